@@ -1,0 +1,39 @@
+#include "submission/md5_hex_digest.h"
+
+#include "submission/md5.h"
+
+namespace {
+
+// The text is a PIN: do not leave it behind in freed memory.
+void WipeText(std::string& text) {
+  volatile char* p = text.data();
+  for (std::size_t i = 0; i < text.size(); ++i)
+    p[i] = 0;
+  text.clear();
+}
+
+}  // namespace
+
+CValue Md5HexDigest(const CValue& value) {
+  if (value.IsEmpty())
+    return CValue::OfKind(ValueKind::String);
+
+  std::string text = value.ToText();
+  CMd5 md5;
+  md5.Update(text.data(), text.size());
+  unsigned char digest[16];
+  md5.Final(digest);
+  md5.Wipe();
+  WipeText(text);
+
+  static const char kHex[] = "0123456789abcdef";
+  std::string hex(32, '0');
+  for (int i = 0; i < 16; ++i) {
+    hex[2 * i] = kHex[digest[i] >> 4];
+    hex[2 * i + 1] = kHex[digest[i] & 15];
+  }
+  CValue result = CValue::OfKind(ValueKind::String);
+  result.text = hex;
+  WipeText(hex);
+  return result;
+}
