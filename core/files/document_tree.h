@@ -1,0 +1,29 @@
+// The document file's view of the node tree: which members it may write and
+// store, and how it finds them by index or by path.
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class MemberKindFound { Nothing, Node, SavedField, Other };
+
+// A saved field of an existing node: the only kind of member a document
+// file writes or stores.
+bool IsStorableSavedField(int node, int member);
+
+// Stores the text through the member's operation, which converts it to the
+// field's kind: even if inactive, without notification.
+void StoreFieldText(int node, int member, const std::string& text);
+
+// Cached rule results may depend on what a load stored.
+void ForgetCachedRules();
+
+// Resolves a dotted path from the root.
+void ResolveFilePath(const std::string& path, int& node, int& member, MemberKindFound& kind);
+
+// Every saved field whose value (read even if inactive) is filled, nodes in
+// index order and members in member order, with its reference (the node's
+// path with a "." after each node name, then the member name) and its
+// default text.
+void ForEachFilledSavedField(
+    const std::function<void(int node, int member, const std::string& reference, const std::string& text)>& visit);

@@ -1,0 +1,415 @@
+#include "core/files/document_file.h"
+#include "core/files/file_io.h"
+
+#include "file_test_support.h"
+#include "file_test_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <csignal>
+#include <unistd.h>
+
+using namespace filetest;
+using namespace filetree;
+
+namespace {
+
+constexpr uint8_t kKey = 0x3C;
+
+class DocumentFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetFileKeyForTesting(kKey);
+        owner.path = folder.File("123456782.QVD");
+    }
+    void TearDown() override { SetFileKeyForTesting(0); }
+
+    void FillDocument()
+    {
+        WriteText("versieNummer", "10");
+        WriteText("sNotitie", "Notitie");
+        WriteText("aangever.sNaam", "Jan Jansen");
+        WriteText("aangever.sNr", "123456782");
+        WriteText("aangever.wInkomen", "1234,5");
+        WriteText("aangever.sPin", "12345");
+        WriteText("partner.sNaam", "Piet");
+        WriteText("partner.sNr", "987654321");
+        WriteText("kind(1).bGeselecteerd", "J");
+        WriteText("buitenlijn.sNummer", "0201234567");
+        WriteText("bOvernemenDone", "J");
+        owner.sendTime[0] = "01-03-2008 12:00";
+        owner.sendType = "I";
+    }
+
+    // A file of this program, read by paths unless the build date matches.
+    void WriteDocument(const std::string& header, const std::string& buildDate, const Records& data)
+    {
+        Records records = {{"", "\n"}, {"", "Jan"}, {"", "123456782"}, {"", ""}, {"", ""},
+                           {"", ""},   {"", ""},    {"", ""},          {"", buildDate}};
+        records.insert(records.end(), data.begin(), data.end());
+        WriteBytes(owner.path, EncodeTextFile(header, 0x47, records, false));
+    }
+
+    TempFolder folder;
+    FileTestTree tree;
+    CFakeOwner owner;
+    CDocumentFile file{&owner};
+};
+
+TEST_F(DocumentFileTest, SaveWritesTheRecordsOfTheFormatByteForByte)
+{
+    FillDocument();
+    for (const bool fiscalPartner : {true, false}) {
+        SCOPED_TRACE(fiscalPartner);
+        owner.fiscalPartner = fiscalPartner;
+        ASSERT_EQ(DocumentFileError::None, file.Save());
+
+        const Records expected = {
+            {"", "\n"},
+            {"", "Jan Jansen"},
+            {"", "123456782"},
+            {"", fiscalPartner ? "Piet" : ""},
+            {"", fiscalPartner ? "987654321" : ""},
+            {"", "01-03-2008 12:00"},
+            {"", ""},
+            {"", "I"},
+            {"", kBuildDate},
+            // Index order: the static container first, then the root and its
+            // children; unsaved fields and empty fields write nothing, and a
+            // partner that takes no part is written all the same.
+            {"", "00000000buitenlijn.sNummer=0201234567"},
+            {"", "00010000versieNummer=10"},
+            {"", "00010001sNotitie=Notitie"},
+            {"", "00020000aangever.sNaam=Jan Jansen"},
+            {"", "00020001aangever.sNr=123456782"},
+            {"", "00020002aangever.wInkomen=1234,50"},
+            {"", "00030000partner.sNaam=Piet"},
+            {"", "00030001partner.sNr=987654321"},
+            {"", "00050000kind(1).bGeselecteerd=J"},
+        };
+        EXPECT_EQ(EncodeTextFile(kHeader2008, kKey, expected, false), ReadBytes(owner.path));
+        EXPECT_EQ(0600, ModeOf(owner.path));
+    }
+    EXPECT_EQ(0, g_ruleEvaluations);
+}
+
+TEST_F(DocumentFileTest, SavedDocumentLoadsBackIntoAnEmptiedTree)
+{
+    FillDocument();
+    WriteText("aangever.dGeboorte", "01021980");
+    WriteText("kind(0).cSoort", "K");
+    ASSERT_EQ(DocumentFileError::None, file.Save());
+    ClearAllFields();
+    g_ruleEvaluations = 0;
+
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ("Jan Jansen", ReadText("aangever.sNaam"));
+    EXPECT_EQ("1234,50", ReadText("aangever.wInkomen"));
+    EXPECT_EQ("01021980", ReadText("aangever.dGeboorte"));
+    EXPECT_EQ("Piet", ReadText("partner.sNaam"));  // stored although inactive
+    EXPECT_EQ("K", ReadText("kind(0).cSoort"));
+    EXPECT_EQ("J", ReadText("kind(1).bGeselecteerd"));
+    EXPECT_EQ("0201234567", ReadText("buitenlijn.sNummer"));
+    EXPECT_EQ("", ReadText("aangever.sPin"));
+    EXPECT_NE("J", ReadText("bOvernemenDone"));
+    EXPECT_EQ(0, g_ruleEvaluations);
+    EXPECT_EQ(1, owner.loaded);
+    EXPECT_TRUE(owner.foreignAsked.empty());  // same build: by index
+
+    EXPECT_EQ("Jan Jansen", file.ApplicantName());
+    EXPECT_EQ("987654321", file.PartnerNumber());
+    EXPECT_EQ("01-03-2008 12:00", file.ApplicantSendTime());
+    EXPECT_EQ('I', file.ApplicantSendType());
+    EXPECT_EQ(2008, file.Year());
+    EXPECT_EQ(kCodeWord, file.ProductCodeWord());
+}
+
+TEST_F(DocumentFileTest, HeaderOnlyLoadChecksTheWholeFileButStoresNothing)
+{
+    FillDocument();
+    ASSERT_EQ(DocumentFileError::None, file.Save());
+    ClearAllFields();
+    EXPECT_EQ(DocumentFileError::None, file.Load(true));
+    EXPECT_EQ("", ReadText("aangever.sNaam"));
+    EXPECT_EQ(0, owner.loaded);
+
+    std::string bytes = ReadBytes(owner.path);
+    bytes[bytes.size() - 2] ^= 0x01;  // inside the end record's CRC text
+    WriteBytes(owner.path, bytes);
+    EXPECT_EQ(DocumentFileError::BadChecksum, file.Load(true));
+}
+
+TEST_F(DocumentFileTest, WriterStaysWithinWhatTheReaderAccepts)
+{
+    // A TAB would read as a terminator; names and numbers beyond the
+    // person block's limits would make the header unreadable.
+    WriteText("sNotitie", "een\ttab");
+    WriteText("aangever.sNaam", std::string(40, 'a'));
+    WriteText("aangever.sNr", "123456789012");
+    WriteText("kind(0).cSoort", "\t");
+    owner.sendTime[1] = std::string(50, '1');
+    ASSERT_EQ(DocumentFileError::None, file.Save());
+    ClearAllFields();
+
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ("een tab", ReadText("sNotitie"));
+    EXPECT_EQ(std::string(35, 'a'), file.ApplicantName());
+    EXPECT_EQ("123456789", file.ApplicantNumber());
+    EXPECT_EQ(std::string(35, '1'), file.PartnerSendTime());
+    EXPECT_EQ(std::string(40, 'a'), ReadText("aangever.sNaam"));  // the field keeps it all
+}
+
+TEST_F(DocumentFileTest, OverlongValueIsCutToTheReadersRecordLimit)
+{
+    WriteText("sNotitie", std::string(2000, 'x'));
+    ASSERT_EQ(DocumentFileError::None, file.Save());
+    ClearAllFields();
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    const std::string prefix = "00010001sNotitie=";
+    EXPECT_EQ(std::string(1023 - prefix.size(), 'x'), ReadText("sNotitie"));
+}
+
+TEST_F(DocumentFileTest, FileOfAnotherBuildIsReadByPaths)
+{
+    // The indices of another build mean nothing here: only the paths count,
+    // and a path this program no longer has is skipped.
+    WriteDocument(kHeader2008, "Dec 31 2007 23:59:59",
+                  {{"", "00990042aangever.sNaam=Klaas"},
+                   {"", "00010000verdwenen.sVeld=weg"},
+                   {"", "00000000kind(1).bGeselecteerd=J"},
+                   {"", "sNotitie=zonder index"}});
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ("Klaas", ReadText("aangever.sNaam"));
+    EXPECT_EQ("J", ReadText("kind(1).bGeselecteerd"));
+    EXPECT_EQ("zonder index", ReadText("sNotitie"));
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{2008, kCodeWord}}), owner.foreignAsked);
+    EXPECT_EQ(0, owner.afterForeign);
+}
+
+TEST_F(DocumentFileTest, PreviousYearsDocumentIsAcceptedAndReadByPaths)
+{
+    // Version 0 person block: no marker, no send times.
+    const Records records = {{"", "Jan Oud"}, {"", "123456782"}, {"", "Mien"}, {"", "87654321"},
+                             {"", "Nov 27 2007 20:38:49"},
+                             // That program's indices point at other members here.
+                             {"", "00030001aangever.sNaam=Jan Oud"},
+                             {"", "00020000partner.sNr=87654321"}};
+    WriteBytes(owner.path, EncodeTextFile(kHeader2007, 0x00, records, false));
+
+    ASSERT_EQ(DocumentFileError::None, file.ReadHeader(owner.path));
+    EXPECT_EQ(2007, file.Year());
+    EXPECT_EQ("Jan Oud", file.ApplicantName());
+    EXPECT_EQ("Mien", file.PartnerName());
+    EXPECT_EQ("", file.ApplicantSendTime());
+    EXPECT_EQ(0, file.ApplicantSendType());
+
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ("Jan Oud", ReadText("aangever.sNaam"));
+    EXPECT_EQ("87654321", ReadText("partner.sNr"));
+    EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{2007, kCodeWord}}), owner.foreignAsked);
+}
+
+TEST_F(DocumentFileTest, ForeignFileTakenByTheOwnerGoesToItsHooks)
+{
+    owner.takeForeign = true;
+    WriteDocument(kHeader2007, "Nov 27 2007 20:38:49",
+                  {{"", "00020000aangever.sNaam=Klaas"}, {"", "verdwenen.sVeld=a=b"}});
+    ASSERT_EQ(DocumentFileError::None, file.Load(true));
+    EXPECT_TRUE(owner.foreignAsked.empty());
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"aangever.sNaam", "Klaas"},
+                                                                 {"verdwenen.sVeld", "a=b"}}),
+              owner.foreignRecords);
+    EXPECT_EQ(1, owner.afterForeign);
+    EXPECT_EQ("", ReadText("aangever.sNaam"));
+
+    WriteDocument(kHeader2007, "Nov 27 2007 20:38:49", {});
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ(2, owner.afterForeign);  // also without data records
+}
+
+TEST_F(DocumentFileTest, RecordsThatNameNoStorableFieldAreRefused)
+{
+    const struct {
+        const char* build;
+        const char* record;
+        DocumentFileError error;
+    } cases[] = {
+        // Same build, by index.
+        {kBuildDate, "00990000aangever.sNaam=x", DocumentFileError::BadFormat},   // no such node
+        {kBuildDate, "00020009aangever.sNaam=x", DocumentFileError::BadFormat},   // no such member
+        {kBuildDate, "00020004aangever.sPin=12345", DocumentFileError::BadFormat},  // unsaved field
+        {kBuildDate, "00020005aangever.Inkomen()=1", DocumentFileError::BadFormat},  // rule
+        {kBuildDate, "0002-001aangever.sNaam=x", DocumentFileError::BadFormat},   // negative
+        {kBuildDate, "0002000", DocumentFileError::BadFormat},                    // no "=": end record?
+        {kBuildDate, "00x20000aangever.sNaam=x", DocumentFileError::BadHeader},   // digits unreadable
+        {kBuildDate, "0002=x", DocumentFileError::BadHeader},
+        // Another build, by path.
+        {"other", "aangever.sPin=12345", DocumentFileError::BadFormat},
+        {"other", "aangever.Inkomen()=1", DocumentFileError::BadFormat},
+        {"other", "aangever=x", DocumentFileError::BadFormat},  // a node, not a member
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        ClearAllFields();
+        WriteDocument(kHeader2008, c.build, {{"", c.record}});
+        EXPECT_EQ(c.error, file.Load(false));
+        EXPECT_EQ(c.error, file.LastError());
+        EXPECT_EQ("", ReadText("aangever.sPin"));
+    }
+    EXPECT_EQ(0, g_ruleEvaluations);
+    EXPECT_EQ(0, owner.loaded);
+}
+
+TEST_F(DocumentFileTest, HeaderAndPersonBlockAreChecked)
+{
+    const Records longName = {{"", "\n"}, {"", std::string(36, 'n')}, {"", ""}, {"", ""}, {"", ""},
+                              {"", ""},   {"", ""},                     {"", ""}};
+    const Records longNumber = {{"", "Jan"}, {"", "1234567890"}, {"", ""}, {"", ""}};
+    const Records shortBlock = {{"", "\n"}, {"", "Jan"}, {"", "1"}, {"", ""}, {"", ""}};
+    const struct {
+        const char* what;
+        std::string bytes;
+        DocumentFileError error;
+    } cases[] = {
+        {"unknown header", EncodeTextFile("Aanvraag QV2009\r\n\x1a", 1, {}, false), DocumentFileError::BadHeader},
+        {"no header end", std::string(2000, 'A'), DocumentFileError::BadHeader},
+        {"no key byte", kHeader2008, DocumentFileError::BadHeader},
+        {"name of 36", EncodeTextFile(kHeader2008, 1, longName, false), DocumentFileError::BadHeader},
+        {"number of 10", EncodeTextFile(kHeader2008, 1, longNumber, false), DocumentFileError::BadHeader},
+        // The end record is taken for a send time, then the file ends.
+        {"block cut short", EncodeTextFile(kHeader2008, 1, shortBlock, false), DocumentFileError::BadHeader},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(owner.path, c.bytes);
+        EXPECT_EQ(c.error, file.Load(false));
+    }
+}
+
+TEST_F(DocumentFileTest, AnyChangedByteMakesTheLoadFail)
+{
+    FillDocument();
+    ASSERT_EQ(DocumentFileError::None, file.Save());
+    const std::string good = ReadBytes(owner.path);
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (const uint8_t flip : {0x01, 0x80}) {
+            std::string bad = good;
+            bad[i] = static_cast<char>(bad[i] ^ flip);
+            WriteBytes(owner.path, bad);
+            const DocumentFileError error = file.Load(false);
+            EXPECT_TRUE(error == DocumentFileError::BadChecksum || error == DocumentFileError::BadFormat ||
+                        error == DocumentFileError::BadHeader)
+                << "byte " << i << " flip " << int(flip) << " gave " << int(error);
+        }
+    }
+    EXPECT_EQ(0, g_ruleEvaluations);
+}
+
+TEST_F(DocumentFileTest, MissingAndUnnamedFiles)
+{
+    owner.path = folder.File("weg.QVD");
+    EXPECT_EQ(DocumentFileError::NotFound, file.Load(false));
+    EXPECT_EQ(DocumentFileError::NotFound, file.Load(true));
+    owner.path.clear();
+    EXPECT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ(0, owner.loaded);
+    EXPECT_EQ(DocumentFileError::NotFound, file.Load(true));
+    EXPECT_EQ(DocumentFileError::CreateFailed, file.Save());
+    EXPECT_EQ(DocumentFileError::NotFound, file.ReadHeader(folder.File("weg.QVD")));
+}
+
+TEST_F(DocumentFileTest, ExclusiveVariantsRefuseAFileThatIsInUse)
+{
+    FillDocument();
+    ASSERT_EQ(DocumentFileError::None, file.Save());
+    const int holder = ::open(owner.path.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(0, ::flock(holder, LOCK_EX | LOCK_NB));
+
+    EXPECT_EQ(DocumentFileError::None, file.Load(true));  // other variants do not lock
+    EXPECT_TRUE(owner.inUseShown.empty());
+    owner.exclusive = true;
+    EXPECT_EQ(DocumentFileError::InUse, file.Load(true));
+    EXPECT_EQ(std::vector<std::string>{owner.path}, owner.inUseShown);
+
+    ::close(holder);
+    EXPECT_EQ(DocumentFileError::None, file.Load(true));
+}
+
+class SaveFailureTest : public DocumentFileTest {
+protected:
+    void SetUp() override
+    {
+        DocumentFileTest::SetUp();
+        FillDocument();
+        ASSERT_EQ(DocumentFileError::None, file.Save());
+        old = ReadBytes(owner.path);
+        WriteText("aangever.sNaam", "Nieuwe Naam");
+        SetFileKeyForTesting(0x11);
+    }
+
+    void ExpectOldFileKept()
+    {
+        EXPECT_EQ(old, ReadBytes(owner.path));
+        EXPECT_EQ(-1, ModeOf(folder.File("123456782.tmp")));
+    }
+
+    std::string old;
+};
+
+TEST_F(SaveFailureTest, ReadOnlyFileIsNotWritable)
+{
+    ASSERT_EQ(0, ::chmod(owner.path.c_str(), 0400));
+    EXPECT_EQ(DocumentFileError::NotWritable, file.Save());
+    ExpectOldFileKept();
+}
+
+TEST_F(SaveFailureTest, FolderThatCannotTakeANewFile)
+{
+    // A "folder" that is a file stops even a privileged user.
+    owner.path = owner.path + "/sub.QVD";
+    EXPECT_EQ(DocumentFileError::CreateFailed, file.Save());
+    owner.path = folder.File("123456782.QVD");
+    ExpectOldFileKept();
+
+    if (::geteuid() != 0) {
+        ASSERT_EQ(0, ::chmod(folder.Path().c_str(), 0500));
+        EXPECT_EQ(DocumentFileError::CreateFailed, file.Save());
+        ::chmod(folder.Path().c_str(), 0700);
+        ExpectOldFileKept();
+    }
+}
+
+TEST_F(SaveFailureTest, FailedWriteRemovesTheNewFileAndKeepsTheOld)
+{
+    struct rlimit saved;
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+    const DocumentFileError error = file.Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(DocumentFileError::WriteFailed, error);
+    ExpectOldFileKept();
+}
+
+TEST_F(SaveFailureTest, StaleCopyFromAnEarlierRunDoesNotStopTheSave)
+{
+    WriteBytes(folder.File("123456782.tmp"), "oud");
+    ASSERT_EQ(0, ::chmod(folder.File("123456782.tmp").c_str(), 0400));
+    EXPECT_EQ(DocumentFileError::None, file.Save());
+    EXPECT_EQ(-1, ModeOf(folder.File("123456782.tmp")));
+    ASSERT_EQ(DocumentFileError::None, file.Load(true));
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ("Nieuwe Naam", ReadText("aangever.sNaam"));
+}
+
+}  // namespace
