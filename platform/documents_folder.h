@@ -1,0 +1,10 @@
+// The user's documents folder, found the XDG way without the toolkit.
+#pragma once
+
+#include <string>
+
+// In this order: $XDG_DOCUMENTS_DIR; the XDG_DOCUMENTS_DIR line of
+// user-dirs.dirs in $XDG_CONFIG_HOME (default ~/.config); ~/Documents when it
+// exists; the home folder. No trailing separator; empty when not even the
+// home folder is known.
+std::string DocumentsFolder();

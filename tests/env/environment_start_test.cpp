@@ -1,0 +1,252 @@
+#include "env_test_support.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "core/text/message_queue.h"
+
+namespace {
+
+const char kRegistryText[] =
+    "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.";
+
+std::string DataFolderOf(const std::string& documents)
+{
+    return documents + "/Tarvelonkantoor/Kroostvergoeding/2008/";
+}
+
+class StartEnvironmentTest : public EnvironmentTest {};
+
+TEST_F(StartEnvironmentTest, MissingMessagesFileStopsAfterTheDocumentIsCreated)
+{
+    EXPECT_FALSE(StartEnvironment(programFolder));
+
+    EXPECT_EQ(std::vector<std::string>{"CreateDocument"}, CTestEnvironment::calls);
+    // Nothing is queued: the application start shows its own fixed text.
+    EXPECT_EQ(0, PendingMessageCount());
+    EXPECT_TRUE(archiveFailures.empty());
+    ASSERT_TRUE(HasEnvironment());
+    EXPECT_EQ(programFolder, GetEnvironment()->GetProgramFolder());
+    EXPECT_EQ(programFolder, GetEnvironment()->GetComponentFolder());
+    EXPECT_EQ("", GetEnvironment()->GetDataFolder());
+
+    StopEnvironment();
+    EXPECT_FALSE(HasEnvironment());
+}
+
+TEST_F(StartEnvironmentTest, ReadsTheVariantCodeAndSetsUpTheDataFolder)
+{
+    BuildMessagesArchive(programFolder, {{1500, "TEST"}, {4100, "Onbekende melding"}});
+
+    // The folder without its separator gets one.
+    ASSERT_TRUE(StartEnvironment(programFolder.substr(0, programFolder.size() - 1)));
+
+    EXPECT_EQ((std::vector<std::string>{"CreateDocument", "OnStarted:TEST"}), CTestEnvironment::calls);
+    CProgramEnvironment* environment = GetEnvironment();
+    EXPECT_EQ(programFolder, environment->GetProgramFolder());
+    EXPECT_EQ("TEST", environment->GetVariantCodeText());
+    EXPECT_TRUE(IsVariantTEST());
+    EXPECT_FALSE(IsVariantQLAN());
+    EXPECT_TRUE(environment->HasMessageList());
+
+    const std::string dataFolder = DataFolderOf(home + "/Documenten");
+    EXPECT_EQ(dataFolder, environment->GetDataFolder());
+    struct stat st;
+    ASSERT_EQ(0, stat(dataFolder.c_str(), &st));
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(0700u, st.st_mode & 0777u);
+    EXPECT_EQ(0, PendingMessageCount());
+}
+
+TEST_F(StartEnvironmentTest, ArchiveOfAnotherYearIsReportedAsCorrupt)
+{
+    BuildMessagesArchive(programFolder, {{1500, "TEST"}}, "Meldingen QV2007");
+
+    EXPECT_FALSE(StartEnvironment(programFolder));
+
+    EXPECT_EQ(std::vector<std::string>{programFolder + "qv2008.mld"}, archiveFailures);
+    EXPECT_EQ(std::vector<std::string>{"CreateDocument"}, CTestEnvironment::calls);
+}
+
+TEST_F(StartEnvironmentTest, FailedDocumentCreationStopsFirst)
+{
+    BuildMessagesArchive(programFolder, {{1500, "TEST"}});
+    CTestEnvironment::next.createDocumentResult = false;
+
+    EXPECT_FALSE(StartEnvironment(programFolder));
+
+    EXPECT_EQ(std::vector<std::string>{"CreateDocument"}, CTestEnvironment::calls);
+    EXPECT_EQ("", GetEnvironment()->GetProgramFolder());
+}
+
+TEST_F(StartEnvironmentTest, WithoutProductOrTwiceItFails)
+{
+    SetEnvironmentFactory(nullptr);
+    EXPECT_FALSE(StartEnvironment(programFolder));
+    EXPECT_FALSE(HasEnvironment());
+
+    SetEnvironmentFactory(&CreateTestEnvironment);
+    BuildMessagesArchive(programFolder, {{1500, "TEST"}});
+    ASSERT_TRUE(StartEnvironment(programFolder));
+    CProgramEnvironment* first = GetEnvironment();
+    EXPECT_FALSE(StartEnvironment(programFolder));
+    EXPECT_EQ(first, GetEnvironment());
+}
+
+TEST_F(StartEnvironmentTest, VariantQLANWithoutProfileValueStopsWithTheRegistryMessage)
+{
+    BuildMessagesArchive(programFolder, {{1500, "QLAN"}});
+
+    EXPECT_FALSE(StartEnvironment(programFolder));
+
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
+    EXPECT_EQ(MessageKindError, queued[0].kind);
+    EXPECT_EQ(kRegistryText, queued[0].text);
+    EXPECT_EQ(MessageButtonsOk, queued[0].buttons);
+}
+
+TEST_F(StartEnvironmentTest, StopClearsTheQueueAndTheTextServices)
+{
+    BuildMessagesArchive(programFolder, {{1500, "TEST"}, {2000, "Bestand %s niet gevonden"}});
+    ASSERT_TRUE(StartEnvironment(programFolder));
+    EXPECT_EQ(GetEnvironment(), GetTextServices());
+    QueueMessage(MessageKindInfo, "over");
+
+    StopEnvironment();
+
+    EXPECT_FALSE(HasEnvironment());
+    EXPECT_EQ(0, PendingMessageCount());
+    EXPECT_EQ(nullptr, GetTextServices());
+    StopEnvironment();  // a second stop does nothing
+}
+
+// The data folder is held to 235 characters, whichever way it is found.
+class DataFolderTest : public EnvironmentTest {
+protected:
+    // A documents folder that makes the data folder `length` characters long.
+    std::string DocumentsFolderFor(size_t length)
+    {
+        const size_t suffix = DataFolderOf("").size();
+        const std::string base = home + "/";
+        return base + std::string(length - suffix - base.size(), 'd');
+    }
+
+    CProgramEnvironment& MakeEnvironment()
+    {
+        CProgramEnvironment* environment = CreateTestEnvironment();
+        environment->SetVariantCode("QVQV");
+        return *environment;
+    }
+
+    void WriteProfile(const std::string& text)
+    {
+        MakeFolder(home + "/.config");
+        MakeFolder(home + "/.config/Tarvelonkantoor");
+        WriteTextFile(home + "/.config/Tarvelonkantoor/qv2008.ini", text);
+    }
+};
+
+TEST_F(DataFolderTest, DocumentsFolderPathOf235IsCreatedAnd236IsRefused)
+{
+    for (size_t length : {size_t{235}, size_t{236}}) {
+        SCOPED_TRACE(length);
+        const std::string documents = DocumentsFolderFor(length);
+        SetVariable("XDG_DOCUMENTS_DIR", documents);
+        const std::string expected = DataFolderOf(documents);
+        ASSERT_EQ(length, expected.size());
+        CProgramEnvironment& environment = MakeEnvironment();
+
+        const bool ok = environment.SetUpDataFolder();
+
+        struct stat st;
+        if (length == 235) {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(expected, environment.GetDataFolder());
+            EXPECT_EQ(0, stat(expected.c_str(), &st));
+            EXPECT_EQ(0, PendingMessageCount());
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ("", environment.GetDataFolder());
+            EXPECT_NE(0, stat(expected.c_str(), &st));
+            const std::vector<MessageRequest> queued = TakeQueuedMessages();
+            ASSERT_EQ(1u, queued.size());
+            EXPECT_EQ(MessageKindError, queued[0].kind);
+            EXPECT_EQ("Pad te lang!", queued[0].title);
+            EXPECT_EQ("Het pad waar de data bestanden worden geplaatst is te lang.\n\n" + expected,
+                      queued[0].text);
+            EXPECT_EQ(MessageButtonsOk, queued[0].buttons);
+        }
+        StopEnvironment();
+    }
+}
+
+TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReportedWithItsPath)
+{
+    // A file stands where a folder level should be.
+    WriteTextFile(home + "/blocked", "");
+    SetVariable("XDG_DOCUMENTS_DIR", home + "/blocked");
+    CProgramEnvironment& environment = MakeEnvironment();
+
+    EXPECT_FALSE(environment.SetUpDataFolder());
+
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
+    EXPECT_EQ("Document map kon niet aangemaakt worden", queued[0].text);
+    EXPECT_EQ(DataFolderOf(home + "/blocked"), queued[0].title);
+}
+
+TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue)
+{
+    const std::string longValue = "/" + std::string(234, 'p');  // 236 with its separator
+    struct Case {
+        std::string profile;
+        bool ok;
+        std::string dataFolder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"[Bestanden]\nData=/srv/qv/data\n", true, "/srv/qv/data/", ""},
+        {"[bestanden]\r\n data = /srv/qv/data/ \r\n", true, "/srv/qv/data/", ""},
+        {"[Andere]\nData=/elders\n[Bestanden]\nPad=/x\n", false, "", kRegistryText},
+        {"[Bestanden]\nData=\n", false, "", kRegistryText},
+        {"[Bestanden]\nData=" + longValue.substr(0, 234) + "\n", true, longValue.substr(0, 234) + "/", ""},
+        {"[Bestanden]\nData=" + longValue + "\n", false, "",
+         "Het pad waar de data bestanden worden geplaatst is te lang.\n\n" + longValue + "/"},
+    };
+    CTestEnvironment::next.profileFolderVariant = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        std::filesystem::remove_all(home + "/.config");
+        WriteProfile(c.profile);
+        CProgramEnvironment& environment = MakeEnvironment();
+
+        EXPECT_EQ(c.ok, environment.SetUpDataFolder());
+
+        EXPECT_EQ(c.dataFolder, environment.GetDataFolder());
+        const std::vector<MessageRequest> queued = TakeQueuedMessages();
+        if (c.message.empty()) {
+            EXPECT_TRUE(queued.empty());
+        } else {
+            ASSERT_EQ(1u, queued.size());
+            EXPECT_EQ(c.message, queued[0].text);
+        }
+        StopEnvironment();
+    }
+}
+
+TEST_F(DataFolderTest, ProfileFolderIsNeitherCheckedNorCreated)
+{
+    CTestEnvironment::next.profileFolderVariant = true;
+    WriteProfile("[Bestanden]\nData=" + home + "/bestaat/niet\n");
+    CProgramEnvironment& environment = MakeEnvironment();
+
+    EXPECT_TRUE(environment.SetUpDataFolder());
+
+    EXPECT_EQ(home + "/bestaat/niet/", environment.GetDataFolder());
+    struct stat st;
+    EXPECT_NE(0, stat((home + "/bestaat").c_str(), &st));
+}
+
+}  // namespace
