@@ -65,6 +65,7 @@ void CDocumentBase::CreateChildren() {
     if (!m_settings.HasElements()) m_settings.Create(1, "settings", this);
     if (!m_beheer.HasElements()) m_beheer.Create(1, "beheer", this);
     m_txt.CreateOnce<CTxt>("txt", this);
+    if (!m_overnemenGeg.HasElements()) m_overnemenGeg.Create(1, "overnemenGeg", this);
 }
 
 bool CDocumentBase::EnsureTree() {

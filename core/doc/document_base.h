@@ -1,9 +1,10 @@
 // The root node of a document. It holds the document's file and path, four
 // document-level fields and rules, creates the children every product has
-// (settings, beheer, txt) and offers what the rest of the program asks of a
-// document: new, reset, open, load, save, the last-document record, and each
-// person's send and signature state. The product's root derives from it,
-// creates the persons and its own children, and answers the abstract rules.
+// (settings, beheer, txt, overnemenGeg) and offers what the rest of the
+// program asks of a document: new, reset, open, load, save, the
+// last-document record, and each person's send and signature state. The
+// product's root derives from it, creates the persons and its own children,
+// and answers the abstract rules.
 //
 // The first document constructed is the current document of the process.
 #pragma once
@@ -13,6 +14,7 @@
 
 #include "core/doc/beheer.h"
 #include "core/doc/derivable_node_array.h"
+#include "core/doc/overnemen_geg.h"
 #include "core/doc/person_base.h"
 #include "core/doc/printer_inst.h"
 #include "core/doc/settings_node.h"
@@ -78,6 +80,7 @@ public:
     CSettings* Settings() const { return m_settings.At(0); }
     CBeheer* Beheer() const { return m_beheer.At(0); }
     CTxt* Txt() const { return m_txt.At(0); }
+    COvernemenGeg* OvernemenGeg() const { return m_overnemenGeg.At(0); }
 
     // ---- Document operations.
 
@@ -197,7 +200,8 @@ public:
     bool EnsureTree();
 
 protected:
-    // settings, beheer and txt, each unless the product created it already.
+    // settings, beheer, txt and overnemenGeg, each unless the product
+    // created it already.
     // The product creates its persons and printerInst first, then runs this.
     void CreateChildren() override;
 
@@ -207,6 +211,7 @@ protected:
     CNodeArrayOf<CSettings> m_settings;
     CNodeArrayOf<CBeheer> m_beheer;
     CDerivableNodeArray<CTxt> m_txt;
+    CNodeArrayOf<COvernemenGeg> m_overnemenGeg;
 
 private:
     // The name a converted foreign document is saved under; asks before an
