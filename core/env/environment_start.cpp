@@ -126,10 +126,10 @@ bool CProgramEnvironment::UseProfileDataFolder(std::string& folder)
         QueueMessage(MessageKindError, kProfileMissingText, nullptr, MessageButtonsOk);
         return false;
     }
+    // The administrator chose this folder: it is taken as it stands, neither
+    // checked for length nor created.
     AppendSeparator(folder);
-    // The folder goes in front of every document name, so it is held to the
-    // same limit as the documents folder.
-    return CheckDataFolderLength(folder);
+    return true;
 }
 
 bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder)

@@ -184,7 +184,7 @@ DocumentFileError CDocumentFile::ReadPersonRecords(CTextRecordReader& in, bool h
 
     if (name.size() > kMaxName || partnerName.size() > kMaxName || number.size() > kMaxNumber ||
         partnerNumber.size() > kMaxNumber || sendTime.size() > kMaxSendTime ||
-        partnerSendTime.size() > kMaxSendTime || sendType.size() > kMaxSendType)
+        partnerSendTime.size() > kMaxSendTime)
         return DocumentFileError::BadHeader;
 
     if (!headerOnly) {
@@ -194,7 +194,7 @@ DocumentFileError CDocumentFile::ReadPersonRecords(CTextRecordReader& in, bool h
         m_partnerNumber = std::move(partnerNumber);
         m_applicantSendTime = std::move(sendTime);
         m_partnerSendTime = std::move(partnerSendTime);
-        m_applicantSendType = sendType.empty() ? 0 : sendType[0];
+        m_applicantSendType = sendType.empty() ? 0 : sendType[0];  // the type is its first character
     }
     return DocumentFileError::None;
 }
@@ -257,7 +257,7 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
         askForeignHook();
         DocumentFileError error = DocumentFileError::None;
         if (sameBuild && indexed)
-            error = StoreSavedField(node, member, text);
+            error = StoreSavedField(node, member, text, false);
         else if (toHook)
             m_owner->ReadForeignRecord(path, text);
         else
@@ -270,14 +270,23 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
     return DocumentFileError::None;
 }
 
-DocumentFileError CDocumentFile::StoreSavedField(int node, int member, const std::string& text)
+DocumentFileError CDocumentFile::StoreSavedField(int node, int member, const std::string& text, bool byPath)
 {
-    // Only what a save writes may come back: a saved field of an existing
-    // node. Anything else would let a file run rules or set marks.
-    if (!IsStorableSavedField(node, member))
+    switch (MemberKindAt(node, member)) {
+    case MemberKindFound::SavedField:
+        StoreFieldText(node, member, text);
+        return DocumentFileError::None;
+    case MemberKindFound::Other:
+        // Only what a save writes may come back: a file must not set a PIN
+        // or a done mark, nor run a rule. This build never writes such a
+        // record by index, so one there means a damaged or crafted file; a
+        // record of another build, by path, may name a field that is no
+        // longer saved, and is passed over.
+        return byPath ? DocumentFileError::None : DocumentFileError::BadFormat;
+    default:
+        // Indices outside the tree: no save of this build wrote them.
         return DocumentFileError::BadFormat;
-    StoreFieldText(node, member, text);
-    return DocumentFileError::None;
+    }
 }
 
 DocumentFileError CDocumentFile::StoreByPath(const std::string& path, const std::string& text)
@@ -289,10 +298,10 @@ DocumentFileError CDocumentFile::StoreByPath(const std::string& path, const std:
     switch (kind) {
     case MemberKindFound::Nothing:
         return DocumentFileError::None;  // no longer in this program: skipped
-    case MemberKindFound::SavedField:
-        return StoreSavedField(node, member, text);
+    case MemberKindFound::Node:
+        return DocumentFileError::BadFormat;  // names no member
     default:
-        return DocumentFileError::BadFormat;
+        return StoreSavedField(node, member, text, true);
     }
 }
 

@@ -67,7 +67,7 @@ private:
     DocumentFileError ReadKindHeader(CTextRecordReader& in, bool keep);
     DocumentFileError ReadPersonRecords(CTextRecordReader& in, bool headerOnly);
     DocumentFileError ReadDataRecords(CTextRecordReader& in, bool headerOnly);
-    DocumentFileError StoreSavedField(int node, int member, const std::string& text);
+    DocumentFileError StoreSavedField(int node, int member, const std::string& text, bool byPath);
     DocumentFileError StoreByPath(const std::string& path, const std::string& text);
     std::string BuildFileBytes();
     DocumentFileError Finish(DocumentFileError error);

@@ -14,12 +14,14 @@ const CMemberEntry* MemberOf(CDataNode* node, int member)
 
 }  // namespace
 
-bool IsStorableSavedField(int node, int member)
+MemberKindFound MemberKindAt(int node, int member)
 {
     if (node < 0 || member < 0 || node >= GetNodeCount())
-        return false;
+        return MemberKindFound::Nothing;
     const CMemberEntry* entry = MemberOf(GetNode(node), member);
-    return entry && entry->kind == MemberKind::SavedField;
+    if (!entry)
+        return MemberKindFound::Nothing;
+    return entry->kind == MemberKind::SavedField ? MemberKindFound::SavedField : MemberKindFound::Other;
 }
 
 void StoreFieldText(int node, int member, const std::string& text)

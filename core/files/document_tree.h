@@ -7,9 +7,10 @@
 
 enum class MemberKindFound { Nothing, Node, SavedField, Other };
 
-// A saved field of an existing node: the only kind of member a document
-// file writes or stores.
-bool IsStorableSavedField(int node, int member);
+// What the indices of a record name: Nothing when the node or member does
+// not exist, SavedField (the only kind a document file writes or stores) or
+// Other (a rule or an unsaved field).
+MemberKindFound MemberKindAt(int node, int member);
 
 // Stores the text through the member's operation, which converts it to the
 // field's kind: even if inactive, without notification.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/text/message_queue.h"
+#include "tools/archive_builder/archive_build.h"
 
 namespace {
 
@@ -107,6 +108,39 @@ TEST_F(StartEnvironmentTest, VariantQLANWithoutProfileValueStopsWithTheRegistryM
     EXPECT_EQ(MessageButtonsOk, queued[0].buttons);
 }
 
+TEST_F(StartEnvironmentTest, ComponentArchivesOpenOnlyWhenEveryRequiredFileIsThere)
+{
+    BuildMessagesArchive(programFolder, {{1500, "QVQV"}});
+    ASSERT_TRUE(StartEnvironment(programFolder));
+    CProgramEnvironment& environment = *GetEnvironment();
+    const struct {
+        const char* file;
+        const char* description;
+        const char* section;
+    } archives[] = {{"qv2008.gui", "Resource", "GUI"}, {"qv2008.top", "Toelichting", "TOP"},
+                    {"qv2008.pfr", "Print", "PRT"},    {"qv2008.scr", "Schermen", "SCR"},
+                    {"qv2008.efr", "Edifact", "EFR"}};
+    for (const auto& a : archives) {
+        std::string error;
+        ASSERT_TRUE(BuildComponentArchive(programFolder + a.file,
+                                          ArchiveHeaderName(std::string(a.description) + " QV2008"),
+                                          {{"ITEM", a.section}}, error))
+            << error;
+    }
+    // The amounts and help files are only required to be there.
+    WriteTextFile(programFolder + "qv2008.bdr", "");
+
+    EXPECT_FALSE(environment.OpenComponentArchives());
+    EXPECT_FALSE(environment.HasComponentItem("ITEM", "SCR"));
+
+    WriteTextFile(programFolder + "qv2008.htb", "");
+    EXPECT_TRUE(environment.OpenComponentArchives());
+    for (const auto& a : archives)
+        EXPECT_TRUE(environment.HasComponentItem("item", a.section)) << a.section;
+    EXPECT_TRUE(environment.HasComponentItem("MELDING.H", "MLD"));
+    EXPECT_TRUE(archiveFailures.empty());
+}
+
 TEST_F(StartEnvironmentTest, StopClearsTheQueueAndTheTextServices)
 {
     BuildMessagesArchive(programFolder, {{1500, "TEST"}, {2000, "Bestand %s niet gevonden"}});
@@ -122,7 +156,6 @@ TEST_F(StartEnvironmentTest, StopClearsTheQueueAndTheTextServices)
     StopEnvironment();  // a second stop does nothing
 }
 
-// The data folder is held to 235 characters, whichever way it is found.
 class DataFolderTest : public EnvironmentTest {
 protected:
     // A documents folder that makes the data folder `length` characters long.
@@ -199,7 +232,9 @@ TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReportedWithItsPath)
 
 TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue)
 {
-    const std::string longValue = "/" + std::string(234, 'p');  // 236 with its separator
+    // Longer than the documents-folder limit and than the old 261-byte buffer
+    // once its separator is added: taken all the same.
+    const std::string longValue = "/" + std::string(259, 'p');
     struct Case {
         std::string profile;
         bool ok;
@@ -211,9 +246,7 @@ TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue)
         {"[bestanden]\r\n data = /srv/qv/data/ \r\n", true, "/srv/qv/data/", ""},
         {"[Andere]\nData=/elders\n[Bestanden]\nPad=/x\n", false, "", kRegistryText},
         {"[Bestanden]\nData=\n", false, "", kRegistryText},
-        {"[Bestanden]\nData=" + longValue.substr(0, 234) + "\n", true, longValue.substr(0, 234) + "/", ""},
-        {"[Bestanden]\nData=" + longValue + "\n", false, "",
-         "Het pad waar de data bestanden worden geplaatst is te lang.\n\n" + longValue + "/"},
+        {"[Bestanden]\nData=" + longValue + "\n", true, longValue + "/", ""},
     };
     CTestEnvironment::next.profileFolderVariant = true;
     for (const Case& c : cases) {

@@ -232,8 +232,13 @@ TEST_F(DocumentFileTest, ForeignFileTakenByTheOwnerGoesToItsHooks)
     EXPECT_EQ(2, owner.afterForeign);  // also without data records
 }
 
-TEST_F(DocumentFileTest, RecordsThatNameNoStorableFieldAreRefused)
+TEST_F(DocumentFileTest, OnlySavedFieldsAreStored)
 {
+    // Same build, by index: only saved fields of existing nodes; anything
+    // else is an error. Another build, by path: a rule or unsaved field is
+    // passed over (nothing is stored, the load goes on), a path to a node is
+    // an error. The record behind the one
+    // under test shows whether the load went on.
     const struct {
         const char* build;
         const char* record;
@@ -242,27 +247,30 @@ TEST_F(DocumentFileTest, RecordsThatNameNoStorableFieldAreRefused)
         // Same build, by index.
         {kBuildDate, "00990000aangever.sNaam=x", DocumentFileError::BadFormat},   // no such node
         {kBuildDate, "00020009aangever.sNaam=x", DocumentFileError::BadFormat},   // no such member
-        {kBuildDate, "00020004aangever.sPin=12345", DocumentFileError::BadFormat},  // unsaved field
-        {kBuildDate, "00020005aangever.Inkomen()=1", DocumentFileError::BadFormat},  // rule
         {kBuildDate, "0002-001aangever.sNaam=x", DocumentFileError::BadFormat},   // negative
         {kBuildDate, "0002000", DocumentFileError::BadFormat},                    // no "=": end record?
         {kBuildDate, "00x20000aangever.sNaam=x", DocumentFileError::BadHeader},   // digits unreadable
         {kBuildDate, "0002=x", DocumentFileError::BadHeader},
+        {kBuildDate, "00020004aangever.sPin=12345", DocumentFileError::BadFormat},  // unsaved field
+        {kBuildDate, "00020005aangever.Inkomen()=1", DocumentFileError::BadFormat},  // rule
         // Another build, by path.
-        {"other", "aangever.sPin=12345", DocumentFileError::BadFormat},
-        {"other", "aangever.Inkomen()=1", DocumentFileError::BadFormat},
         {"other", "aangever=x", DocumentFileError::BadFormat},  // a node, not a member
+        {"other", "aangever.sPin=12345", DocumentFileError::None},
+        {"other", "aangever.Inkomen()=1", DocumentFileError::None},
     };
+    int completeLoads = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
         ClearAllFields();
-        WriteDocument(kHeader2008, c.build, {{"", c.record}});
+        WriteDocument(kHeader2008, c.build, {{"", c.record}, {"", "00020000aangever.sNaam=daarna"}});
         EXPECT_EQ(c.error, file.Load(false));
         EXPECT_EQ(c.error, file.LastError());
         EXPECT_EQ("", ReadText("aangever.sPin"));
+        EXPECT_EQ(c.error == DocumentFileError::None ? "daarna" : "", ReadText("aangever.sNaam"));
+        completeLoads += c.error == DocumentFileError::None;
     }
     EXPECT_EQ(0, g_ruleEvaluations);
-    EXPECT_EQ(0, owner.loaded);
+    EXPECT_EQ(completeLoads, owner.loaded);
 }
 
 TEST_F(DocumentFileTest, HeaderAndPersonBlockAreChecked)
@@ -271,6 +279,8 @@ TEST_F(DocumentFileTest, HeaderAndPersonBlockAreChecked)
                               {"", ""},   {"", ""},                     {"", ""}};
     const Records longNumber = {{"", "Jan"}, {"", "1234567890"}, {"", ""}, {"", ""}};
     const Records shortBlock = {{"", "\n"}, {"", "Jan"}, {"", "1"}, {"", ""}, {"", ""}};
+    const Records longSendType = {{"", "\n"}, {"", "Jan"}, {"", "1"}, {"", ""}, {"", ""},
+                                  {"", ""},   {"", ""},    {"", "IX"}};
     const struct {
         const char* what;
         std::string bytes;
@@ -283,12 +293,15 @@ TEST_F(DocumentFileTest, HeaderAndPersonBlockAreChecked)
         {"number of 10", EncodeTextFile(kHeader2008, 1, longNumber, false), DocumentFileError::BadHeader},
         // The end record is taken for a send time, then the file ends.
         {"block cut short", EncodeTextFile(kHeader2008, 1, shortBlock, false), DocumentFileError::BadHeader},
+        // The send type is a character: the first one counts.
+        {"send type of two", EncodeTextFile(kHeader2008, 1, longSendType, false), DocumentFileError::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(owner.path, c.bytes);
         EXPECT_EQ(c.error, file.Load(false));
     }
+    EXPECT_EQ('I', file.ApplicantSendType());
 }
 
 TEST_F(DocumentFileTest, AnyChangedByteMakesTheLoadFail)
