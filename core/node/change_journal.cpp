@@ -1,5 +1,7 @@
 #include "core/node/change_journal.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,8 +11,12 @@
 
 namespace {
 
-// Entries oldest first, so the newest is at the back.
-using Level = std::vector<CJournalEntry>;
+// Entries oldest first, so the newest is at the back; `where` finds the
+// entry of a (node, member) without a scan, since every field write asks.
+struct Level {
+    std::vector<CJournalEntry> entries;
+    std::unordered_map<uint64_t, size_t> where;
+};
 
 struct JournalState {
     std::vector<Level> levels;
@@ -23,11 +29,18 @@ JournalState& State() {
     return *state;
 }
 
+uint64_t KeyOf(int node, int member) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(node)) << 32) | static_cast<uint32_t>(member);
+}
+
 CJournalEntry* FindEntry(Level& level, int node, int member) {
-    for (CJournalEntry& e : level) {
-        if (e.node == node && e.member == member) return &e;
-    }
-    return nullptr;
+    auto it = level.where.find(KeyOf(node, member));
+    return it == level.where.end() ? nullptr : &level.entries[it->second];
+}
+
+void AddEntry(Level& level, CJournalEntry entry) {
+    level.where.emplace(KeyOf(entry.node, entry.member), level.entries.size());
+    level.entries.push_back(std::move(entry));
 }
 
 bool MemberKindOf(int node, int member, MemberKind& kind) {
@@ -77,7 +90,7 @@ void CChangeJournal::RecordChange(int node, int member, const CValue& current, c
     entry.member = member;
     entry.oldValue = current;
     entry.newValue = newValue;
-    level.push_back(std::move(entry));
+    AddEntry(level, std::move(entry));
 }
 
 bool CChangeJournal::EndTransaction(bool commit) {
@@ -88,7 +101,7 @@ bool CChangeJournal::EndTransaction(bool commit) {
     Level level = std::move(s.levels.back());
     s.levels.pop_back();
 
-    for (auto it = level.rbegin(); it != level.rend(); ++it) {
+    for (auto it = level.entries.rbegin(); it != level.entries.rend(); ++it) {
         const CJournalEntry& entry = *it;
         if (!commit || IsUnsavedField(entry.node, entry.member)) {
             WriteBack(entry);
@@ -99,7 +112,7 @@ bool CChangeJournal::EndTransaction(bool commit) {
         if (CJournalEntry* existing = FindEntry(outer, entry.node, entry.member)) {
             existing->newValue = entry.newValue;
         } else {
-            outer.push_back(entry);
+            AddEntry(outer, entry);
         }
     }
     return true;
@@ -117,8 +130,8 @@ void CChangeJournal::SetForceChanged(bool force) { State().forceChanged = force;
 bool CChangeJournal::HasChanged(int node, int member, bool savedFieldsOnly) {
     JournalState& s = State();
     if (s.forceChanged) return true;
-    if (s.levels.empty() || s.levels.back().empty()) return false;
-    const Level& level = s.levels.back();
+    if (s.levels.empty() || s.levels.back().entries.empty()) return false;
+    const std::vector<CJournalEntry>& level = s.levels.back().entries;
     if (node < 0) {
         if (member >= 0) return false;
         if (!savedFieldsOnly) return true;
@@ -144,14 +157,14 @@ int CChangeJournal::Depth() { return static_cast<int>(State().levels.size()); }
 const CJournalEntry* CChangeJournal::Entry(int i) {
     JournalState& s = State();
     if (s.levels.empty() || i < 0) return nullptr;
-    const Level& level = s.levels.back();
+    const std::vector<CJournalEntry>& level = s.levels.back().entries;
     if (i >= static_cast<int>(level.size())) return nullptr;
     return &level[level.size() - 1 - static_cast<size_t>(i)];
 }
 
 int CChangeJournal::EntryCount() {
     JournalState& s = State();
-    return s.levels.empty() ? 0 : static_cast<int>(s.levels.back().size());
+    return s.levels.empty() ? 0 : static_cast<int>(s.levels.back().entries.size());
 }
 
 void CChangeJournal::ResetForTesting() {

@@ -22,6 +22,8 @@ CClassDescriptor::CClassDescriptor(const CMemberEntry* rows, int rowCount, const
     m_members.reserve(static_cast<size_t>(m_rowCount + baseCount));
     for (int i = 0; i < m_rowCount; ++i) m_members.push_back(&m_rows[i]);
     if (base) m_members.insert(m_members.end(), base->m_members.begin(), base->m_members.end());
+    // The first row holding an operation answers for it.
+    for (size_t i = 0; i < m_members.size(); ++i) m_byOperation.emplace(m_members[i]->operation, static_cast<int>(i));
 
     // Own rows win over the base's: emplace keeps the first entry of a name.
     const int fields = LeadingFieldRows(m_rows, m_rowCount);
@@ -50,10 +52,8 @@ int CClassDescriptor::FindRule(std::string_view name) const {
 }
 
 int CClassDescriptor::IndexOf(MemberOperation operation) const {
-    for (size_t i = 0; i < m_members.size(); ++i) {
-        if (m_members[i]->operation == operation) return static_cast<int>(i);
-    }
-    return -1;
+    auto it = m_byOperation.find(operation);
+    return it == m_byOperation.end() ? -1 : it->second;
 }
 
 bool CClassDescriptor::IsWellFormed() const {

@@ -72,8 +72,9 @@ int LookUpPath(std::string_view path, int& node, int& member, int start, PathKin
 
     const CDataNode* owner = GetNode(current);
     const bool rule = IsRuleName(part);
-    const int found = owner ? owner->FindMemberByName(rule ? part.substr(0, part.size() - 2) : part,
-                                                      rule ? MemberKind::Rule : MemberKind::SavedField)
+    // The "()" stays cut off for the child lookup below as well.
+    if (rule) part.remove_suffix(2);
+    const int found = owner ? owner->FindMemberByName(part, rule ? MemberKind::Rule : MemberKind::SavedField)
                             : -1;
     if (found >= 0) {
         MemberKind memberKind = MemberKind::SavedField;

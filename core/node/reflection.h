@@ -119,6 +119,7 @@ private:
     std::vector<const CMemberEntry*> m_members;
     std::unordered_map<std::string_view, int> m_fields;
     std::unordered_map<std::string_view, int> m_rules;
+    std::unordered_map<MemberOperation, int> m_byOperation;  // every field write asks
 };
 
 // Turns a member function of a node class into a MemberOperation.

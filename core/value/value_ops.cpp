@@ -24,6 +24,8 @@ bool Compare(const CValue& a, const CValue& b, Order order)
         return false;
     const CValueType* type = GetValueType(a);
     if (a.kind != b.kind) {
+        // b without a value of a's kind counts as empty: never order
+        // against the empty marker itself.
         const CValue t = ConvertedTo(a.kind, b);
         if (t.IsEmpty())
             return false;
@@ -48,17 +50,15 @@ CValue CombineFilled(const CValue& a, const CValue& b, bool add)
     };
     if (a.kind == b.kind)
         return apply(a, b);
+    // An operand without a number counts as empty: adding the empty marker
+    // itself would give a meaningless huge amount.
     if (a.kind == ValueKind::Number) {
         const CValue t = ConvertedTo(ValueKind::Number, b);
         return t.IsEmpty() ? a : apply(a, t);
     }
     const CValue t = ConvertedTo(b.kind, a);
-    if (t.IsEmpty()) {
-        // a has no value of b's kind: it counts as an empty operand.
-        if (b.kind == ValueKind::Number)
-            return add ? b : b.Negate();
-        return t;
-    }
+    if (b.kind == ValueKind::Number && t.IsEmpty())
+        return add ? b : b.Negate();
     return apply(t, b);
 }
 
@@ -69,7 +69,8 @@ CValue ScaleFilled(const CValue& a, const CValue& b, bool multiply)
     if (a.kind == b.kind)
         return multiply ? type->Multiply(a, b) : type->Divide(a, b);
     const CValue t = ConvertedTo(a.kind, b);
-    if (t.IsEmpty())
+    // A Number times or by something without a number: as an empty operand.
+    if (a.kind == ValueKind::Number && t.IsEmpty())
         return CValue::OfKind(a.kind);
     return multiply ? type->Multiply(a, t) : type->Divide(a, t);
 }
@@ -176,10 +177,10 @@ CValue DivideValues(const CValue& a, const CValue& b)
         return a;
     if (a.IsEmpty() || b.IsEmpty())
         return CValue::OfKind(a.kind);
-    // Whatever the divisor's kind, a zero divisor never divides.
-    const CValue divisor = ConvertedTo(ValueKind::Number, b);
-    if (!divisor.IsEmpty() && std::fabs(divisor.number) < kValueTolerance)
+    if (b.kind == ValueKind::Number && std::fabs(b.number) < kValueTolerance)
         return CValue::OfKind(ValueKind::Number);
+    // A divisor of another kind that converts to zero is caught by the
+    // Number handler itself.
     return ScaleFilled(a, b, false);
 }
 

@@ -15,6 +15,35 @@ CValue Read(CDataNode* node, int member) {
     return node->AccessMember(v, member, g_undefinedValue, true);
 }
 
+// A document of two rows with one cell each and no static containers.
+class CGridCell : public CDataNode {
+    QV_NODE_CLASS(CGridCell, CDataNode)
+protected:
+    void CreateChildren() override {}
+};
+
+class CGridRow : public CDataNode {
+    QV_NODE_CLASS(CGridRow, CDataNode)
+protected:
+    void CreateChildren() override { m_cel.Create(1, "cel", this); }
+
+private:
+    CNodeArrayOf<CGridCell> m_cel;
+};
+
+class CGridDocument : public CDataNode {
+    QV_NODE_CLASS(CGridDocument, CDataNode)
+protected:
+    void CreateChildren() override { m_rij.Create(2, "rij", this); }
+
+private:
+    CNodeArrayOf<CGridRow> m_rij;
+};
+
+QV_NO_MEMBERS(CGridCell)
+QV_NO_MEMBERS(CGridRow)
+QV_NO_MEMBERS(CGridDocument)
+
 }  // namespace
 
 TEST(NodeTree, IndexOrderIsStaticContainersThenRootThenCreationOrder) {
@@ -54,6 +83,18 @@ TEST(NodeTree, IndexOrderIsStaticContainersThenRootThenCreationOrder) {
     EXPECT_FALSE(IsStaticNodeIndex(kRoot));
     EXPECT_FALSE(IsStaticNodeIndex(-1));
     EXPECT_EQ(GetNode(kNodeCount), nullptr);
+}
+
+TEST(NodeTree, AnArrayFillsItsElementsFromTheLastSoTheirChildrenAreNumberedInThatOrder) {
+    ResetNodeStateForTesting();
+    CGridDocument* root = AllocateDocumentNode<CGridDocument>();
+    ASSERT_EQ(root->MakeRoot(), 0);
+    const std::vector<std::string> expected = {"", "rij(0)", "rij(1)", "rij(1).cel", "rij(0).cel"};
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+        EXPECT_EQ(NodePath(i, -1), expected[static_cast<size_t>(i)]) << "index " << i;
+    }
+    delete root;
+    ResetNodeStateForTesting();
 }
 
 TEST(NodeTree, ArraysNameTheirElementsAndAtClampsToTheLast) {

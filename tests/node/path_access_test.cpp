@@ -42,6 +42,8 @@ TEST(Paths, ResolveNodesFieldsAndRules) {
         {"sTitel", {titel, kRoot, titel, PathKind::SavedField}},
         // The node exists, the rule and a child of that name do not.
         {"/beheer.ACTBestandsBeheer()", {-1, -1, -1, PathKind::Nothing}},
+        // No rule of that name: the name without "()" is taken as a child.
+        {"beheer()", {kBeheer, kBeheer, -1, PathKind::Node}},
         {"aangever.nope.wBedrag", {-1, -1, -1, PathKind::Nothing}},
         {"aangever.()", {-1, -1, -1, PathKind::Nothing}},
         {"", {-1, -1, -1, PathKind::Nothing}},

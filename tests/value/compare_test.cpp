@@ -36,6 +36,9 @@ TEST_F(ValueTest, EqualityAndOrderingAcrossKindsAndEmptiness)
         {"char against string", Chr('J'), Str("Ja"),                T, F, F, F, F},
         {"boolean against string", Bool(true), Str("J"),            T, F, F, F, F},
         {"boolean against number", Bool(true), Num(2.5),            T, F, F, F, F},
+        // Without a value of the left's kind the right counts as empty.
+        {"number against date", Num(5), Date(1, 1, 2008),           F, F, F, F, F},
+        {"date against number", Date(1, 1, 2008), Num(5),           F, F, F, F, F},
         {"time equality only", Time("10:00"), Time("100000"),        T, F, F, F, F},
         {"time has no order", Time("09:00"), Time("10:00"),          F, F, F, F, F},
     };
