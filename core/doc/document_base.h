@@ -108,6 +108,9 @@ public:
     // The path; a new document without one gets its default name (when the
     // applicant is done) or the last document's path.
     virtual const std::string& GetFileName();
+    // Where the document manager opens when it is given no folder; empty
+    // here, so that the data folder serves.
+    virtual std::string GetDocumentFolder();
 
     // Empties every field of every node and stamps the version and the
     // supplier code; the tree stays. Only on an indexed tree.
@@ -176,6 +179,9 @@ public:
     virtual bool IsAgreed(bool partner);
     // The age limit of 27 instead of 18 for the texts; false here.
     virtual bool UsesAgeLimit27();
+    // Whether the document goes by the first of the send kinds the texts
+    // know (the one before modem and internet); false here.
+    virtual bool UsesFirstSendKind();
 
     // ---- What the document file and the non-fiscal data file ask.
 

@@ -76,6 +76,8 @@ const std::string& CDocumentBase::GetFileName() {
     return m_path;
 }
 
+std::string CDocumentBase::GetDocumentFolder() { return std::string(); }
+
 bool CDocumentBase::MakeDefaultDocumentFileName() {
     const std::string path = DocumentPathFor(DataFolder(), ApplicantNumberText(), DocumentExtension());
     if (path.empty()) return false;

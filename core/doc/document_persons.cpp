@@ -162,3 +162,5 @@ bool CDocumentBase::IsAgreed(bool partner) {
 }
 
 bool CDocumentBase::UsesAgeLimit27() { return false; }
+
+bool CDocumentBase::UsesFirstSendKind() { return false; }

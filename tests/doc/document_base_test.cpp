@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/files/non_fiscal_data.h"
 #include "core/files/record_file.h"
 #include "core/node/change_journal.h"
@@ -168,6 +170,37 @@ TEST_F(DocumentTest, ConversionAsksBeforeReplacingADocumentOfTheSamePerson) {
     EXPECT_EQ(document->GetPath(), existing);
     EXPECT_NE(ReadBytes(existing), existingBytes);
     EXPECT_EQ(Get(document->Applicant(), "sNaam").ToText(), "Vorig jaar");
+
+    // Opened without the conversion question, replacing is still asked.
+    const std::string convertedBytes = ReadBytes(existing);
+    Set(document->Applicant(), "sNaam", CValue::FromText("Open"));
+    presenter->Forget();
+    presenter->ScriptAnswers({MessageResultNo});
+    EXPECT_TRUE(document->OpenDocument(old, created, false));
+    ASSERT_EQ(presenter->Shown().size(), 1u);
+    EXPECT_EQ(presenter->Shown()[0].text, "M2100M2107M2102");
+    EXPECT_EQ(ReadBytes(existing), convertedBytes);
+    EXPECT_EQ(Get(document->Applicant(), "sNaam").ToText(), "Open");
+}
+
+TEST_F(DocumentTest, TakeOverMarkTravelsThroughTheProgramDataFile) {
+    CComponentFile& data = environment->GetProgramDataFile();
+    const std::string file = data.GetFullPath();
+    const std::string header = data.GetDescriptionLine();
+
+    // An earlier run took its last document over.
+    ASSERT_NE(document->GetTakeOverFlag(), 'J');
+    ASSERT_TRUE(document->File().WriteNumberedRecord(file, header, 3, "J"));
+    EXPECT_TRUE(document->ReadLastDocument());
+    EXPECT_EQ(document->GetTakeOverFlag(), 'J');
+
+    // Marking it writes record 3; once written, the document's own mark is off.
+    ASSERT_EQ(std::remove(file.c_str()), 0);
+    document->MarkTakeOverDone();
+    EXPECT_FALSE(ValueIsTrue(Get(document, "bOvernemenDone")));
+    std::string mark;
+    ASSERT_TRUE(document->File().ReadNumberedRecord(file, header, 3, mark, 1));
+    EXPECT_EQ(mark, "J");
 }
 
 TEST_F(DocumentTest, CraftedNumberOfAForeignDocumentCannotNameAFile) {
