@@ -95,6 +95,9 @@ bool CDocumentBase::Load(const std::string& path, DocumentFileError& error) {
 }
 
 bool CDocumentBase::Save() {
+    // A document without a name has nowhere to go yet: that is a refusal,
+    // not a file error to report.
+    if (GetFileName().empty()) return false;
     const DocumentFileError error = m_file.Save();
     if (error == DocumentFileError::None) return true;
     if (HasEnvironment()) GetEnvironment()->ReportSaveError(error);

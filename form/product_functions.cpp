@@ -1,0 +1,120 @@
+#include "form/product_functions.h"
+
+#include "core/node/calc_cache.h"
+#include "core/node/field_access.h"
+#include "core/node/node_path.h"
+#include "core/text/message_queue.h"
+#include "core/text/text_services.h"
+#include "form/form_document.h"
+#include "form/person_containers.h"
+#include "form/persons.h"
+#include "form/request.h"
+#include "form/signing.h"
+
+namespace {
+
+constexpr int kStopQuestion = 15343;
+constexpr int kStopSure = 15344;
+constexpr int kStopNotComplete = 15353;
+constexpr int kStopSent = 15365;
+constexpr int kAlreadySent = 15397;
+constexpr int kAlreadySigned = 15403;
+constexpr int kResetSendScreenAction = 406;
+
+// Rules read here keep their results for the pass; without a pass the
+// answer path would be evaluated again for every question it asks.
+void EnsureCalculationPass() {
+    if (!CCalcCache::IsActive()) CCalcCache::BeginPass();
+}
+
+CFormSend* ApplicantSend() {
+    CAangever* applicant = Applicant();
+    return applicant ? dynamic_cast<CFormSend*>(applicant->Verzend()) : nullptr;
+}
+
+// The send node's done mark, one value for both persons.
+CValue ApplicantSendDone() {
+    CValue done;
+    if (CFormSend* send = ApplicantSend()) send->bDone(done);
+    return done;
+}
+
+}  // namespace
+
+bool ConfirmExit() {
+    EnsureCalculationPass();
+    CValue requestDone;
+    if (CGaatDoen* request = SharedGaatDoen()) request->bDone(requestDone);
+    const CValue sent = ApplicantSendDone();
+    CValue documentDone;
+    if (CFormDocument* document = GetFormDocument()) document->VDone(documentDone);
+
+    const bool g = ValueIsTrue(requestDone);
+    const bool sNo = ValueIsFalse(sent);
+    const bool dNo = ValueIsFalse(documentDone);
+    MessageResult answer;
+    if (g && sNo && dNo) {
+        answer = ShowMessageTextsNow(MessageKindWarning, MessageButtonsYesNo, "", {kStopNotComplete, kStopQuestion});
+    } else if (sNo && ValueIsTrue(documentDone)) {
+        answer = ShowMessageTextsNow(MessageKindWarning, MessageButtonsYesNo, "", {kStopQuestion});
+    } else if (ValueIsTrue(sent)) {
+        answer = ShowMessageTextsNow(MessageKindWarning, MessageButtonsYesNo, "", {kStopSent, kStopQuestion});
+    } else {
+        answer = ShowMessageTextsNow(MessageKindWarning, MessageButtonsYesNo, "", {kStopSure});
+    }
+    return answer == MessageResultYes;
+}
+
+bool CheckBeforeDiscard() {
+    EnsureCalculationPass();
+    CFormSend* send = ApplicantSend();
+    if (!send || !ValueIsTrue(ApplicantSendDone())) return true;
+    CValue attempts;
+    send->aEdiPoging(attempts);
+    if (ValueGreater(attempts, CValue::FromInt(0))) {
+        CValue agreed;
+        if (!ValueIsTrue(send->VISAkkoord(agreed))) return true;
+        ShowMessageNow(MessageKindError, NumberedMessageText(kAlreadySent));
+        return false;
+    }
+    ShowMessageNow(MessageKindError, NumberedMessageText(kAlreadySigned));
+    return false;
+}
+
+bool HasFiscalPartner() {
+    EnsureCalculationPass();
+    CFormDocument* document = GetFormDocument();
+    return document && document->HasFiscalPartner();
+}
+
+void SetSupplierCode(const CValue& value) {
+    CValue ignored;
+    if (CFormDocument* document = GetFormDocument()) document->leveranciersCode(ignored, value, false, false);
+}
+
+void SetDocumentVersion(const CValue& value) {
+    CValue ignored;
+    if (CFormDocument* document = GetFormDocument()) document->versieNummer(ignored, value, false, false);
+}
+
+CValue GetManagementChoice() {
+    CValue choice = CharField();
+    CFormDocument* document = GetFormDocument();
+    if (CBeheer* management = document ? document->Beheer() : nullptr) management->keuze(choice);
+    return choice;
+}
+
+CValue GetApplicantSofiNumber() {
+    int node = -1;
+    int member = -1;
+    PathKind kind = PathKind::Nothing;
+    CValue number;
+    if (LookUpPath("aangever.soFi.sNr", node, member, -1, kind) < 0 || member < 0) return number;
+    return GetValue(number, node, member, false);
+}
+
+bool HandleProductAction(int actionCode) {
+    if (actionCode != kResetSendScreenAction) return true;
+    CFormDocument* document = GetFormDocument();
+    return document && document->ConfirmSentDocumentChange();
+}
