@@ -7,5 +7,5 @@ bash scripts/build.sh
 if [ -x build/out/qv2008 ]; then
   cd build/out && exec ./qv2008 "$@"
 else
-  echo "Built everything into build/out. The program has no window yet."
+  echo "Built everything into build/out. There is no program window to start."
 fi
