@@ -89,11 +89,11 @@ CValue& COpvanginstelling::ERRBuitenlandsePostcodeMaxZes(CValue& result, const C
 
 CValue& COpvanginstelling::EDIPostcode(CValue& result, const CValue&, bool, bool)
 {
+    if (!IsActive())
+        return result = EmptyString();
+    // Short postcodes, an empty one included, are padded to six characters.
     CValue postcode;
     sPostcode(postcode);
-    // No postcode gives no element rather than "000000".
-    if (!IsActive() || postcode.IsEmpty())
-        return result = EmptyString();
     result = CValue::FromText(PostcodeForMessage(postcode.text));
     result.maxLength = 6;
     return result;
@@ -581,7 +581,10 @@ CValue COpvang::TotalHours()
 {
     static CRuleSlot slot;
     CValue hours;
-    return CachedRule(slot, this, hours, [this](CValue& out) { out = SumOfDetails(&CDetails::aAantalUren); });
+    return CachedRule(slot, this, hours, [this](CValue& out) {
+        out = SumOfDetails(&CDetails::aAantalUren);
+        out.amount = 0;  // hours, not money
+    });
 }
 
 bool COpvang::UsesAverageRate()

@@ -84,13 +84,13 @@ CValue& CFormTexts::NaamFiPa(CValue& result, const CValue&, bool, bool) {
     return result = Text(partnerName);
 }
 
+// The year field of the birth date as it stands: an empty date has year 0.
 CValue CFormTexts::BirthYear(bool partner) {
     CFormDocument* document = GetFormDocument();
     if (!IsActive() || document == nullptr) return EmptyText();
     CValue birthDate;
     document->GetBirthDate(partner, birthDate);
-    if (birthDate.kind != ValueKind::Date || birthDate.IsEmpty()) return EmptyText();
-    return Text(std::to_string(birthDate.year));
+    return Text(std::to_string(birthDate.kind == ValueKind::Date ? birthDate.year : 0));
 }
 
 CValue& CFormTexts::GebJaarAangever(CValue& result, const CValue&, bool, bool) { return result = BirthYear(false); }

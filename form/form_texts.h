@@ -92,6 +92,6 @@ public:
 private:
     // The text of one of the three request kinds, or `none`.
     CValue RequestWord(const char* application, const char* change, const char* stop, const char* none);
-    // Year of a person's birth date; empty when there is none.
+    // Year of a person's birth date as text ("0" when there is none).
     CValue BirthYear(bool partner);
 };

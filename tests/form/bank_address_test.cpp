@@ -27,6 +27,8 @@ TEST(AccountNumber, Check) {
         {"abc", false},
         {"1234567890", false},
         {"12345678A", false},
+        // A letter is no digit, even where its code would complete the test.
+        {"12345678D", false},
         {"000000000", false},
         {"012345679", true},   // leading zero, sum 121
     };

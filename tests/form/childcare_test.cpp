@@ -107,6 +107,8 @@ TEST_F(ChildcareTest, OneFormAboveTheMaximumMakesBothUseTheAverage)
     EXPECT_DOUBLE_EQ(Amount(Rule(Opvang(0), "WerkelijkeKosten")), 550.00);
     EXPECT_DOUBLE_EQ(Amount(Rule(Opvang(0), "BerekendeKosten")), 550.00);
     EXPECT_TRUE(Truth(Opvang(0), "MeerDan1RegelIngevuld"));
+    EXPECT_DOUBLE_EQ(Amount(Opvang(0)->TotalHours()), 100.0);
+    EXPECT_EQ(Opvang(0)->TotalHours().amount, 0);  // hours, not money
 
     // Both above: no average, each capped.
     Care(0, true, 5.80, 50);
@@ -218,7 +220,8 @@ TEST_F(ChildcareTest, PostcodeChecksAndMessageForm)
         {"1234AB", 'N', false, false, "1234AB"},
         {"0123AB", 'N', true, false, "0123AB"},
         {"123", 'N', true, false, "000123"},
-        {"", 'N', true, false, ""},
+        {"", 'N', true, false, "000000"},
+        {"", 'J', false, false, "000000"},
         {"12345AB", 'J', false, true, "12345AB"},
         {"12345", 'J', false, false, "012345"},
         {"1234 AB", ' ', false, true, "1234AB"},
@@ -231,6 +234,11 @@ TEST_F(ChildcareTest, PostcodeChecksAndMessageForm)
         EXPECT_EQ(Truth(Institution(0), "ERRBuitenlandsePostcodeMaxZes"), c.tooLongAbroad);
         EXPECT_EQ(Rule(Institution(0), "EDIPostcode").text, c.message);
     }
+
+    // A childcare block that does not take part sends no postcode.
+    Answer(Kind(0)->ToeslagStopzetten(), 'J');
+    Answer(Applicant()->Wijzig()->Question("kinderenStopzetten"), 'J');
+    EXPECT_EQ(Rule(Institution(0), "EDIPostcode").text, "");
 }
 
 TEST_F(ChildcareTest, TakesOverTheInstitutionOfTheLastOtherNamedRow)
@@ -246,6 +254,10 @@ TEST_F(ChildcareTest, TakesOverTheInstitutionOfTheLastOtherNamedRow)
     fill(2, "Kindercentrum Noord", "12", 'J');
     Write(Institution(2), "sHuisnummertoevoeging", CValue::FromText("bis"));
 
+    // The action writes without the facade: what was computed before it
+    // must not survive it.
+    EXPECT_EQ(Field(Institution(1), "sNaam").text, "");
+    ASSERT_FALSE(Institution(1)->GevestigdInBuitenland()->IsYes());
     EXPECT_TRUE(Truth(Institution(1), "ACTOvernemenOpvanginstelling"));
     EXPECT_EQ(Field(Institution(1), "sNaam").text, "Kindercentrum Noord");
     EXPECT_EQ(Field(Institution(1), "sHuisnummer").text, "12");

@@ -316,6 +316,36 @@ TEST_F(ChildrenListTest, ARowTakenAsNewBecomesAnExistingChild)
     EXPECT_TRUE(Kind(0)->IsActive());
 }
 
+TEST_F(ChildrenListTest, ANamedNewRowCountsAsExistingUntilTheCountIsLowered)
+{
+    NewChildren(2);
+    // Without the mark, a first name turns the row's entry on unselected:
+    // the row drops out and the two new children move below it.
+    Write(Kind(0), "sVoornaam", CValue::FromText("Anna"));
+    EXPECT_EQ(ActiveRows(), (std::vector<int>{1, 2}));
+
+    Restart();
+    NewChildren(2);
+    EXPECT_TRUE(Truth(Kind(0), "ACTSetBestaand"));
+    Write(Kind(0), "sVoornaam", CValue::FromText("Anna"));
+    // Row 0 is now an existing child and both new ones still follow it.
+    EXPECT_EQ(ActiveRows(), (std::vector<int>{0, 1, 2}));
+    // Read through the facade, not written: the action itself must make
+    // the rows computed before it stale.
+    EXPECT_TRUE(Truth(Kind(0), "ACTSetNieuw"));
+    EXPECT_DOUBLE_EQ(ValueToDouble(Field(List()->Nieuw(), "aAantal")), 1.0);
+    EXPECT_EQ(ActiveRows(), (std::vector<int>{0, 1}));
+}
+
+TEST_F(ChildrenListTest, MarkingAnUnselectedExistingChildSelectsIt)
+{
+    Existing(1, "Bram", false);
+    ASSERT_FALSE(Kind(1)->IsActive());
+    EXPECT_TRUE(Truth(Kind(1), "ACTSetBestaand"));
+    EXPECT_TRUE(List()->Bestaand(1)->IsSelected());
+    EXPECT_TRUE(Kind(1)->IsActive());
+}
+
 TEST_F(ChildrenListTest, ARowOfAnExistingChildIsNotCountedAsNew)
 {
     Existing(0, "Anna", true);
