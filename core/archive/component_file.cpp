@@ -72,14 +72,18 @@ std::string CComponentFolderFile::GetFullPath()
     return Context().GetComponentFolder() + GetFileName();
 }
 
+// Files of the data folder hold personal data: without a data folder they
+// have no place at all, rather than one relative to the working folder.
 std::string CDataFolderFile::GetFullPath()
 {
-    return Context().GetDataFolder() + GetFileName();
+    const std::string& folder = Context().GetDataFolder();
+    return folder.empty() ? std::string() : folder + GetFileName();
 }
 
 std::string CParentDataFile::GetFullPath()
 {
-    return Context().GetDataFolder() + "../../" + GetFileName();
+    const std::string& folder = Context().GetDataFolder();
+    return folder.empty() ? std::string() : folder + "../../" + GetFileName();
 }
 
 const std::string& CParentDataFile::GetDescriptionLine()

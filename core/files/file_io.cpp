@@ -135,6 +135,9 @@ bool ReadWholeFile(const std::string& path, std::string& out)
 
 ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes)
 {
+    // No name: nothing to replace, and ".tmp" would land in the working folder.
+    if (path.empty())
+        return ReplaceOutcome::CreateFailed;
     const std::string temp = TempPathFor(path);
     // A copy left behind by an earlier run goes first; O_EXCL below makes
     // sure we never write through whatever else sits at that name.

@@ -68,6 +68,19 @@ TEST(ComponentFile, FullPathFollowsTheFolderKind)
     EXPECT_EQ(parent.GetDescriptionLine(), "Niet-fiscale data\r\n\x1a");
 }
 
+TEST(ComponentFile, DataFilesHaveNoPathWithoutADataFolder)
+{
+    // Personal data must never land beside whatever the working folder is.
+    FakeComponentContext context;
+    context.dataFolder.clear();
+    CDataFolderFile data(context);
+    CParentDataFile parent(context);
+    data.Set("", "", "DAT", "Programmadata");
+    parent.Set("", "", "PAS", "Niet-fiscale data");
+    EXPECT_EQ(data.GetFullPath(), "");
+    EXPECT_EQ(parent.GetFullPath(), "");
+}
+
 TEST(ComponentFile, FullPathIsNotCutAtAnOldBufferSize)
 {
     FakeComponentContext context;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace filetest;
 
 namespace {
@@ -82,6 +84,15 @@ TEST_F(ProgramDataTest, EndRecordNumberCannotBeWritten)
 {
     EXPECT_FALSE(file.WriteNumberedRecord(path, kProgramDataHeader, 32767, "x"));
     EXPECT_EQ(-1, ModeOf(path));
+}
+
+TEST(ReplaceFile, AFileWithoutANameIsNeverWritten)
+{
+    // A file with no name (no data folder) must not turn into a ".tmp" in
+    // whatever the working folder is.
+    std::filesystem::remove(".tmp");
+    EXPECT_EQ(ReplaceOutcome::CreateFailed, ReplaceFileWith("", "data"));
+    EXPECT_FALSE(std::filesystem::exists(".tmp"));
 }
 
 TEST(TempPath, ReplacesTheExtensionOfTheLastNameOnly)
