@@ -196,18 +196,21 @@ CValue& CFormDocument::VDone(CValue& result, const CValue&, bool, bool) {
 }
 
 CValue& CFormDocument::VISEinde(CValue& result, const CValue&, bool, bool) {
-    if (!IsActive()) return result = CValue::FromBool(false);
-    CAangever* applicant = Aangever();
-    CVerzend* send = applicant ? applicant->Verzend() : nullptr;
-    CValue sent;
-    if (IsDocumentDone() && send && IsTrue(send->bDone(sent))) return result = CValue::FromBool(true);
-    CGaatDoen* request = SharedGaatDoen();
-    CValue noRight;
-    if (IsPersonsDone() && applicant && IsTrue(applicant->HeeftGeenRechtOpToeslagRvw(noRight)) && request &&
-        request->Aanvraag())
-        return result = CValue::FromBool(true);
-    CValue nothing;
-    return result = CValue::FromBool(request && IsTrue(request->IsNiets(nothing)));
+    static CRuleSlot slot;
+    return result = CValue::FromBool(CachedTruth(slot, this, [this] {
+        if (!IsActive()) return false;
+        CAangever* applicant = Aangever();
+        CVerzend* send = applicant ? applicant->Verzend() : nullptr;
+        CValue sent;
+        if (IsDocumentDone() && send && IsTrue(send->bDone(sent))) return true;
+        CGaatDoen* request = SharedGaatDoen();
+        CValue noRight;
+        if (IsPersonsDone() && applicant && IsTrue(applicant->HeeftGeenRechtOpToeslagRvw(noRight)) && request &&
+            request->Aanvraag())
+            return true;
+        CValue nothing;
+        return request && IsTrue(request->IsNiets(nothing));
+    }));
 }
 
 CValue& CFormDocument::ACTDoAfdrukken(CValue& result, const CValue&, bool, bool) {

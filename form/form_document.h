@@ -39,7 +39,7 @@ public:
     CValue& VDone(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,
                   bool notify = false) override;
     // Whether the form has come to its end: sent, no entitlement to apply
-    // for, or nothing to do.
+    // for, or nothing to do; cached for the pass.
     virtual QV_RULE(VISEinde);
     // The print action of the "PRINT" screen.
     QV_RULE(ACTDoAfdrukken);

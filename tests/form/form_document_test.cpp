@@ -9,6 +9,7 @@
 #include "form/form_printer_choice.h"
 #include "form/takeover_screen.h"
 #include "form_fixture.h"
+#include "persons_fixture.h"
 
 namespace {
 
@@ -102,6 +103,33 @@ TEST_F(FormDocumentTest, TheFormEndsWhenNothingIsToBeDoneOrWhenSent) {
     EXPECT_TRUE(Truth("VISEinde()"));
     Answer("aangever.gaatDoen.aanvragen", 'J');
     EXPECT_FALSE(Truth("VISEinde()"));
+}
+
+// The two other ends: a sent application, and a finished application
+// without entitlement.
+class FormEndTest : public personsfixture::PersonsTest {};
+
+TEST_F(FormEndTest, TheFormEndsWhenSentOrWithoutEntitlement) {
+    ApplicationReadyToSend();
+    ASSERT_TRUE(Truth("VDone()"));
+    EXPECT_FALSE(Truth("VISEinde()"));
+    SetBool("aangever.verzend.bDone", true);
+    EXPECT_TRUE(Truth("VISEinde()"));
+
+    // Without work there is no entitlement: once the person screens are
+    // done, an application has come to its end.
+    Restart();
+    NewApplication();
+    Given("aangever.werkInkomen.", {{"uitkeringBetaald", 'N'},
+                                    {"dienstbetrekking", 'N'},
+                                    {"winst", 'N'},
+                                    {"ondernemingPartner", 'N'},
+                                    {"eigenrisicoDrager", 'N'}});
+    ASSERT_TRUE(Truth("aangever.HeeftGeenRechtOpToeslagRvw()"));
+    EXPECT_FALSE(Truth("VISEinde()"));
+    SetBool("aangever.gaatDoen.bDone", true);
+    SetBool("aangever.scherm.bDone", true, true);
+    EXPECT_TRUE(Truth("VISEinde()"));
 }
 
 // Records the print layouts run through the screens' link.

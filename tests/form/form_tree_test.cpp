@@ -84,6 +84,43 @@ TEST_F(FormTreeTest, BothPersonsShowTheSameSharedScreensButTheirOwnPersonalOnes)
     }
 }
 
+// Documents of one build store node indices, so the order in which the
+// nodes are numbered is fixed: the shared containers in their registration
+// order, then the root, then every other node in creation order.
+TEST_F(FormTreeTest, NodesAreNumberedInTheirFixedOrder) {
+    ASSERT_TRUE(Started());
+    const char* const inOrder[] = {
+        "aangever.persoon", "aangever.kinderen", "aangever.rekening", "aangever.tussenpersoon",
+        "aangever.overzicht", "aangever.wijzig", "aangever.gaatDoen", "aangever.huishouden",
+        "aangever.verzondenOpnieuwWijzigen", "aangever.verzend.verzCentraleVraag", "aangever.verzend.buitenlijn",
+        "aangever.verzend.medebewoners.handtekening(0)", "aangever.verzend.medebewoners.handtekening(5)",
+        "", "aangever", "aangever.werkInkomen", "aangever.inkomen", "aangever.verzend",
+        "aangever.verzend.handtekening", "aangever.verzend.medebewoners", "aangever.scherm", "aangever.soFi",
+        "aangever.geboorte", "partner", "partner.werkInkomen", "partner.inkomen", "partner.verzend", "partner.scherm",
+        "partner.soFi", "partner.geboorte", "printerInst", "txt", "overTeNemenGegevens", "overTeNemenGegevens.adres",
+        "overTeNemenGegevens.partner", "overTeNemenGegevens.kindGevonden(0)", "overTeNemenGegevens.kind(0)",
+        "overTeNemenGegevens.rekeningnummer", "overTeNemenGegevens.tussenpersoon", "settings", "beheer",
+        "overnemenGeg",
+    };
+    int previous = -1;
+    for (const char* path : inOrder) {
+        int node = -1;
+        int member = -1;
+        if (*path) {
+            ASSERT_TRUE(Resolve(path, node, member)) << path;
+        } else {
+            node = Document().Index();
+        }
+        EXPECT_GT(node, previous) << path;
+        previous = node;
+    }
+    // The co-residents' signatures close the shared range just below the root.
+    int last = -1;
+    int member = -1;
+    ASSERT_TRUE(Resolve("aangever.verzend.medebewoners.handtekening(5)", last, member));
+    EXPECT_EQ(last + 1, Document().Index());
+}
+
 TEST_F(FormTreeTest, TheFiftyAnswerPathIndicesAreTheNodesOfTheTable) {
     ASSERT_TRUE(Started());
     const char* const expected[kAnswerPathIndices] = {
