@@ -3,31 +3,16 @@
 // the calculation cache, as a screen refresh after a typed value does.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-
-#include "core/env/environment.h"
 #include "core/node/calc_cache.h"
-#include "form/form_environment.h"
 #include "full_application.h"
+#include "full_document.h"
 
 namespace {
 
-// The product environment and its document, filled once for the process.
-bool PrepareFullApplication() {
-    static const bool ready = [] {
-        CProgramEnvironment* environment = CreateFormEnvironment();
-        if (!environment->CreateDocument() || !environment->InitialiseDocument()) return false;
-        const std::vector<std::string> failed = FillFullApplication();
-        if (!failed.empty()) std::fprintf(stderr, "full application: %zu fields not written\n", failed.size());
-        return true;
-    }();
-    return ready;
-}
-
 void BM_FullRecalculation(benchmark::State& state) {
-    if (!PrepareFullApplication()) {
-        state.SkipWithError("no document");
+    const std::string& problem = PrepareFullDocument();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
         return;
     }
     int rules = 0;

@@ -1,0 +1,16 @@
+// The document the form benchmarks work on: the product environment with
+// the tests' full application (two working persons, ten children each in
+// care at a centre and at a childminder, bank account, intermediary), and
+// the year's amounts file that the build put in its output folder, so that
+// every allowance rule computes its figure.
+#pragma once
+
+#include <string>
+
+// Prepares the document once per process. Answers why it could not (a
+// field that was not written, a child row that takes no part or has no
+// allowance, no amounts file); empty when it is ready.
+const std::string& PrepareFullDocument();
+
+// A fresh document filled again, for a benchmark that changed it.
+bool RefillFullDocument();
