@@ -9,6 +9,7 @@
 #include "form/childcare.h"
 #include "form/children.h"
 #include "form/children_links.h"
+#include "form/question_helpers.h"
 
 namespace {
 
@@ -41,31 +42,11 @@ bool BuildBrackets(PercentageBrackets& brackets)
     return true;
 }
 
-CValue EmptyNumber()
-{
-    return CValue::OfKind(ValueKind::Number);
-}
-
 CValue PlainNumber(double value)
 {
     CValue number = CValue::FromDouble(value);
     number.amount = 0;
     return number;
-}
-
-CValue& SetBool(CValue& result, bool value)
-{
-    return result = CValue::FromBool(value);
-}
-
-template <class Compute>
-CValue& CachedRule(CRuleSlot& slot, const CDataNode* owner, CValue& result, Compute compute)
-{
-    CCachedRule cached(slot, owner);
-    if (cached.Lookup(result))
-        return result;
-    compute(result);
-    return cached.Store(result);
 }
 
 // Works, and belongs to a target group.
@@ -288,8 +269,8 @@ bool CNietOntvangenBijdragen::IsActive()
 CValue& CNietOntvangenBijdragen::VISSpecificatie(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
-        SetBool(out, IsActive() && (BijdragenVanAangever()->IsActive() || BijdragenVanPartner()->IsActive()));
+    return CachedValue(slot, this, result, [this](CValue& out) {
+        BoolResult(out, IsActive() && (BijdragenVanAangever()->IsActive() || BijdragenVanPartner()->IsActive()));
     });
 }
 
@@ -339,11 +320,11 @@ CValue& CNietOntvangenBijdragen::MinimaalBijdrageTekort(CValue& result, const CV
 CValue& CNietOntvangenBijdragen::VISTeWeinig(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     CValue difference, minimum;
     BijdragenVerschil(difference);
     MinimaalBijdrageTekort(minimum);
-    return SetBool(result, ValueLess(difference, minimum) && ValueGreater(difference, CValue::FromInt(0)));
+    return BoolResult(result, ValueLess(difference, minimum) && ValueGreater(difference, CValue::FromInt(0)));
 }
 
 CValue& CNietOntvangenBijdragen::Toeslag(CValue& result, const CValue&, bool, bool)
@@ -375,7 +356,7 @@ CValue& CNietOntvangenBijdragen::txtDeel(CValue& result, const CValue&, bool, bo
 CValue& CKind::TotaalBerekendeKosten(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive())
             out = EmptyNumber();
         else
@@ -386,7 +367,7 @@ CValue& CKind::TotaalBerekendeKosten(CValue& result, const CValue&, bool, bool)
 CValue& CKind::EenZesdeDeel(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         CValue costs;
         out = IsActive() ? DivideByNumber(TotaalBerekendeKosten(costs), 6.0) : EmptyNumber();
         RoundAmount(out);
@@ -396,7 +377,7 @@ CValue& CKind::EenZesdeDeel(CValue& result, const CValue&, bool, bool)
 CValue& CKind::EenDerdeDeel(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         CValue costs;
         out = IsActive() ? DivideByNumber(TotaalBerekendeKosten(costs), 3.0) : EmptyNumber();
         RoundAmount(out);
@@ -431,8 +412,8 @@ CValue& CKind::TotaalBijdrageVanWerkgeverGemeenteOfUWV(CValue& result, const CVa
 
 CValue& CKind::HeeftExtraToeslagen(CValue& result, const CValue&, bool, bool)
 {
-    return SetBool(result, IsActive()
-                               && (BasisOntbrekendePartner()->IsActive() || NietOntvangenBijdragen()->IsActive()));
+    return BoolResult(result, IsActive()
+                                  && (BasisOntbrekendePartner()->IsActive() || NietOntvangenBijdragen()->IsActive()));
 }
 
 bool CKind::IsFirstChild()

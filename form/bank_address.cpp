@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kMsgAccountNumberInvalid = 15404;
 
-CValue EmptyString() { return CValue::OfKind(ValueKind::String); }
-
 CValue StringOf(std::string text) {
     CValue value = EmptyString();
     value.text = std::move(text);

@@ -9,46 +9,7 @@
 #include "form/bank_address.h"
 #include "form/children.h"
 #include "form/children_links.h"
-
-namespace {
-
-CValue EmptyNumber()
-{
-    return CValue::OfKind(ValueKind::Number);
-}
-
-CValue EmptyString()
-{
-    return CValue::OfKind(ValueKind::String);
-}
-
-CValue EmptyChar()
-{
-    return CValue::OfKind(ValueKind::Char);
-}
-
-CValue& SetBool(CValue& result, bool value)
-{
-    return result = CValue::FromBool(value);
-}
-
-bool CharIs(const CValue& value, char letter)
-{
-    return !value.IsEmpty() && value.kind == ValueKind::Char && value.character == letter;
-}
-
-// A rule value kept in the calculation cache for the pass.
-template <class Compute>
-CValue& CachedRule(CRuleSlot& slot, const CDataNode* owner, CValue& result, Compute compute)
-{
-    CCachedRule cached(slot, owner);
-    if (cached.Lookup(result))
-        return result;
-    compute(result);
-    return cached.Store(result);
-}
-
-}  // namespace
+#include "form/question_helpers.h"
 
 // ---------------------------------------------------------------------------
 // COpvanginstelling
@@ -72,19 +33,19 @@ void COpvanginstelling::CreateChildren()
 CValue& COpvanginstelling::ERROngeldigePostcode(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive() || !GevestigdInBuitenland()->IsNo())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     CValue postcode;
     sPostcode(postcode);
-    return SetBool(result, !IsValidPostcode(postcode.text));
+    return BoolResult(result, !IsValidPostcode(postcode.text));
 }
 
 CValue& COpvanginstelling::ERRBuitenlandsePostcodeMaxZes(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive() || GevestigdInBuitenland()->IsNo())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     CValue postcode;
     sPostcode(postcode);
-    return SetBool(result, postcode.text.size() > 6);
+    return BoolResult(result, postcode.text.size() > 6);
 }
 
 CValue& COpvanginstelling::EDIPostcode(CValue& result, const CValue&, bool, bool)
@@ -185,35 +146,35 @@ CValue CSoortKinderopvang::ChildAge()
 CValue& CSoortKinderopvang::IsBeantwoord(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         CValue answer;
-        SetBool(out, !cAntwoord(answer).IsEmpty());
+        BoolResult(out, !cAntwoord(answer).IsEmpty());
     });
 }
 
 CValue& CSoortKinderopvang::IsDagopvang(CValue& result, const CValue&, bool, bool)
 {
-    return SetBool(result, DayCare());
+    return BoolResult(result, DayCare());
 }
 
 CValue& CSoortKinderopvang::IsBuitenschoolseOpvang(CValue& result, const CValue&, bool, bool)
 {
-    return SetBool(result, OutOfSchoolCare());
+    return BoolResult(result, OutOfSchoolCare());
 }
 
 CValue& CSoortKinderopvang::TeOudVoorDagopvang(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
-        SetBool(out, DayCare() && ValueGreaterOrEqual(ChildAge(), CValue::FromInt(4)));
+    return CachedValue(slot, this, result, [this](CValue& out) {
+        BoolResult(out, DayCare() && ValueGreaterOrEqual(ChildAge(), CValue::FromInt(4)));
     });
 }
 
 CValue& CSoortKinderopvang::TeJongVoorBuitenschoolseOpvang(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
-        SetBool(out, OutOfSchoolCare() && ValueLess(ChildAge(), CValue::FromInt(4)));
+    return CachedValue(slot, this, result, [this](CValue& out) {
+        BoolResult(out, OutOfSchoolCare() && ValueLess(ChildAge(), CValue::FromInt(4)));
     });
 }
 
@@ -264,7 +225,7 @@ bool CDetails::IsActive()
 CValue& CDetails::MaximaalUurtarief(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         out = EmptyNumber();
         const CAmountsRecord* amounts = CAmountsRecord::Current();
         COpvang* opvang = Opvang();
@@ -290,7 +251,7 @@ CValue CDetails::StartingRate()
 CValue& CDetails::BerekendUurtarief(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
             out = EmptyNumber();
             return;
@@ -307,7 +268,7 @@ CValue& CDetails::BerekendUurtarief(CValue& result, const CValue&, bool, bool)
 CValue& CDetails::WerkelijkeKosten(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         CValue rate, hours;
         out = MultiplyValues(wUurtarief(rate), aAantalUren(hours));
         RoundAmount(out);
@@ -317,7 +278,7 @@ CValue& CDetails::WerkelijkeKosten(CValue& result, const CValue&, bool, bool)
 CValue& CDetails::BerekendeKosten(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         CValue rate, hours;
         out = MultiplyValues(BerekendUurtarief(rate), aAantalUren(hours));
         RoundAmount(out);
@@ -336,19 +297,19 @@ bool CDetails::IsAboveMaximum()
 CValue& CDetails::ERRUurtariefNul(CValue& result, const CValue&, bool, bool)
 {
     CValue rate;
-    return SetBool(result, IsActive() && ValueEquals(wUurtarief(rate), CValue::FromInt(0)));
+    return BoolResult(result, IsActive() && ValueEquals(wUurtarief(rate), CValue::FromInt(0)));
 }
 
 CValue& CDetails::ERRUrenNul(CValue& result, const CValue&, bool, bool)
 {
     CValue hours;
-    return SetBool(result, IsActive() && ValueEquals(aAantalUren(hours), CValue::FromInt(0)));
+    return BoolResult(result, IsActive() && ValueEquals(aAantalUren(hours), CValue::FromInt(0)));
 }
 
 CValue& CDetails::txtOpvangUur(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
             out = EmptyString();
             return;
@@ -361,7 +322,7 @@ CValue& CDetails::txtOpvangUur(CValue& result, const CValue&, bool, bool)
 CValue& CDetails::TXTMaximaalUurtarief(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
             out = EmptyString();
             return;
@@ -428,7 +389,7 @@ CValue CZesde::Divisor()
 CValue& CZesde::Bedrag(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         CBijdrageGemeente* contribution = Contribution();
         if (!IsActive() || contribution == nullptr) {
             out = EmptyNumber();
@@ -497,7 +458,7 @@ bool CBijdrageGemeente::IsActive()
 CValue& CBijdrageGemeente::Bedrag(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
             out = EmptyNumber();
             return;
@@ -512,7 +473,7 @@ CValue& CBijdrageGemeente::Bedrag(CValue& result, const CValue&, bool, bool)
 CValue& CBijdrageGemeente::XMLBedrag(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) { Bedrag(out); });
+    return CachedValue(slot, this, result, [this](CValue& out) { Bedrag(out); });
 }
 
 QV_NO_MEMBERS(CBijdrageAangeverGemeente)
@@ -581,7 +542,7 @@ CValue COpvang::TotalHours()
 {
     static CRuleSlot slot;
     CValue hours;
-    return CachedRule(slot, this, hours, [this](CValue& out) {
+    return CachedValue(slot, this, hours, [this](CValue& out) {
         out = SumOfDetails(&CDetails::aAantalUren);
         out.amount = 0;  // hours, not money
     });
@@ -608,7 +569,7 @@ CValue COpvang::AverageHourlyRate()
 CValue& COpvang::WerkelijkeKosten(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         out = IsActive() ? SumOfDetails(&CDetails::WerkelijkeKosten) : EmptyNumber();
     });
 }
@@ -616,27 +577,27 @@ CValue& COpvang::WerkelijkeKosten(CValue& result, const CValue&, bool, bool)
 CValue& COpvang::BerekendeKosten(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         out = IsActive() ? SumOfDetails(&CDetails::BerekendeKosten) : EmptyNumber();
     });
 }
 
 CValue& COpvang::MeerDan1RegelIngevuld(CValue& result, const CValue&, bool, bool)
 {
-    return SetBool(result, IsActive() && Kindercentrum()->Details()->IsActive()
-                               && Gastouder()->Details()->IsActive());
+    return BoolResult(result, IsActive() && Kindercentrum()->Details()->IsActive()
+                                  && Gastouder()->Details()->IsActive());
 }
 
 CValue& COpvang::ERRGeenKeuze(CValue& result, const CValue&, bool, bool)
 {
-    return SetBool(result, IsActive() && !Kindercentrum()->Check()->IsSelected()
-                               && !Gastouder()->Check()->IsSelected());
+    return BoolResult(result, IsActive() && !Kindercentrum()->Check()->IsSelected()
+                                  && !Gastouder()->Check()->IsSelected());
 }
 
 CValue& COpvang::VISBijdragenZichtbaar(CValue& result, const CValue&, bool, bool)
 {
-    return SetBool(result, IsActive() && (BijdrageAangeverGemeente()->IsActive()
-                                          || BijdragePartnerGemeente()->IsActive()));
+    return BoolResult(result, IsActive() && (BijdrageAangeverGemeente()->IsActive()
+                                             || BijdragePartnerGemeente()->IsActive()));
 }
 
 CValue& COpvang::TXTDagopvangOfBuitenschools(CValue& result, const CValue&, bool, bool)
@@ -649,12 +610,12 @@ CValue& COpvang::TXTDagopvangOfBuitenschools(CValue& result, const CValue&, bool
 CValue& COpvang::WRNTeVeelOpvanguren(CValue& result, const CValue&, bool, bool)
 {
     static CRuleSlot slot;
-    return CachedRule(slot, this, result, [this](CValue& out) {
+    return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
-            SetBool(out, false);
+            BoolResult(out, false);
             return;
         }
         const int limit = SoortKinderopvang()->DayCare() ? 200 : 100;
-        SetBool(out, ValueGreater(TotalHours(), CValue::FromInt(limit)));
+        BoolResult(out, ValueGreater(TotalHours(), CValue::FromInt(limit)));
     });
 }

@@ -8,18 +8,9 @@
 #include "core/node/change_journal.h"
 #include "form/children_links.h"
 #include "form/form_texts.h"
+#include "form/question_helpers.h"
 
 namespace {
-
-CValue EmptyString()
-{
-    return CValue::OfKind(ValueKind::String);
-}
-
-CValue& SetBool(CValue& result, bool value)
-{
-    return result = CValue::FromBool(value);
-}
 
 // Windows-1252 letters folded to lower case: ASCII, the accented capitals
 // 0xC0-0xDE (0xD7 is the multiplication sign) and the four capitals that
@@ -201,15 +192,15 @@ CValue& CKind::SofinrsZelfde(CValue& result, const CValue&, bool, bool)
 {
     const CValue number = SofiNumber();
     if (!IsActive() || number.IsEmpty())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     if (ValueEquals(number, PersonSofiNumber(false)) || ValueEquals(number, PersonSofiNumber(true)))
-        return SetBool(result, true);
+        return BoolResult(result, true);
     CKinderen* list = List();
     for (int row = 0; list != nullptr && row < CKinderen::kRowCount; ++row) {
         if (IsOtherRow(row) && ValueEquals(number, list->Kind(row)->SofiNumber()))
-            return SetBool(result, true);
+            return BoolResult(result, true);
     }
-    return SetBool(result, false);
+    return BoolResult(result, false);
 }
 
 CValue& CKind::txtNaamZelfdeSoFiNr(CValue& result, const CValue&, bool, bool)
@@ -235,60 +226,60 @@ CValue& CKind::VoornaamZelfdeEnSoFiNrLeeg(CValue& result, const CValue&, bool, b
 {
     CKinderen* list = List();
     if (!IsActive() || list == nullptr || Filled(SofiNumber()))
-        return SetBool(result, false);
+        return BoolResult(result, false);
     const std::string name = FirstNameText();
     for (int row = 0; row < CKinderen::kRowCount; ++row) {
         CKind* other = list->Kind(row);
         if (IsOtherRow(row) && other->IsComplete() && !Filled(other->SofiNumber())
             && EqualIgnoringCase(name, other->FirstNameText()))
-            return SetBool(result, true);
+            return BoolResult(result, true);
     }
-    return SetBool(result, false);
+    return BoolResult(result, false);
 }
 
 CValue& CKind::KindOuderDanOuder(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     CValue birth;
     dGeboortedatum(birth);
-    return SetBool(result, ValueLess(birth, PersonBirthDate(false)) || ValueLess(birth, PersonBirthDate(true)));
+    return BoolResult(result, ValueLess(birth, PersonBirthDate(false)) || ValueLess(birth, PersonBirthDate(true)));
 }
 
 CValue& CKind::GeboortedatumInDeToekomst(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     CValue birth;
-    return SetBool(result, ValueGreater(dGeboortedatum(birth), Today()));
+    return BoolResult(result, ValueGreater(dGeboortedatum(birth), Today()));
 }
 
 CValue& CKind::GeboortedatumNaIngangsdatum(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     CValue birth;
-    return SetBool(result, ValueGreater(dGeboortedatum(birth), RequestStartDate()));
+    return BoolResult(result, ValueGreater(dGeboortedatum(birth), RequestStartDate()));
 }
 
 CValue& CKind::KindOuderDanDertienJaar(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     CValue birth;
     const CValue age = AgeInYears(dGeboortedatum(birth), CValue::FromDate(1, 1, ProgramYear()));
-    return SetBool(result, ValueGreater(age, CValue::FromInt(13)));
+    return BoolResult(result, ValueGreater(age, CValue::FromInt(13)));
 }
 
 CValue& CKind::GeenKinderenAanwezig(CValue& result, const CValue&, bool, bool)
 {
     CKinderen* list = List();
-    return SetBool(result, IsActive() && list != nullptr && list->IsEmpty());
+    return BoolResult(result, IsActive() && list != nullptr && list->IsEmpty());
 }
 
 CValue& CKind::GeenSofiNr(CValue& result, const CValue&, bool, bool)
 {
-    return SetBool(result, IsActive() && !IsEmpty() && !Filled(SofiNumber()));
+    return BoolResult(result, IsActive() && !IsEmpty() && !Filled(SofiNumber()));
 }
 
 CValue& CKind::EDIVoorletters(CValue& result, const CValue&, bool, bool)
@@ -424,9 +415,9 @@ CValue& CNieuw::MaxAantal(CValue& result, const CValue&, bool, bool)
 CValue& CNieuw::ERRTeVeel(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     CValue count, maximum;
-    return SetBool(result, ValueGreater(aAantal(count), MaxAantal(maximum)));
+    return BoolResult(result, ValueGreater(aAantal(count), MaxAantal(maximum)));
 }
 
 // ---------------------------------------------------------------------------
@@ -478,13 +469,13 @@ int CKinderen::CountExistingEntries()
 
 CValue& CKinderen::MeerDan1Kind(CValue& result, const CValue&, bool, bool)
 {
-    return SetBool(result, IsActive() && CountFilledRows() > 1);
+    return BoolResult(result, IsActive() && CountFilledRows() > 1);
 }
 
 CValue& CKinderen::ERRGeenKinderen(CValue& result, const CValue&, bool, bool)
 {
     if (!IsActive())
-        return SetBool(result, false);
+        return BoolResult(result, false);
     int selected = 0;
     for (int i = 0; i < kRowCount; ++i) {
         if (m_bestaand.At(i)->IsSelected())
@@ -493,7 +484,7 @@ CValue& CKinderen::ERRGeenKinderen(CValue& result, const CValue&, bool, bool)
     CValue total = CValue::FromInt(selected);
     CValue count;
     total.AddAssign(Nieuw()->aAantal(count));
-    return SetBool(result, ValueLessOrEqual(total, CValue::FromInt(0)));
+    return BoolResult(result, ValueLessOrEqual(total, CValue::FromInt(0)));
 }
 
 CValue& CKinderen::TXTWijzigen(CValue& result, const CValue&, bool, bool)

@@ -6,8 +6,6 @@
 
 namespace {
 
-CValue EmptyNumber() { return CValue::OfKind(ValueKind::Number); }
-
 CInkomen* IncomeOf(const CDataNode* node) { return node ? dynamic_cast<CInkomen*>(node->Parent()) : nullptr; }
 
 // The statement and payslip aids and the foreign income take part when no

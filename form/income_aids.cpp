@@ -5,8 +5,6 @@
 
 namespace {
 
-CValue EmptyNumber() { return CValue::OfKind(ValueKind::Number); }
-
 // The aid's total: the single input (empty while the block holds a total)
 // plus the block's total.
 CValue& AidTotal(CIncomeAid& aid, CAidInput* input, CValue& result) {

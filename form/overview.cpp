@@ -9,8 +9,6 @@
 
 namespace {
 
-CValue EmptyNumber() { return CValue::OfKind(ValueKind::Number); }
-
 // The person's test income; empty when the person or its income is missing.
 CValue TestIncomeOf(CAangever* person) {
     CValue total = EmptyNumber();

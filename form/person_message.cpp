@@ -12,8 +12,6 @@
 
 namespace {
 
-CValue EmptyChar() { return CValue::OfKind(ValueKind::Char); }
-CValue EmptyString() { return CValue::OfKind(ValueKind::String); }
 CValue EmptyDate() { return CValue::OfKind(ValueKind::Date); }
 
 // Form codes by signature kind: application, bank account only, earlier

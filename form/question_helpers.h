@@ -1,5 +1,6 @@
 // Small helpers of the form's rules: the yes/no answers of path questions,
-// Boolean results kept in the calculation cache, and the truth of a rule.
+// Boolean results kept in the calculation cache, the truth of a rule, and
+// the empty results a rule answers off its route.
 #pragma once
 
 #include "core/doc/cached_truth.h"
@@ -38,3 +39,13 @@ CValue& CachedValue(CRuleSlot& slot, const CDataNode* owner, CValue& result, Com
 
 // A Boolean rule result.
 inline CValue& BoolResult(CValue& result, bool value) { return result = CValue::FromBool(value); }
+
+// Empty results of a kind, for a rule whose node takes no part.
+inline CValue EmptyNumber() { return CValue::OfKind(ValueKind::Number); }
+inline CValue EmptyString() { return CValue::OfKind(ValueKind::String); }
+inline CValue EmptyChar() { return CValue::OfKind(ValueKind::Char); }
+
+// A filled Char field holding exactly that letter.
+inline bool CharIs(const CValue& value, char letter) {
+    return !value.IsEmpty() && value.kind == ValueKind::Char && value.character == letter;
+}

@@ -8,6 +8,7 @@
 #include "core/text/text_services.h"
 #include "form/persons.h"
 #include "form/person_containers.h"
+#include "form/question_helpers.h"
 #include "form/request.h"
 
 namespace {
@@ -19,8 +20,6 @@ constexpr int kSendNotPossibleMessage = 15345;
 // Created once, below the applicant's co-residents' block, and found below
 // both send nodes.
 CNodeArrayOf<CMedebewonerHandtekening> g_coResidentSignatures{CNodeArray::DeferRegistration};
-
-CValue EmptyString() { return CValue::OfKind(ValueKind::String); }
 
 const std::string& VariantCode() {
     static const std::string none;

@@ -9,8 +9,6 @@
 
 namespace {
 
-CValue EmptyChar() { return CValue::OfKind(ValueKind::Char); }
-
 // Persons born on or after 1 January of this many years before the program
 // year may choose the last target-group situation.
 constexpr int kStudyBenefitYears = 17;

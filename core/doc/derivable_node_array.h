@@ -7,7 +7,6 @@
 
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "core/node/node_array.h"
 
@@ -21,15 +20,7 @@ public:
     template <class T>
     T* CreateAs(int count, std::string_view name, CDataNode* parent) {
         static_assert(std::is_base_of<Base, T>::value, "element class must derive from the array's base");
-        if (count <= 0) {
-            Clear();
-            return nullptr;
-        }
-        T* memory = new T[static_cast<size_t>(count)];
-        std::vector<CDataNode*> elements(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) elements[static_cast<size_t>(i)] = &memory[i];
-        Attach(memory, &DeleteElements<T>, std::move(elements), name, parent);
-        return memory;
+        return CreateElements<T>(count, name, parent);
     }
 
     // Creates one element of class T unless the array already has elements.
@@ -39,10 +30,4 @@ public:
     }
 
     Base* At(int i) const { return static_cast<Base*>(CNodeArray::At(i)); }
-
-private:
-    template <class T>
-    static void DeleteElements(void* memory) {
-        delete[] static_cast<T*>(memory);
-    }
 };

@@ -1,5 +1,7 @@
 #include "core/doc/display_settings_link.h"
 
+#include <utility>
+
 namespace {
 
 CDisplaySettingsLink* g_displaySettings = nullptr;
@@ -7,9 +9,7 @@ CDisplaySettingsLink* g_displaySettings = nullptr;
 }  // namespace
 
 CDisplaySettingsLink* SetDisplaySettingsLink(CDisplaySettingsLink* link) {
-    CDisplaySettingsLink* previous = g_displaySettings;
-    g_displaySettings = link;
-    return previous;
+    return std::exchange(g_displaySettings, link);
 }
 
 CDisplaySettingsLink* GetDisplaySettingsLink() { return g_displaySettings; }

@@ -155,3 +155,16 @@ ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes
     }
     return ReplaceOutcome::Done;
 }
+
+bool ReadHeaderTextAt(const std::string& bytes, size_t& pos, size_t limit, std::string& header)
+{
+    constexpr uint8_t kHeaderEnd = 26;
+    header.clear();
+    while (pos < bytes.size() && header.size() < limit) {
+        const char c = bytes[pos++];
+        header += c;
+        if (static_cast<uint8_t>(c) == kHeaderEnd)
+            return true;
+    }
+    return false;
+}

@@ -49,6 +49,11 @@ private:
 // Reads a whole file without locking; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& out);
 
+// The header text of file bytes from pos up to and including the byte 26
+// that ends it, at most limit bytes; pos moves past what was read. False
+// without a 26 within the limit.
+bool ReadHeaderTextAt(const std::string& bytes, size_t& pos, size_t limit, std::string& header);
+
 enum class ReplaceOutcome {
     Done,
     CreateFailed,  // the new file could not be created

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kHeaderEnd = 26;
 constexpr uint16_t kFlagBit = 0x8000;
 constexpr uint8_t kShortLength = 0x80;
 
@@ -25,14 +24,7 @@ bool CRecordFile::TakeByte(uint8_t& byte)
 
 bool CRecordFile::ReadHeaderText(std::string& header)
 {
-    header.clear();
-    while (m_pos < m_in.size() && header.size() < kMaxHeader) {
-        const char c = m_in[m_pos++];
-        header += c;
-        if (static_cast<uint8_t>(c) == kHeaderEnd)
-            return true;
-    }
-    return false;
+    return ReadHeaderTextAt(m_in, m_pos, kMaxHeader, header);
 }
 
 bool CRecordFile::ReadKeyByte()

@@ -1,5 +1,6 @@
 #include "core/files/text_records.h"
 
+#include "core/files/file_io.h"
 #include "core/util/crc_scramble.h"
 
 #include <cstdio>
@@ -14,14 +15,7 @@ constexpr uint8_t kTab = 9;
 
 bool CTextRecordReader::ReadHeaderText(std::string& header)
 {
-    header.clear();
-    while (m_pos < m_bytes.size() && header.size() < kMaxHeader) {
-        const char c = m_bytes[m_pos++];
-        header += c;
-        if (static_cast<uint8_t>(c) == kHeaderEnd)
-            return true;
-    }
-    return false;
+    return ReadHeaderTextAt(m_bytes, m_pos, kMaxHeader, header);
 }
 
 bool CTextRecordReader::ReadKeyByte()

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/node/data_node.h"
@@ -50,8 +51,28 @@ protected:
     void Attach(void* memory, ElementDeleter deleter, std::vector<CDataNode*> elements,
                 std::string_view name, CDataNode* parent);
 
+    // Builds `count` elements of class T together and attaches them
+    // (replacing any earlier elements). Answers the first element.
+    template <class T>
+    T* CreateElements(int count, std::string_view name, CDataNode* parent) {
+        if (count <= 0) {
+            Clear();
+            return nullptr;
+        }
+        T* memory = new T[static_cast<size_t>(count)];
+        std::vector<CDataNode*> elements(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) elements[static_cast<size_t>(i)] = &memory[i];
+        Attach(memory, &DeleteElements<T>, std::move(elements), name, parent);
+        return memory;
+    }
+
 private:
     friend class CNodeBook;
+
+    template <class T>
+    static void DeleteElements(void* memory) {
+        delete[] static_cast<T*>(memory);
+    }
 
     bool m_static = false;
     bool m_registered = false;
@@ -69,20 +90,7 @@ public:
 
     // Builds `count` elements together and attaches them (replacing any
     // earlier elements). Answers the first element.
-    T* Create(int count, std::string_view name, CDataNode* parent) {
-        if (count <= 0) {
-            Clear();
-            return nullptr;
-        }
-        T* memory = new T[static_cast<size_t>(count)];
-        std::vector<CDataNode*> elements(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) elements[static_cast<size_t>(i)] = &memory[i];
-        Attach(memory, &DeleteElements, std::move(elements), name, parent);
-        return memory;
-    }
+    T* Create(int count, std::string_view name, CDataNode* parent) { return CreateElements<T>(count, name, parent); }
 
     T* At(int i) const { return static_cast<T*>(CNodeArray::At(i)); }
-
-private:
-    static void DeleteElements(void* memory) { delete[] static_cast<T*>(memory); }
 };

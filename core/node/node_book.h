@@ -46,6 +46,13 @@ public:
     bool staticFlag = true;
 
 private:
+    // The chains of nodes and of arrays, linked through each item's own
+    // m_prev and m_next.
+    template <class T>
+    static void AppendToChain(T* item, T*& first, T*& last);
+    template <class T>
+    static void RemoveFromChain(T* item, T*& first, T*& last);
+
     void AllocateIndex();
     void RollBackIndexing();
     void BuildLookup();

@@ -11,32 +11,42 @@ CNodeBook& CNodeBook::Get() {
     return *book;
 }
 
+template <class T>
+void CNodeBook::AppendToChain(T* item, T*& first, T*& last) {
+    item->m_prev = last;
+    item->m_next = nullptr;
+    if (last) {
+        last->m_next = item;
+    } else {
+        first = item;
+    }
+    last = item;
+}
+
+template <class T>
+void CNodeBook::RemoveFromChain(T* item, T*& first, T*& last) {
+    if (item->m_prev) {
+        item->m_prev->m_next = item->m_next;
+    } else {
+        first = item->m_next;
+    }
+    if (item->m_next) {
+        item->m_next->m_prev = item->m_prev;
+    } else {
+        last = item->m_prev;
+    }
+    item->m_next = item->m_prev = nullptr;
+}
+
 void CNodeBook::Link(CDataNode* node) {
     node->m_index = count++;
-    node->m_prev = m_last;
-    node->m_next = nullptr;
-    if (m_last) {
-        m_last->m_next = node;
-    } else {
-        m_first = node;
-    }
-    m_last = node;
+    AppendToChain(node, m_first, m_last);
     node->m_inChain = true;
 }
 
 void CNodeBook::Unlink(CDataNode* node) {
     if (!node->m_inChain) return;
-    if (node->m_prev) {
-        node->m_prev->m_next = node->m_next;
-    } else {
-        m_first = node->m_next;
-    }
-    if (node->m_next) {
-        node->m_next->m_prev = node->m_prev;
-    } else {
-        m_last = node->m_prev;
-    }
-    node->m_next = node->m_prev = nullptr;
+    RemoveFromChain(node, m_first, m_last);
     node->m_inChain = false;
     if (--count == 0) {
         m_index.clear();
@@ -75,30 +85,13 @@ CDataNode* CNodeBook::NodeAt(int index) const {
 }
 
 void CNodeBook::Append(CNodeArray* array) {
-    array->m_prev = m_lastArray;
-    array->m_next = nullptr;
-    if (m_lastArray) {
-        m_lastArray->m_next = array;
-    } else {
-        m_firstArray = array;
-    }
-    m_lastArray = array;
+    AppendToChain(array, m_firstArray, m_lastArray);
     array->m_registered = true;
 }
 
 void CNodeBook::Remove(CNodeArray* array) {
     if (!array->m_registered) return;
-    if (array->m_prev) {
-        array->m_prev->m_next = array->m_next;
-    } else {
-        m_firstArray = array->m_next;
-    }
-    if (array->m_next) {
-        array->m_next->m_prev = array->m_prev;
-    } else {
-        m_lastArray = array->m_prev;
-    }
-    array->m_next = array->m_prev = nullptr;
+    RemoveFromChain(array, m_firstArray, m_lastArray);
     array->m_registered = false;
 }
 

@@ -1,5 +1,7 @@
 #include "core/text/message_presenter.h"
 
+#include <utility>
+
 namespace {
 
 CMessagePresenter* g_presenter = nullptr;
@@ -8,9 +10,7 @@ CMessagePresenter* g_presenter = nullptr;
 
 CMessagePresenter* SetMessagePresenter(CMessagePresenter* presenter)
 {
-    CMessagePresenter* previous = g_presenter;
-    g_presenter = presenter;
-    return previous;
+    return std::exchange(g_presenter, presenter);
 }
 
 CMessagePresenter* GetMessagePresenter()

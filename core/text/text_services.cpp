@@ -1,5 +1,7 @@
 #include "core/text/text_services.h"
 
+#include <utility>
+
 #include "core/text/meldingen_list.h"
 
 namespace {
@@ -10,9 +12,7 @@ CTextServices* g_services = nullptr;
 
 CTextServices* SetTextServices(CTextServices* services)
 {
-    CTextServices* previous = g_services;
-    g_services = services;
-    return previous;
+    return std::exchange(g_services, services);
 }
 
 CTextServices* GetTextServices()

@@ -24,11 +24,13 @@ int CompareParts(int32_t aMajor, int32_t aMinor, int32_t bMajor, int32_t bMinor)
     return 0;
 }
 
+int CompareDayMonths(const CValue& a, const CValue& b) { return CompareParts(a.month, a.day, b.month, b.day); }
+
 int CompareDates(const CValue& a, const CValue& b)
 {
     if (a.year != b.year)
         return a.year < b.year ? -1 : 1;
-    return CompareParts(a.month, a.day, b.month, b.day);
+    return CompareDayMonths(a, b);
 }
 
 }  // namespace
@@ -246,26 +248,11 @@ void CDayMonthType::Format(const CValue& v, const char* word, std::string& out) 
     }
 }
 
-bool CDayMonthType::Equal(const CValue& a, const CValue& b) const
-{
-    return CompareParts(a.month, a.day, b.month, b.day) == 0;
-}
-bool CDayMonthType::LessOrEqual(const CValue& a, const CValue& b) const
-{
-    return CompareParts(a.month, a.day, b.month, b.day) <= 0;
-}
-bool CDayMonthType::GreaterOrEqual(const CValue& a, const CValue& b) const
-{
-    return CompareParts(a.month, a.day, b.month, b.day) >= 0;
-}
-bool CDayMonthType::Less(const CValue& a, const CValue& b) const
-{
-    return CompareParts(a.month, a.day, b.month, b.day) < 0;
-}
-bool CDayMonthType::Greater(const CValue& a, const CValue& b) const
-{
-    return CompareParts(a.month, a.day, b.month, b.day) > 0;
-}
+bool CDayMonthType::Equal(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) == 0; }
+bool CDayMonthType::LessOrEqual(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) <= 0; }
+bool CDayMonthType::GreaterOrEqual(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) >= 0; }
+bool CDayMonthType::Less(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) < 0; }
+bool CDayMonthType::Greater(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) > 0; }
 
 // Days from b to a, both counted, with the program year's month lengths.
 CValue CDayMonthType::Subtract(const CValue& a, const CValue& b) const

@@ -41,7 +41,7 @@ bool Compare(const CValue& a, const CValue& b, Order order)
 }
 
 // Both operands defined and not empty; the kinds decide. add selects
-// AddValues, otherwise SubtractValues.
+// addition, otherwise subtraction.
 CValue CombineFilled(const CValue& a, const CValue& b, bool add)
 {
     auto apply = [add](const CValue& x, const CValue& y) {
@@ -62,9 +62,41 @@ CValue CombineFilled(const CValue& a, const CValue& b, bool add)
     return apply(t, b);
 }
 
-// Multiply and divide: same kind, or b converted to a's kind.
-CValue ScaleFilled(const CValue& a, const CValue& b, bool multiply)
+// AddValues and SubtractValues: an Undefined operand gives way to the
+// other; beside a Number an empty operand counts as nothing, otherwise an
+// empty operand makes the result empty.
+CValue Combine(const CValue& a, const CValue& b, bool add)
 {
+    if (IsUndefined(a))
+        return add ? b : b.Negate();
+    if (IsUndefined(b))
+        return a;
+    const bool withNumber = a.kind == ValueKind::Number || b.kind == ValueKind::Number;
+    if (withNumber) {
+        if (b.IsEmpty())
+            return a;
+        if (a.IsEmpty())
+            return add ? b : b.Negate();
+    } else {
+        if (a.IsEmpty())
+            return a;
+        if (b.IsEmpty())
+            return b;
+    }
+    return CombineFilled(a, b, add);
+}
+
+// MultiplyValues and DivideValues: same kind, or b converted to a's kind.
+CValue Scale(const CValue& a, const CValue& b, bool multiply)
+{
+    if (IsUndefined(a) || IsUndefined(b))
+        return a;
+    if (a.IsEmpty() || b.IsEmpty())
+        return CValue::OfKind(a.kind);
+    // A zero Number divisor gives an empty Number; a divisor of another
+    // kind that converts to zero is caught by the Number handler itself.
+    if (!multiply && b.kind == ValueKind::Number && std::fabs(b.number) < kValueTolerance)
+        return CValue::OfKind(ValueKind::Number);
     const CValueType* type = GetValueType(a);
     if (a.kind == b.kind)
         return multiply ? type->Multiply(a, b) : type->Divide(a, b);
@@ -120,69 +152,10 @@ bool ValueIsFalse(const CValue& v) { return !IsUndefined(v) && (v.IsEmpty() || !
 
 bool ValueEqualsText(const CValue& v, std::string_view text) { return ValueEquals(v, CValue::FromText(text)); }
 
-CValue AddValues(const CValue& a, const CValue& b)
-{
-    if (IsUndefined(a))
-        return b;
-    if (IsUndefined(b))
-        return a;
-    const bool withNumber = a.kind == ValueKind::Number || b.kind == ValueKind::Number;
-    if (withNumber) {
-        if (b.IsEmpty())
-            return a;
-        if (a.IsEmpty())
-            return b;
-    } else {
-        if (a.IsEmpty())
-            return a;
-        if (b.IsEmpty())
-            return b;
-    }
-    return CombineFilled(a, b, true);
-}
-
-CValue SubtractValues(const CValue& a, const CValue& b)
-{
-    if (IsUndefined(a))
-        return b.Negate();
-    if (IsUndefined(b))
-        return a;
-    const bool withNumber = a.kind == ValueKind::Number || b.kind == ValueKind::Number;
-    if (withNumber) {
-        if (b.IsEmpty())
-            return a;
-        if (a.IsEmpty())
-            return b.Negate();
-    } else {
-        if (a.IsEmpty())
-            return a;
-        if (b.IsEmpty())
-            return b;
-    }
-    return CombineFilled(a, b, false);
-}
-
-CValue MultiplyValues(const CValue& a, const CValue& b)
-{
-    if (IsUndefined(a) || IsUndefined(b))
-        return a;
-    if (a.IsEmpty() || b.IsEmpty())
-        return CValue::OfKind(a.kind);
-    return ScaleFilled(a, b, true);
-}
-
-CValue DivideValues(const CValue& a, const CValue& b)
-{
-    if (IsUndefined(a) || IsUndefined(b))
-        return a;
-    if (a.IsEmpty() || b.IsEmpty())
-        return CValue::OfKind(a.kind);
-    if (b.kind == ValueKind::Number && std::fabs(b.number) < kValueTolerance)
-        return CValue::OfKind(ValueKind::Number);
-    // A divisor of another kind that converts to zero is caught by the
-    // Number handler itself.
-    return ScaleFilled(a, b, false);
-}
+CValue AddValues(const CValue& a, const CValue& b) { return Combine(a, b, true); }
+CValue SubtractValues(const CValue& a, const CValue& b) { return Combine(a, b, false); }
+CValue MultiplyValues(const CValue& a, const CValue& b) { return Scale(a, b, true); }
+CValue DivideValues(const CValue& a, const CValue& b) { return Scale(a, b, false); }
 
 char ValueToChar(const CValue& v)
 {

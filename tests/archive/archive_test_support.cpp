@@ -1,6 +1,5 @@
 #include "archive_test_support.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "core/archive/archive_failure.h"
 #include "core/archive/archive_format.h"
 #include "core/util/crc_scramble.h"
+#include "support/scratch_folder.h"
 #include "tools/archive_builder/archive_build.h"
 
 namespace fs = std::filesystem;
@@ -16,13 +16,7 @@ using namespace archive_format;
 
 std::string MakeScratchFolder()
 {
-    const char* base = std::getenv("QV_TEST_TMP");
-    fs::path root = base ? fs::path(base) : fs::temp_directory_path();
-    fs::create_directories(root);
-    std::string pattern = (root / "archive-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        ADD_FAILURE() << "cannot make a scratch folder under " << root;
-    return pattern + "/";
+    return MakeTestScratchFolder("archive");
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path)

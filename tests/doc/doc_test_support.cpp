@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -13,8 +12,9 @@
 #include "core/node/node_state.h"
 #include "core/node/node_tree.h"
 #include "core/text/message_queue.h"
-#include "core/text/text_message.h"
 #include "core/value/value.h"
+#include "support/queued_messages.h"
+#include "support/scratch_folder.h"
 
 QV_NO_MEMBERS(CTestPerson)
 QV_NO_MEMBERS(CTestPartner)
@@ -37,24 +37,6 @@ std::string MessageTextFor(int number) {
 
 }  // namespace
 
-CDocTestEnvironment::CDocTestEnvironment() {
-    m_title = "Kroostvergoeding 2008 aanvragen of wijzigen";
-    SetProgramYear(2008);
-    SetVersionMajor(1);
-    SetVersionMinor(30);
-    m_codePartA = "13";
-    m_codePartB = "10";
-    m_productCode = "QV";
-    SetProductCodeWord(('Q' << 8) | 'V');
-    GetDocumentFile().Set("", "", "QVD", "Aanvraag");
-    SetValidityYears(1);
-    GetDocumentKinds() = {
-        {GetDocumentFile().GetDescriptionLine(), ".QVD", "Kroostvergoeding", GetProductCodeWord(), 2008, true, 1},
-        {"Aanvraag QV2007\r\n\x1a", ".QVD", "", GetProductCodeWord(), 2007, true, 2},
-        {"Niet-fiscale data\r\n\x1a", ".XXX", "", 0, 0, true, 8},
-    };
-}
-
 void CTestDocument::CreateChildren() {
     m_aangever.CreateAs<CTestPerson>(1, "aangever", this);
     m_partner.CreateAs<CTestPartner>(1, "partner", this);
@@ -75,9 +57,7 @@ std::string CTestDocument::GetNonFiscalItem(int item) {
 
 std::vector<std::string> TakeQueuedTexts() {
     std::vector<std::string> result;
-    while (CQueuedMessage* message = PopMessage()) {
-        if (auto* text = dynamic_cast<CTextMessage*>(message)) result.push_back(text->GetRequest().text);
-    }
+    for (const MessageRequest& request : TakeQueuedMessages()) result.push_back(request.text);
     return result;
 }
 
@@ -113,17 +93,9 @@ unsigned PermissionsOf(const std::string& path) {
 }
 
 void DocumentTest::SetUp() {
-    const char* base = std::getenv("QV_TEST_TMP");
-    std::string root = base && *base ? base : "/tmp";
-    mkdir(root.c_str(), 0700);
-    std::string pattern = root + "/doc-XXXXXX";
-    ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-    scratch = pattern + "/";
-
-    const char* documents = std::getenv("XDG_DOCUMENTS_DIR");
-    m_hadDocumentsDir = documents != nullptr;
-    if (documents) m_savedDocumentsDir = documents;
-    setenv("XDG_DOCUMENTS_DIR", (scratch + "Documents").c_str(), 1);
+    scratch = MakeTestScratchFolder("doc");
+    ASSERT_FALSE(scratch.empty());
+    m_variables.Set("XDG_DOCUMENTS_DIR", scratch + "Documents");
 
     ResetNodeStateForTesting();
     ResetMessageQueue();
@@ -162,11 +134,7 @@ void DocumentTest::TearDown() {
     ResetNodeStateForTesting();
     CVerzend::ResetSharedForTesting();
     CHandtekening::ResetSharedForTesting();
-    if (m_hadDocumentsDir) {
-        setenv("XDG_DOCUMENTS_DIR", m_savedDocumentsDir.c_str(), 1);
-    } else {
-        unsetenv("XDG_DOCUMENTS_DIR");
-    }
+    m_variables.RestoreAll();
 }
 
 void DocumentTest::Set(CDataNode* node, const char* member, const CValue& value) {

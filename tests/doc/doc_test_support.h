@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "core/doc/document_base.h"
-#include "core/env/environment.h"
 #include "support/in_memory_text_services.h"
 #include "support/recording_message_presenter.h"
+#include "support/test_product_environment.h"
+#include "support/test_variables.h"
 
-class CDocTestEnvironment : public CProgramEnvironment {
+class CDocTestEnvironment : public CTestProductEnvironment {
 public:
-    CDocTestEnvironment();
     bool SendDocument() override { return true; }
     void ReloadScreens() override {}
     bool CreateDocument() override { return true; }
@@ -86,6 +86,5 @@ protected:
     CRecordingMessagePresenter* presenter = nullptr;
 
 private:
-    std::string m_savedDocumentsDir;
-    bool m_hadDocumentsDir = false;
+    CTestVariables m_variables;
 };

@@ -6,16 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/env/environment.h"
 #include "core/text/message_presenter.h"
+#include "support/queued_messages.h"
+#include "support/test_product_environment.h"
+#include "support/test_variables.h"
 
 // Stands in for the product: its constants, document kinds and hooks, with
 // a record of the hooks called.
-class CTestEnvironment : public CProgramEnvironment {
+class CTestEnvironment : public CTestProductEnvironment {
 public:
     CTestEnvironment();
 
@@ -52,9 +54,6 @@ void MakeFolder(const std::string& path);
 void BuildMessagesArchive(const std::string& folder, const std::map<int, std::string>& messages,
                           const std::string& headerName = "Meldingen QV2008");
 
-// Pops every queued message; the requests newest first.
-std::vector<MessageRequest> TakeQueuedMessages();
-
 // Each test gets its own home, configuration and documents folders (through
 // HOME, XDG_CONFIG_HOME and XDG_DOCUMENTS_DIR), the test environment as the
 // product, and a clean message queue; everything is undone afterwards.
@@ -72,5 +71,5 @@ protected:
     std::vector<std::string> archiveFailures;
 
 private:
-    std::map<std::string, std::optional<std::string>> m_savedVariables;
+    CTestVariables m_variables;
 };

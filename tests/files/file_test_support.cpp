@@ -3,6 +3,7 @@
 #include "file_test_tree.h"
 
 #include "core/util/crc_scramble.h"
+#include "support/scratch_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,29 +13,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace filetest {
 
 namespace {
 
 void RemoveTree(const std::string& path)
 {
-    const std::string command = "rm -rf '" + path + "'";
-    if (std::system(command.c_str()) != 0)
-        ADD_FAILURE() << "could not remove " << path;
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error)
+        ADD_FAILURE() << "could not remove " << path << ": " << error.message();
 }
 
 }  // namespace
 
-TempFolder::TempFolder()
-{
-    const char* base = std::getenv("QV_TEST_TMP");
-    std::string root = base && *base ? base : "/tmp";
-    ::mkdir(root.c_str(), 0700);
-    std::string pattern = root + "/files-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        ADD_FAILURE() << "no temporary folder under " << root;
-    m_path = pattern + "/";
-}
+TempFolder::TempFolder() : m_path(MakeTestScratchFolder("files")) {}
 
 TempFolder::~TempFolder()
 {

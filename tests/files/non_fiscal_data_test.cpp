@@ -3,10 +3,10 @@
 #include "core/files/record_file.h"
 
 #include "file_test_support.h"
+#include "support/test_variables.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sys/stat.h>
 
 using namespace filetest;
@@ -106,9 +106,8 @@ TEST_F(NonFiscalDataTest, VariantsWithoutTheFileNeitherWriteNorLookForIt)
 
 TEST_F(NonFiscalDataTest, LegacyFolderOfTheUserIsTheFallback)
 {
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
-    ::setenv("HOME", (folder.Path() + "thuis").c_str(), 1);
+    CTestVariables variables;
+    variables.Set("HOME", folder.Path() + "thuis");
     ::mkdir((folder.Path() + "thuis").c_str(), 0700);
     ::mkdir((folder.Path() + "thuis/Tarvkan").c_str(), 0700);
 
@@ -123,10 +122,7 @@ TEST_F(NonFiscalDataTest, LegacyFolderOfTheUserIsTheFallback)
     const bool fromData = ReadNonFiscalData(owner, "");
     const std::string dataItem = owner.items[2];
 
-    if (oldHome)
-        ::setenv("HOME", savedHome.c_str(), 1);
-    else
-        ::unsetenv("HOME");
+    variables.RestoreAll();
     EXPECT_TRUE(fromLegacy);
     EXPECT_EQ("Oud", legacyItem);
     EXPECT_TRUE(fromData);

@@ -184,11 +184,7 @@ TEST_F(BankAddressTest, WhichRequestsAskForAccountAndIntermediary) {
     // Without a right to the allowance neither screen takes part.
     Restart();
     NewApplication();
-    Given("aangever.werkInkomen.", {{"uitkeringBetaald", 'N'},
-                                    {"dienstbetrekking", 'N'},
-                                    {"winst", 'N'},
-                                    {"ondernemingPartner", 'N'},
-                                    {"eigenrisicoDrager", 'N'}});
+    NotWorking("aangever");
     EXPECT_FALSE(IsActive("aangever.rekening"));
     EXPECT_FALSE(IsActive("aangever.tussenpersoon"));
 }

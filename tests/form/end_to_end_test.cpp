@@ -221,6 +221,14 @@ protected:
     void Check(const std::string& path) { Fill(path, CValue::FromBool(true)); }
     void Done(const std::string& screen) { Check(screen + ".bDone"); }
     void Run(const std::string& action) { Get(action); }
+    // Gives the start date and leaves the choice screen.
+    void LeaveChoiceScreenFrom(int day, int month) {
+        CValue start = CValue::OfKind(ValueKind::DayMonth);
+        start.day = day;
+        start.month = month;
+        Fill("aangever.gaatDoen.ingangsdatum.ddmm.dmDagMnd", start);
+        Done("aangever.gaatDoen");
+    }
 
     double Amount(const std::string& path) {
         const CValue value = Get(path);
@@ -235,11 +243,7 @@ protected:
         No(request + "eerderAangevraagd");
         Yes(request + "gebruikKinderopvang");
         Yes(request + "aanvragen");
-        CValue start = CValue::OfKind(ValueKind::DayMonth);
-        start.day = 1;
-        start.month = 1;
-        Fill(request + "ingangsdatum.ddmm.dmDagMnd", start);
-        Done("aangever.gaatDoen");
+        LeaveChoiceScreenFrom(1, 1);
 
         // The applicant: employed, no benefit; two annual statements.
         Type("aangever.soFi.sNr", "123456782");
@@ -552,11 +556,7 @@ TEST_F(EndToEndTest, AChangeOfBankAccountOnlyAsksForTheAccount) {
     EXPECT_FALSE(Truth("VPersoonDone()")) << "the choice screen starts again";
 
     No("aangever.gaatDoen.stopzetten");
-    CValue start = CValue::OfKind(ValueKind::DayMonth);
-    start.day = 1;
-    start.month = 5;
-    Fill("aangever.gaatDoen.ingangsdatum.ddmm.dmDagMnd", start);
-    Done("aangever.gaatDoen");
+    LeaveChoiceScreenFrom(1, 5);
     // Nothing changed but the account; the partner is still the partner.
     const std::string changes = "aangever.wijzig.";
     for (const char* question : {"helemaalBijwerken", "werkGewijzigd", "inkomenWijzigen"}) No(changes + question);
@@ -614,11 +614,7 @@ TEST_F(EndToEndTest, AStopLeavesOnlyTheChoiceAddressAndOverviewScreens) {
     FillApplication();
     StartNewChangeRequest();
     Yes("aangever.gaatDoen.stopzetten");
-    CValue from = CValue::OfKind(ValueKind::DayMonth);
-    from.day = 1;
-    from.month = 7;
-    Fill("aangever.gaatDoen.ingangsdatum.ddmm.dmDagMnd", from);
-    Done("aangever.gaatDoen");
+    LeaveChoiceScreenFrom(1, 7);
     EXPECT_TRUE(NotWritten().empty()) << Listed(NotWritten());
 
     EXPECT_TRUE(Truth("aangever.gaatDoen.IsStopzetting()"));

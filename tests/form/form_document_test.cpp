@@ -120,11 +120,7 @@ TEST_F(FormEndTest, TheFormEndsWhenSentOrWithoutEntitlement) {
     // done, an application has come to its end.
     Restart();
     NewApplication();
-    Given("aangever.werkInkomen.", {{"uitkeringBetaald", 'N'},
-                                    {"dienstbetrekking", 'N'},
-                                    {"winst", 'N'},
-                                    {"ondernemingPartner", 'N'},
-                                    {"eigenrisicoDrager", 'N'}});
+    NotWorking("aangever");
     ASSERT_TRUE(Truth("aangever.HeeftGeenRechtOpToeslagRvw()"));
     EXPECT_FALSE(Truth("VISEinde()"));
     SetBool("aangever.gaatDoen.bDone", true);

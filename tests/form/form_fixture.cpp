@@ -1,8 +1,5 @@
 #include "form_fixture.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/archive/archive_failure.h"
@@ -15,6 +12,7 @@
 #include "core/node/node_state.h"
 #include "core/text/message_queue.h"
 #include "form/answer_path.h"
+#include "support/scratch_folder.h"
 #include "tools/archive_builder/archive_build.h"
 #include "tools/archive_builder/archive_sources.h"
 
@@ -58,17 +56,7 @@ void ResetProcessState() {
 
 }  // namespace
 
-std::string MakeFormScratchFolder() {
-    const char* base = std::getenv("QV_TEST_TMP");
-    std::string root = base && *base ? base : "/tmp";
-    mkdir(root.c_str(), 0700);
-    std::string pattern = root + "/form-XXXXXX";
-    if (!mkdtemp(&pattern[0])) {
-        ADD_FAILURE() << "cannot create a scratch folder under " << root;
-        return std::string();
-    }
-    return pattern + "/";
-}
+std::string MakeFormScratchFolder() { return MakeTestScratchFolder("form"); }
 
 void FormTest::SetUp() { Start(); }
 
@@ -85,9 +73,7 @@ void FormTest::Start() {
     m_programFolder = m_scratch + "program/";
     fs::create_directories(m_home);
     fs::create_directories(m_programFolder);
-    SetVariable("HOME", m_home);
-    SetVariable("XDG_CONFIG_HOME", m_home + "/.config");
-    SetVariable("XDG_DOCUMENTS_DIR", m_home + "/Documenten");
+    m_variables.SetHome(m_home);
 
     ResetProcessState();
     SetArchiveFailureHandler([](const std::string& path) { ADD_FAILURE() << "corrupt archive " << path; });
@@ -111,25 +97,13 @@ void FormTest::Stop() {
     m_presenter.reset();
     SetArchiveFailureHandler(nullptr);
     m_started = false;
-    for (const auto& [name, value] : m_savedVariables) {
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    m_savedVariables.clear();
+    m_variables.RestoreAll();
     std::error_code ignored;
     if (!m_scratch.empty()) fs::remove_all(m_scratch, ignored);
     m_scratch.clear();
 }
 
-void FormTest::SetVariable(const char* name, const std::string& value) {
-    if (!m_savedVariables.count(name)) {
-        const char* old = std::getenv(name);
-        m_savedVariables[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    setenv(name, value.c_str(), 1);
-}
+void FormTest::SetVariable(const char* name, const std::string& value) { m_variables.Set(name, value); }
 
 CFormEnvironment& FormTest::Environment() { return *static_cast<CFormEnvironment*>(GetEnvironment()); }
 

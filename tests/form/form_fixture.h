@@ -8,15 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/value/value.h"
 #include "form/form_document.h"
 #include "form/form_environment.h"
 #include "support/recording_message_presenter.h"
+#include "support/test_variables.h"
 
 class FormTest : public ::testing::Test {
 protected:
@@ -76,7 +75,7 @@ private:
     std::string m_home;
     std::string m_programFolder;
     std::unique_ptr<CRecordingMessagePresenter> m_presenter;
-    std::map<std::string, std::optional<std::string>> m_savedVariables;
+    CTestVariables m_variables;
 };
 
 // A scratch folder under $QV_TEST_TMP (else /tmp), ending with "/".

@@ -6,8 +6,6 @@
 // are the value kinds and length limits of the fields.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "core/doc/document_base.h"
 #include "core/doc/handtekening.h"
 #include "core/doc/person_base.h"
@@ -22,35 +20,12 @@
 #include "form/request.h"
 #include "form/signing.h"
 #include "form/takeover_screen.h"
-#include "form_fixture.h"
+#include "member_table_checks.h"
 
 namespace {
 
-// The class's own rows as "name:S" (saved), "name:U" (unsaved) or
-// "name:R" (rule), separated by spaces.
-std::string OwnRows(const CClassDescriptor& descriptor) {
-    std::string rows;
-    for (int i = 0; i < descriptor.RowCount(); ++i) {
-        const CMemberEntry& row = descriptor.Rows()[i];
-        if (!rows.empty()) rows += ' ';
-        rows += row.name;
-        switch (row.kind) {
-            case MemberKind::SavedField: rows += ":S"; break;
-            case MemberKind::UnsavedField: rows += ":U"; break;
-            case MemberKind::Rule: rows += ":R"; break;
-        }
-    }
-    return rows;
-}
-
 TEST(FormMemberTables, OwnRowsAndChainedBase) {
-    struct Case {
-        const char* label;
-        const CClassDescriptor& descriptor;
-        const CClassDescriptor& base;
-        const char* rows;
-    };
-    const Case cases[] = {
+    ExpectMemberTables({
         {"CFormDocument", CFormDocument::StaticDescriptor(), CDocumentBase::StaticDescriptor(),
          "bToonOverTeNemenGegevens:S HeeftFiscalePartner:R VInvoerDone:R VDone:R VISEinde:R ACTDoAfdrukken:R"},
         {"CFormPrinterChoice", CFormPrinterChoice::StaticDescriptor(), CPrinterInst::StaticDescriptor(),
@@ -96,42 +71,22 @@ TEST(FormMemberTables, OwnRowsAndChainedBase) {
          "bOvernemen:S sNr:S"},
         {"CGevondenTussenpersoon", CGevondenTussenpersoon::StaticDescriptor(),
          CTussenpersoonGegevens::StaticDescriptor(), "bOvernemen:S"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(OwnRows(c.descriptor), c.rows) << c.label;
-        EXPECT_EQ(c.descriptor.Base(), &c.base) << c.label;
-        EXPECT_TRUE(c.descriptor.IsWellFormed()) << c.label;
-    }
+    });
 }
 
-using FormFieldKindsTest = FormTest;
+using FormFieldKindsTest = MemberTablesTest;
 
 // The partner, the start date and the first question share a table with
 // their base; each field has its value kind and length limit.
 TEST_F(FormFieldKindsTest, NodesUseTheirTablesAndFieldsTheirKinds) {
     ASSERT_TRUE(Started());
-    struct Table {
-        const char* node;
-        const CClassDescriptor& descriptor;
-    } const tables[] = {
+    ExpectNodeTables({
         {"partner", CAangever::StaticDescriptor()},
         {"aangever.gaatDoen.ingangsdatum", CPathNode::StaticDescriptor()},
         {"aangever.gaatDoen.eerderAangevraagd", CPathQuestion::StaticDescriptor()},
         {"partner.scherm", CScherm::StaticDescriptor()},
-    };
-    for (const Table& t : tables) {
-        int node = -1;
-        int member = -1;
-        ASSERT_TRUE(Resolve(t.node, node, member)) << t.node;
-        ASSERT_NE(GetNode(node), nullptr) << t.node;
-        EXPECT_EQ(&GetNode(node)->GetDescriptor(), &t.descriptor) << t.node;
-    }
-
-    struct Field {
-        const char* path;
-        ValueKind kind;
-        int maxLength;  // Strings only
-    } const fields[] = {
+    });
+    ExpectFieldKinds({
         {"bToonOverTeNemenGegevens", ValueKind::Boolean, 0},
         {"aangever.sVoorletters", ValueKind::String, 4},
         {"partner.sAchternaam", ValueKind::String, 35},
@@ -153,14 +108,7 @@ TEST_F(FormFieldKindsTest, NodesUseTheirTablesAndFieldsTheirKinds) {
         {"overTeNemenGegevens.kind(9).opvang.bInBuitenland", ValueKind::Boolean, 0},
         {"overTeNemenGegevens.rekeningnummer.sNr", ValueKind::String, 9},
         {"overTeNemenGegevens.tussenpersoon.bOvernemen", ValueKind::Boolean, 0},
-    };
-    for (const Field& f : fields) {
-        const CValue value = Get(f.path, true);
-        EXPECT_EQ(value.kind, f.kind) << f.path;
-        if (f.kind == ValueKind::String) {
-            EXPECT_EQ(value.maxLength, f.maxLength) << f.path;
-        }
-    }
+    });
     // Birth dates found in an earlier document may lack day and month.
     EXPECT_TRUE(Get("overTeNemenGegevens.dGeboorteAangever", true).allowPartial);
     EXPECT_TRUE(Get("overTeNemenGegevens.partner.dGeboorte", true).allowPartial);

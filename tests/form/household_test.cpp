@@ -53,8 +53,7 @@ TEST_F(HouseholdTest, PartnerExplanationsAndSpouseValue) {
 TEST_F(HouseholdTest, ScreenOffTheRouteGivesNoSpouseValue) {
     // The applicant does not work: the household is not asked.
     NewApplication();
-    Given("aangever.werkInkomen.", {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'N'}, {"winst", 'N'},
-                                    {"ondernemingPartner", 'N'}, {"eigenrisicoDrager", 'N'}});
+    NotWorking("aangever");
     Given("aangever.huishouden.heeftEchtgenoot", 'J');
     EXPECT_FALSE(IsActive("aangever.huishouden"));
     EXPECT_TRUE(Get("aangever.huishouden.EDIHeeftEchtgenootPartner()").IsEmpty());

@@ -71,6 +71,14 @@ void PersonsTest::Employed(const std::string& person) {
     Given(person + ".werkInkomen.", {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'J'}});
 }
 
+void PersonsTest::NotWorking(const std::string& person) {
+    Given(person + ".werkInkomen.", {{"uitkeringBetaald", 'N'},
+                                     {"dienstbetrekking", 'N'},
+                                     {"winst", 'N'},
+                                     {"ondernemingPartner", 'N'},
+                                     {"eigenrisicoDrager", 'N'}});
+}
+
 void PersonsTest::TaxIncome(const std::string& person, double amount) {
     Given(person + ".inkomen.jaarlijksAangifte", 'J');
     Amount(person + ".inkomen.inkomstenbelasting.blok.wVerzamelinkomen", amount);

@@ -43,6 +43,8 @@ protected:
     void ChangeRequest(Answers changes = {});
     // The person's work screen: employed, no benefit.
     void Employed(const std::string& person);
+    // The person's work screen: no benefit and no work of any kind.
+    void NotWorking(const std::string& person);
     // The person's income screen: a tax return with an aggregate income.
     void TaxIncome(const std::string& person, double amount);
     // Household answers that give an allowance partner while adult

@@ -18,11 +18,6 @@ struct EntitlementCase {
 };
 
 TEST_F(PersonRulesTest, EntitlementWithAndWithoutAllowancePartner) {
-    const Answers noWork = {{"uitkeringBetaald", 'N'},
-                            {"dienstbetrekking", 'N'},
-                            {"winst", 'N'},
-                            {"ondernemingPartner", 'N'},
-                            {"eigenrisicoDrager", 'N'}};
     const std::vector<EntitlementCase> cases = {
         {"alone and employed",
          [this] {
@@ -38,10 +33,10 @@ TEST_F(PersonRulesTest, EntitlementWithAndWithoutAllowancePartner) {
          },
          true, false, true},
         {"partner does not work",
-         [&] {
+         [this] {
              ApplicationUpToHousehold();
              HouseholdWithPartner();
-             Given("partner.werkInkomen.", noWork);
+             NotWorking("partner");
          },
          true, false, false},
         {"partner in a target group",
@@ -54,9 +49,9 @@ TEST_F(PersonRulesTest, EntitlementWithAndWithoutAllowancePartner) {
          },
          true, false, true},
         {"applicant does not work",
-         [&] {
+         [this] {
              NewApplication();
-             Given("aangever.werkInkomen.", noWork);
+             NotWorking("aangever");
          },
          false, false, false},
         // Work and the partner's work unchanged; never asked on this route.
@@ -197,11 +192,7 @@ TEST_F(PersonRulesTest, SendNodeTakesPartOnlyWithSomethingToSend) {
 
 TEST_F(PersonRulesTest, NothingToSendWhenNoOneWorks) {
     NewApplication();
-    Given("aangever.werkInkomen.", {{"uitkeringBetaald", 'N'},
-                                    {"dienstbetrekking", 'N'},
-                                    {"winst", 'N'},
-                                    {"ondernemingPartner", 'N'},
-                                    {"eigenrisicoDrager", 'N'}});
+    NotWorking("aangever");
     EXPECT_TRUE(Truth("aangever.GeenRechtOpRVWStoppen()"));
     EXPECT_FALSE(Truth("aangever.GeenRechtOpRVWVerzenden()"));
     EXPECT_TRUE(Truth("aangever.VISMagNietVerzenden()"));
@@ -209,11 +200,7 @@ TEST_F(PersonRulesTest, NothingToSendWhenNoOneWorks) {
     // In a change whose work changed, the same answers mean nothing to send.
     Restart();
     ChangeRequest({{"werkGewijzigd", 'J'}});
-    Given("aangever.werkInkomen.", {{"uitkeringBetaald", 'N'},
-                                    {"dienstbetrekking", 'N'},
-                                    {"winst", 'N'},
-                                    {"ondernemingPartner", 'N'},
-                                    {"eigenrisicoDrager", 'N'}});
+    NotWorking("aangever");
     EXPECT_TRUE(Truth("aangever.GeenRechtOpRVWVerzenden()"));
     EXPECT_FALSE(Truth("aangever.GeenRechtOpRVWStoppen()"));
 

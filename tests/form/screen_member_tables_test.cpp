@@ -5,8 +5,6 @@
 // base table are fixed.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "core/doc/amount_field.h"
 #include "core/doc/check_item.h"
 #include "core/doc/row_list.h"
@@ -19,35 +17,12 @@
 #include "form/income.h"
 #include "form/overview.h"
 #include "form/work.h"
-#include "form_fixture.h"
+#include "member_table_checks.h"
 
 namespace {
 
-// The class's own rows as "name:S" (saved), "name:U" (unsaved) or
-// "name:R" (rule), separated by spaces.
-std::string OwnRows(const CClassDescriptor& descriptor) {
-    std::string rows;
-    for (int i = 0; i < descriptor.RowCount(); ++i) {
-        const CMemberEntry& row = descriptor.Rows()[i];
-        if (!rows.empty()) rows += ' ';
-        rows += row.name;
-        switch (row.kind) {
-            case MemberKind::SavedField: rows += ":S"; break;
-            case MemberKind::UnsavedField: rows += ":U"; break;
-            case MemberKind::Rule: rows += ":R"; break;
-        }
-    }
-    return rows;
-}
-
 TEST(ScreenMemberTables, OwnRowsAndChainedBase) {
-    struct Case {
-        const char* label;
-        const CClassDescriptor& descriptor;
-        const CClassDescriptor& base;
-        const char* rows;
-    };
-    const Case cases[] = {
+    ExpectMemberTables({
         {"CHuishouden", CHuishouden::StaticDescriptor(), CScherm::StaticDescriptor(),
          "VISGeenToeslagpartner:R VISEchtgenootToeslagpartner:R VISHuisgenootToeslagpartner:R "
          "EDIHeeftEchtgenootPartner:R WRNGeenPartner:R"},
@@ -101,44 +76,24 @@ TEST(ScreenMemberTables, OwnRowsAndChainedBase) {
          "AlleKinderen:R VerzendDatum:R HuidigeSituatie:R MedebewonerOfHuisgenoot:R MedebewonersOfHuisgenoten:R "
          "Ingangsdatum:R OpIngangsdatum:R HeeftIsToeslagpartner:R ProgrammaTitel:R Minimum:R Maximum:R "
          "MagNietVerzenden:R Aanvraag_Wijziging:R HfdLtr_Aanvraag_Wijziging:R"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(OwnRows(c.descriptor), c.rows) << c.label;
-        EXPECT_EQ(c.descriptor.Base(), &c.base) << c.label;
-        EXPECT_TRUE(c.descriptor.IsWellFormed()) << c.label;
-    }
+    });
 }
 
-using ScreenFieldKindsTest = FormTest;
+using ScreenFieldKindsTest = MemberTablesTest;
 
 // Nodes without a table of their own use their base's; each field has its
 // value kind and length limit (a String input is cut to it).
 TEST_F(ScreenFieldKindsTest, NodesUseTheirTablesAndFieldsTheirKinds) {
     ASSERT_TRUE(Started());
-    struct Table {
-        const char* node;
-        const CClassDescriptor& descriptor;
-    } const tables[] = {
+    ExpectNodeTables({
         {"aangever.inkomen.buitenland", CAmountField::StaticDescriptor()},
         {"aangever.inkomen.inkomstenbelasting.invoer", CAidInput::StaticDescriptor()},
         {"partner.inkomen.loonstrook.invoer", CAidInput::StaticDescriptor()},
         {"aangever.werkInkomen.uitkeringBetaald", CPathQuestion::StaticDescriptor()},
         {"aangever.werkInkomen.situatie.bijstandEnOpleiding", CCheckItem::StaticDescriptor()},
         {"aangever.tussenpersoon.tussenpersoonGegevens.postbusnummerVraag", CYesNoQuestion::StaticDescriptor()},
-    };
-    for (const Table& t : tables) {
-        int node = -1;
-        int member = -1;
-        ASSERT_TRUE(Resolve(t.node, node, member)) << t.node;
-        ASSERT_NE(GetNode(node), nullptr) << t.node;
-        EXPECT_EQ(&GetNode(node)->GetDescriptor(), &t.descriptor) << t.node;
-    }
-
-    struct Field {
-        const char* path;
-        ValueKind kind;
-        int maxLength;  // Strings only
-    } const fields[] = {
+    });
+    ExpectFieldKinds({
         {"aangever.huishouden.bDone", ValueKind::Boolean, 0},
         {"aangever.inkomen.inkomstenbelasting.blok.wBuitenland", ValueKind::Number, 0},
         {"aangever.inkomen.jaaropgave.blok.wVerandering", ValueKind::Number, 0},
@@ -160,14 +115,7 @@ TEST_F(ScreenFieldKindsTest, NodesUseTheirTablesAndFieldsTheirKinds) {
         {"aangever.tussenpersoon.tussenpersoonGegevens.postbusGegevens.sPostbusnummer", ValueKind::String, 6},
         {"aangever.tussenpersoon.tussenpersoonGegevens.adresGegevens.sStraat", ValueKind::String, 35},
         {"aangever.tussenpersoon.tussenpersoonGegevens.adresGegevens.sHuisnummer", ValueKind::String, 6},
-    };
-    for (const Field& f : fields) {
-        const CValue value = Get(f.path, true);
-        EXPECT_EQ(value.kind, f.kind) << f.path;
-        if (f.kind == ValueKind::String) {
-            EXPECT_EQ(value.maxLength, f.maxLength) << f.path;
-        }
-    }
+    });
 }
 
 }  // namespace
