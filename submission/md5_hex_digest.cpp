@@ -1,18 +1,7 @@
 #include "submission/md5_hex_digest.h"
 
+#include "core/value/wipe.h"
 #include "submission/md5.h"
-
-namespace {
-
-// The text is a PIN: do not leave it behind in freed memory.
-void WipeText(std::string& text) {
-  volatile char* p = text.data();
-  for (std::size_t i = 0; i < text.size(); ++i)
-    p[i] = 0;
-  text.clear();
-}
-
-}  // namespace
 
 CValue Md5HexDigest(const CValue& value) {
   if (value.IsEmpty())
@@ -24,7 +13,7 @@ CValue Md5HexDigest(const CValue& value) {
   unsigned char digest[16];
   md5.Final(digest);
   md5.Wipe();
-  WipeText(text);
+  WipeText(text);  // a PIN: not left behind in freed memory
 
   static const char kHex[] = "0123456789abcdef";
   std::string hex(32, '0');

@@ -1,12 +1,11 @@
 #include "core/doc/handtekening.h"
 
-#include <string.h>
-
 #include "core/doc/document_base.h"
 #include "core/doc/person_base.h"
 #include "core/doc/verzend.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
+#include "core/value/wipe.h"
 
 QV_BEGIN_MEMBERS(CHandtekening)
     QV_MEMBER(sPin1, UnsavedField)
@@ -36,11 +35,6 @@ constexpr int kPinChosenMessage = 5510;
 
 CValue g_signatureType = CharField();
 
-// Overwrites a secret's characters before its storage is reused or freed.
-void WipeSecret(CValue& secret) {
-    if (!secret.text.empty()) explicit_bzero(&secret.text[0], secret.text.size());
-}
-
 // Plain ASCII tests: the toolkit's locale must not change what a letter is.
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
 
@@ -65,10 +59,10 @@ CHandtekening* SignatureOf(CPersonBase* person) {
 void CHandtekening::ResetSharedForTesting() { g_signatureType = CharField(); }
 
 CHandtekening::~CHandtekening() {
-    WipeSecret(m_sPin1);
-    WipeSecret(m_sPin2);
-    WipeSecret(m_sDigiDUID);
-    WipeSecret(m_sDigiDPWD);
+    WipeValue(m_sPin1);
+    WipeValue(m_sPin2);
+    WipeValue(m_sDigiDUID);
+    WipeValue(m_sDigiDPWD);
 }
 
 void CHandtekening::CreateChildren() {}

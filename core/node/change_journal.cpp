@@ -8,6 +8,7 @@
 #include "core/node/data_node.h"
 #include "core/node/field_access.h"
 #include "core/node/node_tree.h"
+#include "core/value/wipe.h"
 
 namespace {
 
@@ -102,9 +103,16 @@ bool CChangeJournal::EndTransaction(bool commit) {
     s.levels.pop_back();
 
     for (auto it = level.entries.rbegin(); it != level.entries.rend(); ++it) {
-        const CJournalEntry& entry = *it;
-        if (!commit || IsUnsavedField(entry.node, entry.member)) {
+        CJournalEntry& entry = *it;
+        const bool unsaved = IsUnsavedField(entry.node, entry.member);
+        if (!commit || unsaved) {
             WriteBack(entry);
+            // Unsaved fields are the PINs and DigiD accounts: the journal's
+            // copies must not outlive the transaction in freed memory.
+            if (unsaved) {
+                WipeValue(entry.oldValue);
+                WipeValue(entry.newValue);
+            }
             continue;
         }
         if (s.levels.empty()) continue;
