@@ -126,10 +126,11 @@ bool CProgramEnvironment::UseProfileDataFolder(std::string& folder)
         QueueMessage(MessageKindError, kProfileMissingText, nullptr, MessageButtonsOk);
         return false;
     }
-    // The administrator chose this folder: it is taken as it stands, neither
-    // checked for length nor created.
+    // The administrator chose this folder; it is not created. It goes in
+    // front of every document name, so it is held to the same limit as the
+    // documents folder.
     AppendSeparator(folder);
-    return true;
+    return CheckDataFolderLength(folder);
 }
 
 bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder)

@@ -232,9 +232,7 @@ TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReportedWithItsPath)
 
 TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue)
 {
-    // Longer than the documents-folder limit and than the old 261-byte buffer
-    // once its separator is added: taken all the same.
-    const std::string longValue = "/" + std::string(259, 'p');
+    const std::string longValue = "/" + std::string(234, 'p');  // 236 with its separator
     struct Case {
         std::string profile;
         bool ok;
@@ -246,7 +244,9 @@ TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue)
         {"[bestanden]\r\n data = /srv/qv/data/ \r\n", true, "/srv/qv/data/", ""},
         {"[Andere]\nData=/elders\n[Bestanden]\nPad=/x\n", false, "", kRegistryText},
         {"[Bestanden]\nData=\n", false, "", kRegistryText},
-        {"[Bestanden]\nData=" + longValue + "\n", true, longValue + "/", ""},
+        {"[Bestanden]\nData=" + longValue.substr(0, 234) + "\n", true, longValue.substr(0, 234) + "/", ""},
+        {"[Bestanden]\nData=" + longValue + "\n", false, "",
+         "Het pad waar de data bestanden worden geplaatst is te lang.\n\n" + longValue + "/"},
     };
     CTestEnvironment::next.profileFolderVariant = true;
     for (const Case& c : cases) {
