@@ -36,7 +36,9 @@ bool CComponentArchive::Open()
         return m_isOpen;
     }
 
-    m_file = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a named pipe in the archive's place fails below instead
+    // of holding the start-up in open().
+    m_file = open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
     if (m_file < 0 || fstat(m_file, &info) != 0 || !S_ISREG(info.st_mode))
         return FailOpen();

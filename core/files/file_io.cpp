@@ -83,7 +83,9 @@ CInputFile::~CInputFile()
 bool CInputFile::Open(const std::string& path, bool exclusive)
 {
     Close();
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe found where a file is expected would
+    // hold the program in open() until some writer came along.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0)
         return false;
     struct stat info;
@@ -91,6 +93,9 @@ bool CInputFile::Open(const std::string& path, bool exclusive)
         Close();
         return false;
     }
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK);
     if (exclusive && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         Close();
         return false;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "archive_test_support.h"
@@ -119,13 +123,30 @@ TEST_F(ComponentArchiveTest, HeaderNameMustBeTheExpectedOne)
     EXPECT_EQ(adopting.GetHeaderName(), kHeader);
 }
 
-TEST_F(ComponentArchiveTest, MissingFileIsReportedWithItsPath)
+TEST_F(ComponentArchiveTest, MissingFileOrNoRegularFileIsReportedWithItsPath)
 {
-    path = folder + "absent.mld";
-    CComponentArchive archive(path, kHeader, 'R');
-    EXPECT_FALSE(archive.IsOpen());
-    EXPECT_EQ(archive.LoadItem("MELDING.H", nullptr), nullptr);
-    EXPECT_EQ(failures, std::vector<std::string>{path});
+    const std::string subfolder = folder + "map.mld";
+    const std::string pipe = folder + "pijp.mld";
+    ASSERT_EQ(0, mkdir(subfolder.c_str(), 0700));
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    // A pipe must be refused at once, not wait for a writer: the alarm ends
+    // a child that waits.
+    ASSERT_EXIT(
+        {
+            alarm(5);
+            CComponentArchive archive(pipe, kHeader, 'R');
+            std::_Exit(archive.IsOpen() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    for (const std::string& bad : {folder + "absent.mld", subfolder, pipe}) {
+        SCOPED_TRACE(bad);
+        failures.clear();
+        CComponentArchive archive(bad, kHeader, 'R');
+        EXPECT_FALSE(archive.IsOpen());
+        EXPECT_EQ(archive.LoadItem("MELDING.H", nullptr), nullptr);
+        EXPECT_EQ(failures, std::vector<std::string>{bad});
+    }
 }
 
 // Directory edits that keep a matching CRC, so only the bounds checks can

@@ -8,8 +8,10 @@
 
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <csignal>
+#include <cstdlib>
 #include <unistd.h>
 
 using namespace filetest;
@@ -334,6 +336,36 @@ TEST_F(DocumentFileTest, MissingAndUnnamedFiles)
     EXPECT_EQ(DocumentFileError::NotFound, file.Load(true));
     EXPECT_EQ(DocumentFileError::CreateFailed, file.Save());
     EXPECT_EQ(DocumentFileError::NotFound, file.ReadHeader(folder.File("weg.QVD")));
+}
+
+// A folder or a named pipe under a document's name (for instance among the
+// earlier documents that the take-over searches) is no document.
+TEST_F(DocumentFileTest, WhatIsNoRegularFileCannotBeOpened)
+{
+    const std::string subfolder = folder.File("map.QVD");
+    const std::string pipe = folder.File("pijp.QVD");
+    ASSERT_EQ(0, ::mkdir(subfolder.c_str(), 0700));
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    // Opening a pipe must not wait for a writer: the alarm ends a child that waits.
+    owner.path = pipe;
+    ASSERT_EXIT(
+        {
+            ::alarm(5);
+            std::_Exit(file.Load(true) == DocumentFileError::InUse ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    for (const std::string& bad : {subfolder, pipe}) {
+        SCOPED_TRACE(bad);
+        owner.path = bad;
+        EXPECT_EQ(DocumentFileError::InUse, file.Load(true));
+        EXPECT_EQ(DocumentFileError::InUse, file.Load(false));
+        EXPECT_EQ(DocumentFileError::InUse, file.ReadHeader(bad));
+        std::string out = "stale";
+        EXPECT_FALSE(file.ReadNumberedRecord(bad, kProgramDataHeader, 2, out, 260));
+        EXPECT_EQ("", out);
+    }
+    EXPECT_EQ(0, owner.loaded);
 }
 
 TEST_F(DocumentFileTest, ExclusiveVariantsRefuseAFileThatIsInUse)
