@@ -211,11 +211,14 @@ TEST_F(BankAddressTest, HouseholdPostcodeAndCountry) {
     EntitledApplication();
     for (const Case& c : cases) {
         Given("aangever.persoon.woontMetGezinInNederland", c.woontInNederland);
+        // Never refused on input: the rules below report it.
+        EXPECT_TRUE(Check("aangever.persoon.sPostcode", c.postcode)) << c.postcode;
         SetText("aangever.persoon.sPostcode", c.postcode);
         EXPECT_EQ(Truth("aangever.persoon.ERROngeldigePostcode()"), c.invalid) << c.postcode;
         EXPECT_EQ(Truth("aangever.persoon.ERRBuitenlandsePostcodeMaxZes()"), c.tooLongAbroad) << c.postcode;
         EXPECT_EQ(Text("aangever.persoon.EDIPostcode()"), c.forMessage) << c.postcode;
     }
+    EXPECT_EQ(PendingMessageCount(), 0);
 
     // The country is asked only of a household abroad.
     SetChar("aangever.persoon.land.cAntwoord", '(', true);

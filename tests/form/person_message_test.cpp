@@ -112,9 +112,27 @@ TEST_F(PersonMessageTest, CreationTimeFromTheLocalClock) {
     EXPECT_EQ(Text("aangever.XMLDatumTijdAanmaak()"), "20070101000000");
 }
 
-TEST_F(PersonMessageTest, SupplierCodeIsTheVariantCode) {
+TEST_F(PersonMessageTest, FixedHeaderValuesOnlyForAPersonWhoTakesPart) {
+    ApplicationUpToHousehold();
+    HouseholdAlone();
+    ASSERT_FALSE(IsActive("partner"));
+    const struct {
+        const char* rule;
+        const char* applicant;
+        const char* partner;  // does not take part
+    } cases[] = {
+        {"XMLOperatingSystem", "W", ""},
+        {"XMLProgramExeVer", "13", ""},
+        {"XMLNIAD", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Text(std::string("aangever.") + c.rule + "()"), c.applicant) << c.rule;
+        EXPECT_EQ(Text(std::string("partner.") + c.rule + "()"), c.partner) << c.rule;
+    }
+    // The supplier code is the variant code whoever asks.
+    EXPECT_FALSE(Environment().GetVariantCodeText().empty());
     EXPECT_EQ(Text("aangever.XMLLeveranciersCode()"), Environment().GetVariantCodeText());
-    EXPECT_FALSE(Text("aangever.XMLLeveranciersCode()").empty());
+    EXPECT_EQ(Text("partner.XMLLeveranciersCode()"), Environment().GetVariantCodeText());
 }
 
 TEST_F(PersonMessageTest, SendAttemptsLeftMakeTheFirstChangeAsk) {
