@@ -81,4 +81,6 @@ const std::string& PrepareFullDocument() {
     return problem;
 }
 
-bool RefillFullDocument() { return ResetCurrentDocument(true) && Fill().empty(); }
+bool RefillFullDocument() {
+    return ResetCurrentDocument(true) && Fill().empty();
+}

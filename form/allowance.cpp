@@ -21,17 +21,14 @@ struct PercentageBrackets {
     std::array<std::array<double, 3>, kPercentageRows> rows{};
 };
 
-PercentageBrackets& Brackets()
-{
+PercentageBrackets& Brackets() {
     static PercentageBrackets brackets;
     return brackets;
 }
 
-bool BuildBrackets(PercentageBrackets& brackets)
-{
+bool BuildBrackets(PercentageBrackets& brackets) {
     const CAmountsRecord* amounts = CAmountsRecord::Current();
-    if (amounts == nullptr)
-        return false;
+    if (amounts == nullptr) return false;
     for (int i = 0; i < CAmountsRecord::kBracketCount; ++i) {
         brackets.rows[static_cast<size_t>(i)] = {static_cast<double>(amounts->BracketLimit(i)),
                                                  amounts->BracketFirstChild(i), amounts->BracketOtherChild(i)};
@@ -42,21 +39,18 @@ bool BuildBrackets(PercentageBrackets& brackets)
     return true;
 }
 
-CValue PlainNumber(double value)
-{
+CValue PlainNumber(double value) {
     CValue number = CValue::FromDouble(value);
     number.amount = 0;
     return number;
 }
 
 // Works, and belongs to a target group.
-bool WorksInTargetGroup(bool partner)
-{
+bool WorksInTargetGroup(bool partner) {
     return PersonWorks(partner) && PersonInTargetGroup(partner);
 }
 
-CKind* KindAbove(const CDataNode* node)
-{
+CKind* KindAbove(const CDataNode* node) {
     return node != nullptr ? dynamic_cast<CKind*>(node->Parent()) : nullptr;
 }
 
@@ -65,46 +59,36 @@ CKind* KindAbove(const CDataNode* node)
 // ---------------------------------------------------------------------------
 // Amount arithmetic
 
-void RoundAmountTo(CValue& value, int decimals)
-{
+void RoundAmountTo(CValue& value, int decimals) {
     RoundNumber(value, 3, 8);
     RoundNumber(value, 3, decimals);
 }
 
-void RoundAmount(CValue& value)
-{
+void RoundAmount(CValue& value) {
     RoundAmountTo(value, 2);
 }
 
-void FloorAtZero(CValue& value)
-{
+void FloorAtZero(CValue& value) {
     const CValue zero = CValue::FromInt(0);
-    if (ValueLess(value, zero))
-        value = zero;
+    if (ValueLess(value, zero)) value = zero;
 }
 
-CValue MultiplyByNumber(const CValue& value, double factor)
-{
+CValue MultiplyByNumber(const CValue& value, double factor) {
     return MultiplyValues(value, PlainNumber(factor));
 }
 
-CValue DivideByNumber(const CValue& value, double divisor)
-{
+CValue DivideByNumber(const CValue& value, double divisor) {
     return DivideValues(value, PlainNumber(divisor));
 }
 
-double GetPercentageCell(int row, int column)
-{
+double GetPercentageCell(int row, int column) {
     PercentageBrackets& brackets = Brackets();
-    if (!brackets.built && !BuildBrackets(brackets))
-        return 0.0;
-    if (row < 0 || row >= kPercentageRows || column < 0 || column > 2)
-        return 0.0;
+    if (!brackets.built && !BuildBrackets(brackets)) return 0.0;
+    if (row < 0 || row >= kPercentageRows || column < 0 || column > 2) return 0.0;
     return brackets.rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
-void ResetPercentageBracketsForTesting()
-{
+void ResetPercentageBracketsForTesting() {
     Brackets() = PercentageBrackets();
 }
 
@@ -118,28 +102,23 @@ QV_END_MEMBERS
 
 void CBasis::CreateChildren() {}
 
-CKind* CBasis::Kind() const
-{
+CKind* CBasis::Kind() const {
     return KindAbove(this);
 }
 
-bool CBasis::IsActive()
-{
+bool CBasis::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] {
         CKind* kind = Kind();
-        if (!CDataNode::IsActive() || kind == nullptr)
-            return false;
+        if (!CDataNode::IsActive() || kind == nullptr) return false;
         CValue costs;
         return !kind->Opvang()->WerkelijkeKosten(costs).IsEmpty() && ApplicantHasRightToAllowance();
     });
 }
 
-CValue& CBasis::Percentage(CValue& result, const CValue&, bool, bool)
-{
+CValue& CBasis::Percentage(CValue& result, const CValue&, bool, bool) {
     result = EmptyNumber();
-    if (!IsActive() || CAmountsRecord::Current() == nullptr)
-        return result;
+    if (!IsActive() || CAmountsRecord::Current() == nullptr) return result;
     const CValue income = HouseholdTestIncome();
     const int column = Kind()->IsFirstChild() ? kFirstChildFactor : kOtherChildFactor;
     for (int row = 0; row < kPercentageRows; ++row) {
@@ -149,10 +128,8 @@ CValue& CBasis::Percentage(CValue& result, const CValue&, bool, bool)
     return result;
 }
 
-CValue& CBasis::Toeslag(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyNumber();
+CValue& CBasis::Toeslag(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyNumber();
     CValue costs, factor;
     result = MultiplyValues(Kind()->TotaalBerekendeKosten(costs), Percentage(factor));
     RoundAmount(result);
@@ -169,13 +146,11 @@ QV_END_MEMBERS
 
 void CBasisOntbrekendePartner::CreateChildren() {}
 
-CKind* CBasisOntbrekendePartner::Kind() const
-{
+CKind* CBasisOntbrekendePartner::Kind() const {
     return KindAbove(this);
 }
 
-bool CBasisOntbrekendePartner::IsActive()
-{
+bool CBasisOntbrekendePartner::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] {
         CKind* kind = Kind();
@@ -183,10 +158,8 @@ bool CBasisOntbrekendePartner::IsActive()
     });
 }
 
-CValue& CBasisOntbrekendePartner::Toeslag(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyNumber();
+CValue& CBasisOntbrekendePartner::Toeslag(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyNumber();
     Kind()->EenZesdeDeel(result);
     FloorAtZero(result);
     return result;
@@ -204,30 +177,25 @@ QV_NO_MEMBERS(CBijdragenVanPartner)
 
 void CBijdragenVan::CreateChildren() {}
 
-CKind* CBijdragenVan::Kind() const
-{
+CKind* CBijdragenVan::Kind() const {
     return KindAbove(Parent());
 }
 
-bool CBijdragenVan::IsActive()
-{
+bool CBijdragenVan::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] { return CDataNode::IsActive() && WorksInTargetGroup(IsPartner()); });
 }
 
-CValue& CBijdragenVan::VanGemeenteOfUWV(CValue& result, const CValue&, bool, bool)
-{
+CValue& CBijdragenVan::VanGemeenteOfUWV(CValue& result, const CValue&, bool, bool) {
     CKind* kind = Kind();
-    if (!IsActive() || kind == nullptr)
-        return result = EmptyNumber();
+    if (!IsActive() || kind == nullptr) return result = EmptyNumber();
     COpvang* opvang = kind->Opvang();
     CBijdrageGemeente* contribution =
         IsPartner() ? opvang->BijdragePartnerGemeente() : opvang->BijdrageAangeverGemeente();
     contribution->Bedrag(result);
     // Only what covers the child's sixth counts.
     CValue sixth;
-    if (ValueGreater(result, kind->EenZesdeDeel(sixth)))
-        result = sixth;
+    if (ValueGreater(result, kind->EenZesdeDeel(sixth))) result = sixth;
     return result;
 }
 
@@ -245,49 +213,41 @@ QV_BEGIN_MEMBERS(CNietOntvangenBijdragen)
     QV_MEMBER(txtDeel, Rule)
 QV_END_MEMBERS
 
-void CNietOntvangenBijdragen::CreateChildren()
-{
+void CNietOntvangenBijdragen::CreateChildren() {
     m_bijdragenVanAangever.Create(1, "bijdragenVanAangever", this);
     m_bijdragenVanPartner.Create(1, "bijdragenVanPartner", this);
 }
 
-CKind* CNietOntvangenBijdragen::Kind() const
-{
+CKind* CNietOntvangenBijdragen::Kind() const {
     return KindAbove(this);
 }
 
-bool CNietOntvangenBijdragen::IsActive()
-{
+bool CNietOntvangenBijdragen::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] {
         CKind* kind = Kind();
-        return CDataNode::IsActive() && kind != nullptr && kind->Basis()->IsActive()
-               && (PersonWorks(false) || PersonWorks(true));
+        return CDataNode::IsActive() && kind != nullptr && kind->Basis()->IsActive() &&
+               (PersonWorks(false) || PersonWorks(true));
     });
 }
 
-CValue& CNietOntvangenBijdragen::VISSpecificatie(CValue& result, const CValue&, bool, bool)
-{
+CValue& CNietOntvangenBijdragen::VISSpecificatie(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         BoolResult(out, IsActive() && (BijdragenVanAangever()->IsActive() || BijdragenVanPartner()->IsActive()));
     });
 }
 
-CValue& CNietOntvangenBijdragen::TotaalBijdragen(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyNumber();
+CValue& CNietOntvangenBijdragen::TotaalBijdragen(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyNumber();
     CValue applicant, partner;
     BijdragenVanAangever()->VanGemeenteOfUWV(applicant);
     BijdragenVanPartner()->VanGemeenteOfUWV(partner);
     return result = AddValues(applicant, partner);
 }
 
-CValue& CNietOntvangenBijdragen::EvenredigDeelTotaalkostenKinderopvang(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyNumber();
+CValue& CNietOntvangenBijdragen::EvenredigDeelTotaalkostenKinderopvang(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyNumber();
     const bool applicantWorks = PersonWorks(false);
     const bool partnerWorks = PersonWorks(true);
     if (applicantWorks && partnerWorks)
@@ -300,38 +260,30 @@ CValue& CNietOntvangenBijdragen::EvenredigDeelTotaalkostenKinderopvang(CValue& r
     return result;
 }
 
-CValue& CNietOntvangenBijdragen::BijdragenVerschil(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyNumber();
+CValue& CNietOntvangenBijdragen::BijdragenVerschil(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyNumber();
     CValue share, received;
     result = SubtractValues(EvenredigDeelTotaalkostenKinderopvang(share), TotaalBijdragen(received));
     FloorAtZero(result);
     return result;
 }
 
-CValue& CNietOntvangenBijdragen::MinimaalBijdrageTekort(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyNumber();
+CValue& CNietOntvangenBijdragen::MinimaalBijdrageTekort(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyNumber();
     return result = CValue::FromInt(1);
 }
 
-CValue& CNietOntvangenBijdragen::VISTeWeinig(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return BoolResult(result, false);
+CValue& CNietOntvangenBijdragen::VISTeWeinig(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return BoolResult(result, false);
     CValue difference, minimum;
     BijdragenVerschil(difference);
     MinimaalBijdrageTekort(minimum);
     return BoolResult(result, ValueLess(difference, minimum) && ValueGreater(difference, CValue::FromInt(0)));
 }
 
-CValue& CNietOntvangenBijdragen::Toeslag(CValue& result, const CValue&, bool, bool)
-{
+CValue& CNietOntvangenBijdragen::Toeslag(CValue& result, const CValue&, bool, bool) {
     const CAmountsRecord* amounts = CAmountsRecord::Current();
-    if (!IsActive() || amounts == nullptr)
-        return result = EmptyNumber();
+    if (!IsActive() || amounts == nullptr) return result = EmptyNumber();
     CValue difference, minimum;
     BijdragenVerschil(difference);
     MinimaalBijdrageTekort(minimum);
@@ -343,18 +295,15 @@ CValue& CNietOntvangenBijdragen::Toeslag(CValue& result, const CValue&, bool, bo
     return result;
 }
 
-CValue& CNietOntvangenBijdragen::txtDeel(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = CValue::OfKind(ValueKind::String);
+CValue& CNietOntvangenBijdragen::txtDeel(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = CValue::OfKind(ValueKind::String);
     return result = CValue::FromText(PersonWorks(false) && PersonWorks(true) ? "1/3" : "1/6");
 }
 
 // ---------------------------------------------------------------------------
 // The child row's allowance rules
 
-CValue& CKind::TotaalBerekendeKosten(CValue& result, const CValue&, bool, bool)
-{
+CValue& CKind::TotaalBerekendeKosten(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive())
@@ -364,8 +313,7 @@ CValue& CKind::TotaalBerekendeKosten(CValue& result, const CValue&, bool, bool)
     });
 }
 
-CValue& CKind::EenZesdeDeel(CValue& result, const CValue&, bool, bool)
-{
+CValue& CKind::EenZesdeDeel(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         CValue costs;
@@ -374,8 +322,7 @@ CValue& CKind::EenZesdeDeel(CValue& result, const CValue&, bool, bool)
     });
 }
 
-CValue& CKind::EenDerdeDeel(CValue& result, const CValue&, bool, bool)
-{
+CValue& CKind::EenDerdeDeel(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         CValue costs;
@@ -384,13 +331,11 @@ CValue& CKind::EenDerdeDeel(CValue& result, const CValue&, bool, bool)
     });
 }
 
-CValue& CKind::Toeslag(CValue& result, const CValue&, bool, bool)
-{
+CValue& CKind::Toeslag(CValue& result, const CValue&, bool, bool) {
     // Add-assign skips empty terms: a child without any active block has no
     // allowance at all, not 0.
     result = EmptyNumber();
-    if (!IsActive())
-        return result;
+    if (!IsActive()) return result;
     CValue term;
     result.AddAssign(Basis()->Toeslag(term));
     result.AddAssign(BasisOntbrekendePartner()->Toeslag(term));
@@ -398,10 +343,8 @@ CValue& CKind::Toeslag(CValue& result, const CValue&, bool, bool)
     return result;
 }
 
-CValue& CKind::TotaalBijdrageVanWerkgeverGemeenteOfUWV(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyNumber();
+CValue& CKind::TotaalBijdrageVanWerkgeverGemeenteOfUWV(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyNumber();
     // The employer's part is not asked in this product.
     const CValue employer = CValue::FromInt(0);
     CValue applicant, partner;
@@ -410,14 +353,12 @@ CValue& CKind::TotaalBijdrageVanWerkgeverGemeenteOfUWV(CValue& result, const CVa
     return result = AddValues(AddValues(employer, applicant), partner);
 }
 
-CValue& CKind::HeeftExtraToeslagen(CValue& result, const CValue&, bool, bool)
-{
-    return BoolResult(result, IsActive()
-                                  && (BasisOntbrekendePartner()->IsActive() || NietOntvangenBijdragen()->IsActive()));
+CValue& CKind::HeeftExtraToeslagen(CValue& result, const CValue&, bool, bool) {
+    return BoolResult(result,
+                      IsActive() && (BasisOntbrekendePartner()->IsActive() || NietOntvangenBijdragen()->IsActive()));
 }
 
-bool CKind::IsFirstChild()
-{
+bool CKind::IsFirstChild() {
     CKinderen* list = List();
     return IsActive() && list != nullptr && StoredRowIndex() == list->FirstChildIndex();
 }
@@ -426,10 +367,8 @@ bool CKind::IsFirstChild()
 // The first child: most hours of care, then the lowest costs, then the
 // lowest citizen service number (a child with a number before one without).
 
-int CKinderen::FirstChildIndex()
-{
-    if (!IsActive())
-        return 0;
+int CKinderen::FirstChildIndex() {
+    if (!IsActive()) return 0;
     int best = 0;
     for (int i = 0; i < kRowCount; ++i) {
         if (Kind(i)->Opvang()->IsActive()) {
@@ -456,11 +395,9 @@ int CKinderen::FirstChildIndex()
             if (ValueLess(costs, bestCosts)) {
                 better = true;
             } else if (ValueEquals(costs, bestCosts)) {
-                if (!number.IsEmpty() && !bestNumber.IsEmpty()
-                    && ValueToInteger(number) < ValueToInteger(bestNumber))
+                if (!number.IsEmpty() && !bestNumber.IsEmpty() && ValueToInteger(number) < ValueToInteger(bestNumber))
                     better = true;
-                if (!number.IsEmpty() && bestNumber.IsEmpty())
-                    better = true;
+                if (!number.IsEmpty() && bestNumber.IsEmpty()) better = true;
             }
         }
         if (better) {

@@ -110,8 +110,8 @@ constexpr int kMaxColumns = 38;
 
 constexpr CAnswerPath::CAnswerPath()
     : m_tables{CAnswerPathTable(kPersonPatterns, kPersonRows, 0, 38),
-               CAnswerPathTable(kWorkPatterns, kWorkRows, 38, 44),
-               CAnswerPathTable(kWorkPatterns, kWorkRows, 44, 50)} {}
+               CAnswerPathTable(kWorkPatterns, kWorkRows, 38, 44), CAnswerPathTable(kWorkPatterns, kWorkRows, 44, 50)} {
+}
 
 namespace {
 
@@ -119,7 +119,9 @@ CAnswerPath g_answerPath;
 
 }  // namespace
 
-CAnswerPath& GetAnswerPath() { return g_answerPath; }
+CAnswerPath& GetAnswerPath() {
+    return g_answerPath;
+}
 
 int CAnswerPathTable::FillAnswers(int n, char* out) const {
     int count = 0;

@@ -7,7 +7,9 @@ QV_NO_MEMBERS(CPathNode)
 CPathNode::CPathNode() = default;
 
 // The answer path keeps no pointer to a node that is gone.
-CPathNode::~CPathNode() { GetAnswerPath().Unregister(this); }
+CPathNode::~CPathNode() {
+    GetAnswerPath().Unregister(this);
+}
 
 void CPathNode::CreateChildren() {}
 
@@ -22,14 +24,18 @@ bool CPathNode::IsActive() {
     return CachedTruth(slot, this, [this] { return GetAnswerPath().IsRelevant(m_pathIndex); });
 }
 
-CValue& CPathNode::Value(CValue& result) { return result = CValue::OfKind(ValueKind::Char); }
+CValue& CPathNode::Value(CValue& result) {
+    return result = CValue::OfKind(ValueKind::Char);
+}
 
 bool CPathNode::IsAnswered() {
     CValue value;
     return !Value(value).IsEmpty();
 }
 
-bool CPathNode::IsFilled() { return IsAnswered(); }
+bool CPathNode::IsFilled() {
+    return IsAnswered();
+}
 
 char CPathNode::AnswerCode() {
     if (!IsActive()) return 'X';
@@ -43,7 +49,9 @@ char CPathNode::AnswerCode() {
 
 QV_NO_MEMBERS(CPathQuestion)
 
-void CPathQuestion::CreateChildren() { m_vraag.Create(1, "vraag", this); }
+void CPathQuestion::CreateChildren() {
+    m_vraag.Create(1, "vraag", this);
+}
 
 CValue& CPathQuestion::Value(CValue& result) {
     if (CYesNoQuestion* vraag = Vraag()) return vraag->cAntwoord(result);
@@ -64,7 +72,9 @@ QV_BEGIN_MEMBERS(CScherm)
     QV_MEMBER(bDone, SavedField)
 QV_END_MEMBERS
 
-char CScherm::AnswerCode() { return IsActive() ? 'J' : 'X'; }
+char CScherm::AnswerCode() {
+    return IsActive() ? 'J' : 'X';
+}
 
 bool CScherm::IsDone() {
     CValue done;

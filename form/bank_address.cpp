@@ -45,8 +45,12 @@ bool SharedScreenTakesPart(CPathQuestion* (CWijzig::*changeQuestion)() const) {
     return wijzig != nullptr && (IsJ(wijzig->HelemaalBijwerken()) || IsJ((wijzig->*changeQuestion)()));
 }
 
-bool IsYes(CYesNoQuestion* question) { return question != nullptr && question->IsYes(); }
-bool IsNo(CYesNoQuestion* question) { return question != nullptr && question->IsNo(); }
+bool IsYes(CYesNoQuestion* question) {
+    return question != nullptr && question->IsYes();
+}
+bool IsNo(CYesNoQuestion* question) {
+    return question != nullptr && question->IsNo();
+}
 
 }  // namespace
 
@@ -245,7 +249,9 @@ bool CTussenpersoonGegevens::IsActive() {
     });
 }
 
-bool CTussenpersoonGegevens::UsesPostbus() { return IsYes(PostbusnummerVraag()); }
+bool CTussenpersoonGegevens::UsesPostbus() {
+    return IsYes(PostbusnummerVraag());
+}
 
 CValue& CTussenpersoonGegevens::ERROngeldigePostcode(CValue& result, const CValue&, bool, bool) {
     const bool invalid = IsActive() && !IsValidPostcode(FieldText(*this, &CTussenpersoonGegevens::sPostcode));

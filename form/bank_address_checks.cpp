@@ -4,9 +4,13 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // The leading decimal number of a text as a C text-to-integer conversion
 // reads it: white space, an optional sign, digits; 0 when there are none.
@@ -29,35 +33,35 @@ long LeadingNumber(std::string_view text) {
 // Country codes run from '(' upwards, one name each.
 constexpr char kFirstCountryCode = '(';
 const char* const kCountryNames[] = {
-    "Belgi\xEB",                                   // (
-    "Cyprus",                                      // )
-    "Denemarken",                                  // *
-    "Duitsland",                                   // +
-    "Estland",                                     // ,
-    "Finland",                                     // -
-    "Frankrijk",                                   // .
-    "Griekenland",                                 // /
-    "Groot Brittanni\xEB en Noord-Ierland",        // 0
-    "Hongarije",                                   // 1
-    "Ierland",                                     // 2
-    "IJsland",                                     // 3
-    "Itali\xEB",                                   // 4
-    "Letland",                                     // 5
-    "Liechtenstein",                               // 6
-    "Litouwen",                                    // 7
-    "Luxemburg",                                   // 8
-    "Malta",                                       // 9
-    "Noorwegen",                                   // :
-    "Oostenrijk",                                  // ;
-    "Polen",                                       // <
-    "Portugal",                                    // =
-    "Sloveni\xEB",                                 // >
-    "Slowakije",                                   // ?
-    "Spanje",                                      // @
-    "Tsjechi\xEB",                                 // A
-    "Zweden",                                      // B
-    "Ander land",                                  // C
-    "Zwitserland",                                 // D
+    "Belgi\xEB",                             // (
+    "Cyprus",                                // )
+    "Denemarken",                            // *
+    "Duitsland",                             // +
+    "Estland",                               // ,
+    "Finland",                               // -
+    "Frankrijk",                             // .
+    "Griekenland",                           // /
+    "Groot Brittanni\xEB en Noord-Ierland",  // 0
+    "Hongarije",                             // 1
+    "Ierland",                               // 2
+    "IJsland",                               // 3
+    "Itali\xEB",                             // 4
+    "Letland",                               // 5
+    "Liechtenstein",                         // 6
+    "Litouwen",                              // 7
+    "Luxemburg",                             // 8
+    "Malta",                                 // 9
+    "Noorwegen",                             // :
+    "Oostenrijk",                            // ;
+    "Polen",                                 // <
+    "Portugal",                              // =
+    "Sloveni\xEB",                           // >
+    "Slowakije",                             // ?
+    "Spanje",                                // @
+    "Tsjechi\xEB",                           // A
+    "Zweden",                                // B
+    "Ander land",                            // C
+    "Zwitserland",                           // D
 };
 constexpr int kCountryCount = static_cast<int>(sizeof kCountryNames / sizeof kCountryNames[0]);
 

@@ -25,33 +25,26 @@ QV_BEGIN_MEMBERS(COpvanginstelling)
     QV_MEMBER(ACTOvernemenOpvanginstelling, Rule)
 QV_END_MEMBERS
 
-void COpvanginstelling::CreateChildren()
-{
+void COpvanginstelling::CreateChildren() {
     m_gevestigdInBuitenland.Create(1, "gevestigdInBuitenland", this);
 }
 
-CValue& COpvanginstelling::ERROngeldigePostcode(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive() || !GevestigdInBuitenland()->IsNo())
-        return BoolResult(result, false);
+CValue& COpvanginstelling::ERROngeldigePostcode(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive() || !GevestigdInBuitenland()->IsNo()) return BoolResult(result, false);
     CValue postcode;
     sPostcode(postcode);
     return BoolResult(result, !IsValidPostcode(postcode.text));
 }
 
-CValue& COpvanginstelling::ERRBuitenlandsePostcodeMaxZes(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive() || GevestigdInBuitenland()->IsNo())
-        return BoolResult(result, false);
+CValue& COpvanginstelling::ERRBuitenlandsePostcodeMaxZes(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive() || GevestigdInBuitenland()->IsNo()) return BoolResult(result, false);
     CValue postcode;
     sPostcode(postcode);
     return BoolResult(result, postcode.text.size() > 6);
 }
 
-CValue& COpvanginstelling::EDIPostcode(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyString();
+CValue& COpvanginstelling::EDIPostcode(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyString();
     // Short postcodes, an empty one included, are padded to six characters.
     CValue postcode;
     sPostcode(postcode);
@@ -60,41 +53,34 @@ CValue& COpvanginstelling::EDIPostcode(CValue& result, const CValue&, bool, bool
     return result;
 }
 
-CValue& COpvanginstelling::ACTOvernemenOpvanginstelling(CValue& result, const CValue&, bool, bool)
-{
+CValue& COpvanginstelling::ACTOvernemenOpvanginstelling(CValue& result, const CValue&, bool, bool) {
     result = CValue::FromBool(true);
     CValue name;
     sNaam(name);
-    if (!name.IsEmpty())
-        return result;
+    if (!name.IsEmpty()) return result;
     auto* opvang = dynamic_cast<COpvang*>(Parent());
     CKind* kind = opvang != nullptr ? opvang->Kind() : nullptr;
     CKinderen* list = kind != nullptr ? kind->List() : nullptr;
-    if (list == nullptr)
-        return result;
+    if (list == nullptr) return result;
 
     // Every other row with a name is copied, so the last one found stays.
     bool copied = false;
     for (int row = 0; row < CKinderen::kRowCount; ++row) {
         CKind* other = list->Kind(row);
-        if (other == nullptr || other == kind || other->Opvang() == nullptr)
-            continue;
+        if (other == nullptr || other == kind || other->Opvang() == nullptr) continue;
         COpvanginstelling* source = other->Opvang()->Opvanginstelling();
         CValue value;
-        if (source->sNaam(value).IsEmpty())
-            continue;
+        if (source->sNaam(value).IsEmpty()) continue;
         CValue ignored;
         sNaam(ignored, value, false, true);
         sHuisnummer(ignored, source->sHuisnummer(value), false, true);
         sHuisnummertoevoeging(ignored, source->sHuisnummertoevoeging(value), false, true);
         sPostcode(ignored, source->sPostcode(value), false, true);
-        GevestigdInBuitenland()->cAntwoord(ignored, source->GevestigdInBuitenland()->cAntwoord(value), false,
-                                           true);
+        GevestigdInBuitenland()->cAntwoord(ignored, source->GevestigdInBuitenland()->cAntwoord(value), false, true);
         copied = true;
     }
     // Rules computed from the old values must not outlive the copy.
-    if (copied)
-        CCalcCache::InvalidateAll();
+    if (copied) CCalcCache::InvalidateAll();
     return result;
 }
 
@@ -114,37 +100,31 @@ QV_END_MEMBERS
 
 void CSoortKinderopvang::CreateChildren() {}
 
-bool CSoortKinderopvang::AnswerIs(char letter)
-{
+bool CSoortKinderopvang::AnswerIs(char letter) {
     CValue answer;
     return CharIs(cAntwoord(answer), letter);
 }
 
-bool CSoortKinderopvang::DayCare()
-{
+bool CSoortKinderopvang::DayCare() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] { return AnswerIs('D'); });
 }
 
-bool CSoortKinderopvang::OutOfSchoolCare()
-{
+bool CSoortKinderopvang::OutOfSchoolCare() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] { return AnswerIs('B'); });
 }
 
-CValue CSoortKinderopvang::ChildAge()
-{
+CValue CSoortKinderopvang::ChildAge() {
     auto* opvang = dynamic_cast<COpvang*>(Parent());
     CKind* kind = opvang != nullptr ? opvang->Kind() : nullptr;
-    if (kind == nullptr)
-        return EmptyNumber();
+    if (kind == nullptr) return EmptyNumber();
     CValue birthDate;
     kind->dGeboortedatum(birthDate);
     return AgeInYears(birthDate, RequestStartDate());
 }
 
-CValue& CSoortKinderopvang::IsBeantwoord(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSoortKinderopvang::IsBeantwoord(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         CValue answer;
@@ -152,39 +132,33 @@ CValue& CSoortKinderopvang::IsBeantwoord(CValue& result, const CValue&, bool, bo
     });
 }
 
-CValue& CSoortKinderopvang::IsDagopvang(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSoortKinderopvang::IsDagopvang(CValue& result, const CValue&, bool, bool) {
     return BoolResult(result, DayCare());
 }
 
-CValue& CSoortKinderopvang::IsBuitenschoolseOpvang(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSoortKinderopvang::IsBuitenschoolseOpvang(CValue& result, const CValue&, bool, bool) {
     return BoolResult(result, OutOfSchoolCare());
 }
 
-CValue& CSoortKinderopvang::TeOudVoorDagopvang(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSoortKinderopvang::TeOudVoorDagopvang(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         BoolResult(out, DayCare() && ValueGreaterOrEqual(ChildAge(), CValue::FromInt(4)));
     });
 }
 
-CValue& CSoortKinderopvang::TeJongVoorBuitenschoolseOpvang(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSoortKinderopvang::TeJongVoorBuitenschoolseOpvang(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         BoolResult(out, OutOfSchoolCare() && ValueLess(ChildAge(), CValue::FromInt(4)));
     });
 }
 
-CValue& CSoortKinderopvang::EDIDagOpvangJ(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSoortKinderopvang::EDIDagOpvangJ(CValue& result, const CValue&, bool, bool) {
     return result = DayCare() ? CValue::FromChar('J') : EmptyChar();
 }
 
-CValue& CSoortKinderopvang::EDIBuitenschoolseOpvangJ(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSoortKinderopvang::EDIBuitenschoolseOpvangJ(CValue& result, const CValue&, bool, bool) {
     return result = OutOfSchoolCare() ? CValue::FromChar('J') : EmptyChar();
 }
 
@@ -207,14 +181,12 @@ QV_END_MEMBERS
 
 void CDetails::CreateChildren() {}
 
-COpvang* CDetails::Opvang() const
-{
+COpvang* CDetails::Opvang() const {
     CDataNode* careForm = Parent();
     return careForm != nullptr ? dynamic_cast<COpvang*>(careForm->Parent()) : nullptr;
 }
 
-bool CDetails::IsActive()
-{
+bool CDetails::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] {
         auto* careForm = dynamic_cast<CCareCosts*>(Parent());
@@ -222,15 +194,13 @@ bool CDetails::IsActive()
     });
 }
 
-CValue& CDetails::MaximaalUurtarief(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::MaximaalUurtarief(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         out = EmptyNumber();
         const CAmountsRecord* amounts = CAmountsRecord::Current();
         COpvang* opvang = Opvang();
-        if (!IsActive() || amounts == nullptr || opvang == nullptr)
-            return;
+        if (!IsActive() || amounts == nullptr || opvang == nullptr) return;
         CSoortKinderopvang* kindOfCare = opvang->SoortKinderopvang();
         if (kindOfCare->DayCare())
             out = CValue::FromDouble(amounts->MaxHourlyRateDayCare());
@@ -239,17 +209,14 @@ CValue& CDetails::MaximaalUurtarief(CValue& result, const CValue&, bool, bool)
     });
 }
 
-CValue CDetails::StartingRate()
-{
+CValue CDetails::StartingRate() {
     COpvang* opvang = Opvang();
-    if (opvang != nullptr && opvang->UsesAverageRate())
-        return opvang->AverageHourlyRate();
+    if (opvang != nullptr && opvang->UsesAverageRate()) return opvang->AverageHourlyRate();
     CValue rate;
     return wUurtarief(rate);
 }
 
-CValue& CDetails::BerekendUurtarief(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::BerekendUurtarief(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
@@ -259,14 +226,12 @@ CValue& CDetails::BerekendUurtarief(CValue& result, const CValue&, bool, bool)
         out = StartingRate();
         CValue maximum;
         MaximaalUurtarief(maximum);
-        if (ValueGreater(out, maximum))
-            out = maximum;
+        if (ValueGreater(out, maximum)) out = maximum;
         RoundAmount(out);
     });
 }
 
-CValue& CDetails::WerkelijkeKosten(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::WerkelijkeKosten(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         CValue rate, hours;
@@ -275,8 +240,7 @@ CValue& CDetails::WerkelijkeKosten(CValue& result, const CValue&, bool, bool)
     });
 }
 
-CValue& CDetails::BerekendeKosten(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::BerekendeKosten(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         CValue rate, hours;
@@ -285,8 +249,7 @@ CValue& CDetails::BerekendeKosten(CValue& result, const CValue&, bool, bool)
     });
 }
 
-bool CDetails::IsAboveMaximum()
-{
+bool CDetails::IsAboveMaximum() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] {
         CValue rate, maximum;
@@ -294,20 +257,17 @@ bool CDetails::IsAboveMaximum()
     });
 }
 
-CValue& CDetails::ERRUurtariefNul(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::ERRUurtariefNul(CValue& result, const CValue&, bool, bool) {
     CValue rate;
     return BoolResult(result, IsActive() && ValueEquals(wUurtarief(rate), CValue::FromInt(0)));
 }
 
-CValue& CDetails::ERRUrenNul(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::ERRUrenNul(CValue& result, const CValue&, bool, bool) {
     CValue hours;
     return BoolResult(result, IsActive() && ValueEquals(aAantalUren(hours), CValue::FromInt(0)));
 }
 
-CValue& CDetails::txtOpvangUur(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::txtOpvangUur(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
@@ -319,8 +279,7 @@ CValue& CDetails::txtOpvangUur(CValue& result, const CValue&, bool, bool)
     });
 }
 
-CValue& CDetails::TXTMaximaalUurtarief(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::TXTMaximaalUurtarief(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
@@ -333,16 +292,13 @@ CValue& CDetails::TXTMaximaalUurtarief(CValue& result, const CValue&, bool, bool
     });
 }
 
-CValue& CDetails::EDIUurtarief(CValue& result, const CValue&, bool, bool)
-{
+CValue& CDetails::EDIUurtarief(CValue& result, const CValue&, bool, bool) {
     CValue rate;
     wUurtarief(rate);
-    if (rate.IsEmpty())
-        return result = EmptyString();
+    if (rate.IsEmpty()) return result = EmptyString();
     std::string text = rate.ToText();
     for (char& c : text) {
-        if (c == ',')
-            c = '.';
+        if (c == ',') c = '.';
     }
     return result = CValue::FromText(text);
 }
@@ -352,8 +308,7 @@ CValue& CDetails::EDIUurtarief(CValue& result, const CValue&, bool, bool)
 
 QV_NO_MEMBERS(CCareCosts)
 
-void CCareCosts::CreateChildren()
-{
+void CCareCosts::CreateChildren() {
     m_check.Create(1, "check", this);
     m_details.Create(1, "details", this);
 }
@@ -367,27 +322,23 @@ QV_END_MEMBERS
 
 void CZesde::CreateChildren() {}
 
-CBijdrageGemeente* CZesde::Contribution() const
-{
+CBijdrageGemeente* CZesde::Contribution() const {
     return dynamic_cast<CBijdrageGemeente*>(Parent());
 }
 
-bool CZesde::IsActive()
-{
+bool CZesde::IsActive() {
     CBijdrageGemeente* contribution = Contribution();
     CValue part;
     return contribution != nullptr && CharIs(contribution->cDeel(part), '6');
 }
 
-CValue CZesde::Divisor()
-{
+CValue CZesde::Divisor() {
     CValue six = CValue::FromInt(6);
     six.amount = 0;
     return six;
 }
 
-CValue& CZesde::Bedrag(CValue& result, const CValue&, bool, bool)
-{
+CValue& CZesde::Bedrag(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         CBijdrageGemeente* contribution = Contribution();
@@ -402,8 +353,7 @@ CValue& CZesde::Bedrag(CValue& result, const CValue&, bool, bool)
 
 QV_NO_MEMBERS(CAnders)
 
-bool CAnders::IsActive()
-{
+bool CAnders::IsActive() {
     auto* contribution = dynamic_cast<CBijdrageGemeente*>(Parent());
     CValue part;
     return contribution != nullptr && CharIs(contribution->cDeel(part), 'A');
@@ -415,48 +365,38 @@ QV_BEGIN_MEMBERS(CBijdrageGemeente)
     QV_MEMBER(XMLBedrag, Rule)
 QV_END_MEMBERS
 
-void CBijdrageGemeente::CreateChildren()
-{
+void CBijdrageGemeente::CreateChildren() {
     m_zesde.Create(1, "zesde", this);
     m_anders.Create(1, "anders", this);
 }
 
-COpvang* CBijdrageGemeente::Opvang() const
-{
+COpvang* CBijdrageGemeente::Opvang() const {
     return dynamic_cast<COpvang*>(Parent());
 }
 
-CValue CBijdrageGemeente::ChildCountedCosts()
-{
+CValue CBijdrageGemeente::ChildCountedCosts() {
     COpvang* opvang = Opvang();
     CValue costs;
-    if (opvang == nullptr)
-        return EmptyNumber();
+    if (opvang == nullptr) return EmptyNumber();
     return opvang->BerekendeKosten(costs);
 }
 
-bool CBijdrageGemeente::IsActive()
-{
+bool CBijdrageGemeente::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] {
-        if (!CDataNode::IsActive())
-            return false;
+        if (!CDataNode::IsActive()) return false;
         COpvang* opvang = Opvang();
-        if (opvang == nullptr)
-            return false;
+        if (opvang == nullptr) return false;
         if (!opvang->Kindercentrum()->Details()->IsActive() && !opvang->Gastouder()->Details()->IsActive())
             return false;
-        if (IsPartnerContribution() && !IsPartnerNodeActive())
-            return false;
-        if (PersonQualifies())
-            return true;
+        if (IsPartnerContribution() && !IsPartnerNodeActive()) return false;
+        if (PersonQualifies()) return true;
         // Everything is updated while the benefits question is not asked.
         return ChangeQuestionIsNo("helemaalBijwerken") && !ApplicantBenefitQuestionTakesPart();
     });
 }
 
-CValue& CBijdrageGemeente::Bedrag(CValue& result, const CValue&, bool, bool)
-{
+CValue& CBijdrageGemeente::Bedrag(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {
@@ -470,23 +410,20 @@ CValue& CBijdrageGemeente::Bedrag(CValue& result, const CValue&, bool, bool)
     });
 }
 
-CValue& CBijdrageGemeente::XMLBedrag(CValue& result, const CValue&, bool, bool)
-{
+CValue& CBijdrageGemeente::XMLBedrag(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) { Bedrag(out); });
 }
 
 QV_NO_MEMBERS(CBijdrageAangeverGemeente)
 
-bool CBijdrageAangeverGemeente::PersonQualifies()
-{
+bool CBijdrageAangeverGemeente::PersonQualifies() {
     return PersonInTargetGroup(false);
 }
 
 QV_NO_MEMBERS(CBijdragePartnerGemeente)
 
-bool CBijdragePartnerGemeente::PersonQualifies()
-{
+bool CBijdragePartnerGemeente::PersonQualifies() {
     return PersonInTargetGroup(true);
 }
 
@@ -504,8 +441,7 @@ QV_BEGIN_MEMBERS(COpvang)
     QV_MEMBER(WRNTeVeelOpvanguren, Rule)
 QV_END_MEMBERS
 
-void COpvang::CreateChildren()
-{
+void COpvang::CreateChildren() {
     m_opvanginstelling.Create(1, "opvanginstelling", this);
     m_soortKinderopvang.Create(1, "soortKinderopvang", this);
     m_kindercentrum.Create(1, "kindercentrum", this);
@@ -514,32 +450,27 @@ void COpvang::CreateChildren()
     m_bijdragePartnerGemeente.Create(1, "bijdragePartnerGemeente", this);
 }
 
-CKind* COpvang::Kind() const
-{
+CKind* COpvang::Kind() const {
     return dynamic_cast<CKind*>(Parent());
 }
 
-bool COpvang::IsActive()
-{
+bool COpvang::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] {
-        if (!CDataNode::IsActive())
-            return false;
+        if (!CDataNode::IsActive()) return false;
         CKind* kind = Kind();
         return kind == nullptr || !kind->ToeslagStopzetten()->IsYes();
     });
 }
 
-CValue COpvang::SumOfDetails(DetailsRule rule)
-{
+CValue COpvang::SumOfDetails(DetailsRule rule) {
     CValue dayCareCentre, childminder;
     (Kindercentrum()->Details()->*rule)(dayCareCentre, g_undefinedValue, false, false);
     (Gastouder()->Details()->*rule)(childminder, g_undefinedValue, false, false);
     return AddValues(dayCareCentre, childminder);
 }
 
-CValue COpvang::TotalHours()
-{
+CValue COpvang::TotalHours() {
     static CRuleSlot slot;
     CValue hours;
     return CachedValue(slot, this, hours, [this](CValue& out) {
@@ -548,67 +479,56 @@ CValue COpvang::TotalHours()
     });
 }
 
-bool COpvang::UsesAverageRate()
-{
+bool COpvang::UsesAverageRate() {
     CDetails* dayCareCentre = Kindercentrum()->Details();
     CDetails* childminder = Gastouder()->Details();
     CValue rate;
-    if (dayCareCentre->wUurtarief(rate).IsEmpty() || childminder->wUurtarief(rate).IsEmpty())
-        return false;
+    if (dayCareCentre->wUurtarief(rate).IsEmpty() || childminder->wUurtarief(rate).IsEmpty()) return false;
     return dayCareCentre->IsAboveMaximum() != childminder->IsAboveMaximum();
 }
 
-CValue COpvang::AverageHourlyRate()
-{
+CValue COpvang::AverageHourlyRate() {
     CValue costs;
     CValue rate = DivideValues(WerkelijkeKosten(costs), TotalHours());
     RoundNumber(rate, 3, 2);
     return rate;
 }
 
-CValue& COpvang::WerkelijkeKosten(CValue& result, const CValue&, bool, bool)
-{
+CValue& COpvang::WerkelijkeKosten(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         out = IsActive() ? SumOfDetails(&CDetails::WerkelijkeKosten) : EmptyNumber();
     });
 }
 
-CValue& COpvang::BerekendeKosten(CValue& result, const CValue&, bool, bool)
-{
+CValue& COpvang::BerekendeKosten(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         out = IsActive() ? SumOfDetails(&CDetails::BerekendeKosten) : EmptyNumber();
     });
 }
 
-CValue& COpvang::MeerDan1RegelIngevuld(CValue& result, const CValue&, bool, bool)
-{
-    return BoolResult(result, IsActive() && Kindercentrum()->Details()->IsActive()
-                                  && Gastouder()->Details()->IsActive());
+CValue& COpvang::MeerDan1RegelIngevuld(CValue& result, const CValue&, bool, bool) {
+    return BoolResult(result,
+                      IsActive() && Kindercentrum()->Details()->IsActive() && Gastouder()->Details()->IsActive());
 }
 
-CValue& COpvang::ERRGeenKeuze(CValue& result, const CValue&, bool, bool)
-{
-    return BoolResult(result, IsActive() && !Kindercentrum()->Check()->IsSelected()
-                                  && !Gastouder()->Check()->IsSelected());
+CValue& COpvang::ERRGeenKeuze(CValue& result, const CValue&, bool, bool) {
+    return BoolResult(result,
+                      IsActive() && !Kindercentrum()->Check()->IsSelected() && !Gastouder()->Check()->IsSelected());
 }
 
-CValue& COpvang::VISBijdragenZichtbaar(CValue& result, const CValue&, bool, bool)
-{
-    return BoolResult(result, IsActive() && (BijdrageAangeverGemeente()->IsActive()
-                                             || BijdragePartnerGemeente()->IsActive()));
+CValue& COpvang::VISBijdragenZichtbaar(CValue& result, const CValue&, bool, bool) {
+    return BoolResult(result,
+                      IsActive() && (BijdrageAangeverGemeente()->IsActive() || BijdragePartnerGemeente()->IsActive()));
 }
 
-CValue& COpvang::TXTDagopvangOfBuitenschools(CValue& result, const CValue&, bool, bool)
-{
-    if (!IsActive())
-        return result = EmptyString();
+CValue& COpvang::TXTDagopvangOfBuitenschools(CValue& result, const CValue&, bool, bool) {
+    if (!IsActive()) return result = EmptyString();
     return result = CValue::FromText(SoortKinderopvang()->DayCare() ? "dagopvang" : "buitenschoolse opvang");
 }
 
-CValue& COpvang::WRNTeVeelOpvanguren(CValue& result, const CValue&, bool, bool)
-{
+CValue& COpvang::WRNTeVeelOpvanguren(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return CachedValue(slot, this, result, [this](CValue& out) {
         if (!IsActive()) {

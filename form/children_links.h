@@ -23,8 +23,7 @@ CDataNode* PersonNode(bool partner);
 CDataNode* ChildNodeNamed(const CDataNode* parent, std::string_view name);
 // Rule or field of a node by name, read as the screens read it.
 CValue& ReadRuleNamed(CDataNode* node, std::string_view rule, CValue& result);
-CValue& ReadFieldNamed(CDataNode* node, std::string_view field, CValue& result,
-                       bool evenIfInactive = false);
+CValue& ReadFieldNamed(CDataNode* node, std::string_view field, CValue& result, bool evenIfInactive = false);
 
 // A yes/no question, or a path question through its child "vraag".
 bool IsAnsweredYes(CDataNode* question);

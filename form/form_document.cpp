@@ -31,7 +31,9 @@ namespace {
 
 constexpr int kNameLabelMessage = 16153;
 
-bool IsTrue(const CValue& value) { return ValueIsTrue(value); }
+bool IsTrue(const CValue& value) {
+    return ValueIsTrue(value);
+}
 
 // A screen's done mark; a screen that does not take part counts as done.
 template <class Node>
@@ -44,21 +46,33 @@ bool IsScreenDone(Node* node) {
 
 }  // namespace
 
-CFormDocument* GetFormDocument() { return dynamic_cast<CFormDocument*>(GetCurrentDocument()); }
+CFormDocument* GetFormDocument() {
+    return dynamic_cast<CFormDocument*>(GetCurrentDocument());
+}
 
 CFormDocument::CFormDocument() = default;
 
 CFormDocument::~CFormDocument() = default;
 
-CAangever* CFormDocument::Aangever() const { return static_cast<CAangever*>(Applicant()); }
+CAangever* CFormDocument::Aangever() const {
+    return static_cast<CAangever*>(Applicant());
+}
 
-CPartner* CFormDocument::PartnerPerson() const { return static_cast<CPartner*>(Partner()); }
+CPartner* CFormDocument::PartnerPerson() const {
+    return static_cast<CPartner*>(Partner());
+}
 
-CFormPrinterChoice* CFormDocument::PrinterChoice() const { return static_cast<CFormPrinterChoice*>(PrinterInst()); }
+CFormPrinterChoice* CFormDocument::PrinterChoice() const {
+    return static_cast<CFormPrinterChoice*>(PrinterInst());
+}
 
-CFormTexts* CFormDocument::Texts() const { return static_cast<CFormTexts*>(Txt()); }
+CFormTexts* CFormDocument::Texts() const {
+    return static_cast<CFormTexts*>(Txt());
+}
 
-COverTeNemenGegevens* CFormDocument::OverTeNemenGegevens() const { return m_overTeNemenGegevens.At(0); }
+COverTeNemenGegevens* CFormDocument::OverTeNemenGegevens() const {
+    return m_overTeNemenGegevens.At(0);
+}
 
 // ---- Tree.
 
@@ -156,12 +170,12 @@ bool CFormDocument::IsPartnerTakingPart() {
 CValue& CFormDocument::VPersoonDone(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return result = CValue::FromBool(CachedTruth(slot, this, [this] {
-        CAangever* applicant = Aangever();
-        CPartner* partner = PartnerPerson();
-        return IsScreenDone(SharedGaatDoen()) && IsScreenDone(SharedWijzig()) &&
-               IsScreenDone(applicant ? applicant->Scherm() : nullptr) && IsScreenDone(SharedHuishouden()) &&
-               IsScreenDone(partner ? partner->Scherm() : nullptr);
-    }));
+               CAangever* applicant = Aangever();
+               CPartner* partner = PartnerPerson();
+               return IsScreenDone(SharedGaatDoen()) && IsScreenDone(SharedWijzig()) &&
+                      IsScreenDone(applicant ? applicant->Scherm() : nullptr) && IsScreenDone(SharedHuishouden()) &&
+                      IsScreenDone(partner ? partner->Scherm() : nullptr);
+           }));
 }
 
 bool CFormDocument::IsPersonsDone() {
@@ -172,16 +186,16 @@ bool CFormDocument::IsPersonsDone() {
 CValue& CFormDocument::VInvoerDone(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return result = CValue::FromBool(CachedTruth(slot, this, [this] {
-        if (!IsPersonsDone()) return false;
-        CKinderen* children = SharedKinderen();
-        if (!IsScreenDone(children)) return false;
-        if (children) {
-            for (int row = 0; row < children->RowCount(); ++row) {
-                if (!IsScreenDone(children->Row(row))) return false;
-            }
-        }
-        return IsScreenDone(SharedRekening()) && IsScreenDone(SharedTussenpersoon());
-    }));
+               if (!IsPersonsDone()) return false;
+               CKinderen* children = SharedKinderen();
+               if (!IsScreenDone(children)) return false;
+               if (children) {
+                   for (int row = 0; row < children->RowCount(); ++row) {
+                       if (!IsScreenDone(children->Row(row))) return false;
+                   }
+               }
+               return IsScreenDone(SharedRekening()) && IsScreenDone(SharedTussenpersoon());
+           }));
 }
 
 bool CFormDocument::IsInputDone() {
@@ -192,25 +206,25 @@ bool CFormDocument::IsInputDone() {
 CValue& CFormDocument::VDone(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return result = CValue::FromBool(CachedTruth(
-        slot, this, [this] { return IsPersonsDone() && IsInputDone() && IsScreenDone(SharedOverzicht()); }));
+               slot, this, [this] { return IsPersonsDone() && IsInputDone() && IsScreenDone(SharedOverzicht()); }));
 }
 
 CValue& CFormDocument::VISEinde(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return result = CValue::FromBool(CachedTruth(slot, this, [this] {
-        if (!IsActive()) return false;
-        CAangever* applicant = Aangever();
-        CVerzend* send = applicant ? applicant->Verzend() : nullptr;
-        CValue sent;
-        if (IsDocumentDone() && send && IsTrue(send->bDone(sent))) return true;
-        CGaatDoen* request = SharedGaatDoen();
-        CValue noRight;
-        if (IsPersonsDone() && applicant && IsTrue(applicant->HeeftGeenRechtOpToeslagRvw(noRight)) && request &&
-            request->Aanvraag())
-            return true;
-        CValue nothing;
-        return request && IsTrue(request->IsNiets(nothing));
-    }));
+               if (!IsActive()) return false;
+               CAangever* applicant = Aangever();
+               CVerzend* send = applicant ? applicant->Verzend() : nullptr;
+               CValue sent;
+               if (IsDocumentDone() && send && IsTrue(send->bDone(sent))) return true;
+               CGaatDoen* request = SharedGaatDoen();
+               CValue noRight;
+               if (IsPersonsDone() && applicant && IsTrue(applicant->HeeftGeenRechtOpToeslagRvw(noRight)) && request &&
+                   request->Aanvraag())
+                   return true;
+               CValue nothing;
+               return request && IsTrue(request->IsNiets(nothing));
+           }));
 }
 
 CValue& CFormDocument::ACTDoAfdrukken(CValue& result, const CValue&, bool, bool) {
@@ -307,4 +321,6 @@ const std::string& CFormDocument::GetFileName() {
 
 void CFormDocument::SetNonFiscalItem(int, const std::string&) {}
 
-std::string CFormDocument::GetNonFiscalItem(int) { return std::string(); }
+std::string CFormDocument::GetNonFiscalItem(int) {
+    return std::string();
+}

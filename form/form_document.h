@@ -30,8 +30,8 @@ public:
     QV_FIELD(bToonOverTeNemenGegevens, BooleanField())
 
     // The root takes part and so does the partner.
-    CValue& HeeftFiscalePartner(CValue& result, const CValue& newValue = g_undefinedValue,
-                                bool evenIfInactive = false, bool notify = false) override;
+    CValue& HeeftFiscalePartner(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,
+                                bool notify = false) override;
     // Every screen up to the children, and the children, account and
     // intermediary screens; cached for the pass.
     QV_RULE(VInvoerDone);

@@ -33,78 +33,120 @@ struct CTakeOverRoute {
     Route route;
 };
 
-CGevondenTussenpersoon* Intermediary(Found& found) { return found.Tussenpersoon(); }
+CGevondenTussenpersoon* Intermediary(Found& found) {
+    return found.Tussenpersoon();
+}
 
-const CTakeOverRoute kRoutes[] = {
-    {"aangever.sVoorletters", [](CFormDocument&, Found& f, const CValue& v) { Write(&f, &Found::sVoorlettersAangever, v); }},
-    {"aangever.sAchternaam", [](CFormDocument&, Found& f, const CValue& v) { Write(&f, &Found::sAchternaamAangever, v); }},
-    {"aangever.geboorte.dGeboorte", [](CFormDocument&, Found& f, const CValue& v) { Write(&f, &Found::dGeboorteAangever, v); }},
+const CTakeOverRoute kRoutes[] =
+    {
+        {"aangever.sVoorletters",
+         [](CFormDocument&, Found& f, const CValue& v) {
+    Write(&f, &Found::sVoorlettersAangever, v);
+         }},
+        {"aangever.sAchternaam",
+         [](CFormDocument&, Found& f, const CValue& v) {
+    Write(&f, &Found::sAchternaamAangever, v);
+         }},
+                     {"aangever.geboorte.dGeboorte",
+                      [](CFormDocument&, Found& f, const CValue& v) {
+    Write(&f, &Found::dGeboorteAangever, v);
+                      }},
     {"aangever.soFi.sNr",
      [](CFormDocument& d, Found& f, const CValue& v) {
-         Write(&f, &Found::soFiNrAangever, v);
-         CPersonBase* applicant = d.Applicant();
-         Write(applicant ? applicant->SoFi() : nullptr, &CSoFi::sNr, v);
-         d.ShowTakeOverScreen();
+    Write(&f, &Found::soFiNrAangever, v);
+    CPersonBase* applicant = d.Applicant();
+    Write(applicant ? applicant->SoFi() : nullptr, &CSoFi::sNr, v);
+    d.ShowTakeOverScreen();
      }},
     {"aangever.persoon.sStraat",
      [](CFormDocument&, Found& f, const CValue& v) {
-         Write(&f, &Found::bAdresGevonden, True());
-         Write(f.Adres(), &CGevondenAdres::bOvernemen, True());
-         Write(f.Adres(), &CGevondenAdres::sStraat, v);
+    Write(&f, &Found::bAdresGevonden, True());
+    Write(f.Adres(), &CGevondenAdres::bOvernemen, True());
+    Write(f.Adres(), &CGevondenAdres::sStraat, v);
      }},
-    {"aangever.persoon.sHuisnummer", [](CFormDocument&, Found& f, const CValue& v) { Write(f.Adres(), &CGevondenAdres::sHuisnummer, v); }},
-    {"aangever.persoon.sPostcode", [](CFormDocument&, Found& f, const CValue& v) { Write(f.Adres(), &CGevondenAdres::sPostcode, v); }},
-    {"aangever.persoon.sWoonplaats", [](CFormDocument&, Found& f, const CValue& v) { Write(f.Adres(), &CGevondenAdres::sPlaats, v); }},
-    {"aangever.persoon.sTelefoon", [](CFormDocument&, Found& f, const CValue& v) { Write(f.Adres(), &CGevondenAdres::sTelefoon, v); }},
-    {"aangever.persoon.land.cAntwoord", [](CFormDocument&, Found& f, const CValue& v) { Write(f.Adres(), &CGevondenAdres::cLand, v); }},
-    {"partner.sAchternaam", [](CFormDocument&, Found& f, const CValue& v) { Write(f.Partner(), &CGevondenPersoon::sAchternaam, v); }},
-    {"partner.sVoorletters", [](CFormDocument&, Found& f, const CValue& v) { Write(f.Partner(), &CGevondenPersoon::sVoorletters, v); }},
+    {"aangever.persoon.sHuisnummer",
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(f.Adres(), &CGevondenAdres::sHuisnummer, v);
+     }},
+    {"aangever.persoon.sPostcode",
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(f.Adres(), &CGevondenAdres::sPostcode, v);
+     }},
+    {"aangever.persoon.sWoonplaats",
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(f.Adres(), &CGevondenAdres::sPlaats, v);
+     }},
+    {"aangever.persoon.sTelefoon",
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(f.Adres(), &CGevondenAdres::sTelefoon, v);
+     }},
+    {"aangever.persoon.land.cAntwoord",
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(f.Adres(), &CGevondenAdres::cLand, v);
+     }},
+    {"partner.sAchternaam",
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(f.Partner(), &CGevondenPersoon::sAchternaam, v);
+     }},
+    {"partner.sVoorletters",
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(f.Partner(), &CGevondenPersoon::sVoorletters, v);
+     }},
     {"partner.soFi.sNr",
      [](CFormDocument&, Found& f, const CValue& v) {
-         Write(&f, &Found::bPartnerGevonden, True());
-         Write(f.Partner(), &CGevondenPersoon::bOvernemen, True());
-         Write(f.Partner(), &CGevondenPersoon::soFiNr, v);
+    Write(&f, &Found::bPartnerGevonden, True());
+    Write(f.Partner(), &CGevondenPersoon::bOvernemen, True());
+    Write(f.Partner(), &CGevondenPersoon::soFiNr, v);
      }},
-    {"partner.geboorte.dGeboorte", [](CFormDocument&, Found& f, const CValue& v) { Write(f.Partner(), &CGevondenPersoon::dGeboorte, v); }},
+    {"partner.geboorte.dGeboorte",
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(f.Partner(), &CGevondenPersoon::dGeboorte, v);
+     }},
     {"aangever.rekening.sNr",
      [](CFormDocument&, Found& f, const CValue& v) {
-         Write(&f, &Found::bRekeningnummerGevonden, True());
-         Write(f.Rekeningnummer(), &CGevondenRekeningnummer::bOvernemen, True());
-         Write(f.Rekeningnummer(), &CGevondenRekeningnummer::sNr, v);
+    Write(&f, &Found::bRekeningnummerGevonden, True());
+    Write(f.Rekeningnummer(), &CGevondenRekeningnummer::bOvernemen, True());
+    Write(f.Rekeningnummer(), &CGevondenRekeningnummer::sNr, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.sNaam",
      [](CFormDocument&, Found& f, const CValue& v) {
-         Write(&f, &Found::bTussenpersoonGevonden, True());
-         Write(Intermediary(f), &CGevondenTussenpersoon::bOvernemen, True());
-         Write(Intermediary(f), &CGevondenTussenpersoon::sNaam, v);
+    Write(&f, &Found::bTussenpersoonGevonden, True());
+    Write(Intermediary(f), &CGevondenTussenpersoon::bOvernemen, True());
+    Write(Intermediary(f), &CGevondenTussenpersoon::sNaam, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.postbusnummerVraag.cAntwoord",
      [](CFormDocument&, Found& f, const CValue& v) {
-         CGevondenTussenpersoon* found = Intermediary(f);
-         Write(found ? found->PostbusnummerVraag() : nullptr, &CYesNoQuestion::cAntwoord, v);
+    CGevondenTussenpersoon* found = Intermediary(f);
+    Write(found ? found->PostbusnummerVraag() : nullptr, &CYesNoQuestion::cAntwoord, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.postbusGegevens.sPostbusnummer",
      [](CFormDocument&, Found& f, const CValue& v) {
-         CGevondenTussenpersoon* found = Intermediary(f);
-         Write(found ? found->PostbusGegevens() : nullptr, &CPostbusGegevens::sPostbusnummer, v);
+    CGevondenTussenpersoon* found = Intermediary(f);
+    Write(found ? found->PostbusGegevens() : nullptr, &CPostbusGegevens::sPostbusnummer, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.adresGegevens.sStraat",
      [](CFormDocument&, Found& f, const CValue& v) {
-         CGevondenTussenpersoon* found = Intermediary(f);
-         Write(found ? found->AdresGegevens() : nullptr, &CAdresGegevens::sStraat, v);
+    CGevondenTussenpersoon* found = Intermediary(f);
+    Write(found ? found->AdresGegevens() : nullptr, &CAdresGegevens::sStraat, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.adresGegevens.sHuisnummer",
      [](CFormDocument&, Found& f, const CValue& v) {
-         CGevondenTussenpersoon* found = Intermediary(f);
-         Write(found ? found->AdresGegevens() : nullptr, &CAdresGegevens::sHuisnummer, v);
+    CGevondenTussenpersoon* found = Intermediary(f);
+    Write(found ? found->AdresGegevens() : nullptr, &CAdresGegevens::sHuisnummer, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.sPostcode",
-     [](CFormDocument&, Found& f, const CValue& v) { Write(Intermediary(f), &CGevondenTussenpersoon::sPostcode, v); }},
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(Intermediary(f), &CGevondenTussenpersoon::sPostcode, v);
+     }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.sWoonplaats",
-     [](CFormDocument&, Found& f, const CValue& v) { Write(Intermediary(f), &CGevondenTussenpersoon::sWoonplaats, v); }},
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(Intermediary(f), &CGevondenTussenpersoon::sWoonplaats, v);
+     }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.sTel",
-     [](CFormDocument&, Found& f, const CValue& v) { Write(Intermediary(f), &CGevondenTussenpersoon::sTel, v); }},
-};
+     [](CFormDocument&, Found& f, const CValue& v) {
+    Write(Intermediary(f), &CGevondenTussenpersoon::sTel, v);
+     }},
+    };
 
 using ChildRoute = void (*)(Found& found, int row, const CValue& value);
 
@@ -120,29 +162,55 @@ CGevondenOpvang* CareOf(Found& found, int row) {
 
 // Searched in this order; the first ending the path contains decides (the
 // house number's addition before the house number).
-const CChildRoute kChildRoutes[] = {
-    {".sVoornaam",
+const CChildRoute kChildRoutes[] =
+    {
+        {".sVoornaam",
+         [](Found& f, int n, const CValue& v) {
+    Write(f.KindGevonden(n), &CCheckItem::bGeselecteerd, True());
+    Write(f.Kind(n), &CGevondenKind::bOvernemen, True());
+    Write(f.Kind(n), &CGevondenKind::sVoornaam, v);
+         }},
+        {".sVoorletters",
+         [](Found& f, int n, const CValue& v) {
+    Write(f.Kind(n), &CGevondenKind::sVoorletters, v);
+         }},
+                  {".sAchternaam",
+                   [](Found& f, int n, const CValue& v) {
+    Write(f.Kind(n), &CGevondenKind::sAchternaam, v);
+                   }},
+    {".dGeboortedatum",
      [](Found& f, int n, const CValue& v) {
-         Write(f.KindGevonden(n), &CCheckItem::bGeselecteerd, True());
-         Write(f.Kind(n), &CGevondenKind::bOvernemen, True());
-         Write(f.Kind(n), &CGevondenKind::sVoornaam, v);
+    Write(f.Kind(n), &CGevondenKind::dGeboorte, v);
      }},
-    {".sVoorletters", [](Found& f, int n, const CValue& v) { Write(f.Kind(n), &CGevondenKind::sVoorletters, v); }},
-    {".sAchternaam", [](Found& f, int n, const CValue& v) { Write(f.Kind(n), &CGevondenKind::sAchternaam, v); }},
-    {".dGeboortedatum", [](Found& f, int n, const CValue& v) { Write(f.Kind(n), &CGevondenKind::dGeboorte, v); }},
-    {".soFi.sNr", [](Found& f, int n, const CValue& v) { Write(f.Kind(n), &CGevondenKind::soFiNr, v); }},
-    {".opvanginstelling.sNaam", [](Found& f, int n, const CValue& v) { Write(CareOf(f, n), &CGevondenOpvang::sNaam, v); }},
+    {".soFi.sNr",
+     [](Found& f, int n, const CValue& v) {
+    Write(f.Kind(n), &CGevondenKind::soFiNr, v);
+     }},
+    {".opvanginstelling.sNaam",
+     [](Found& f, int n, const CValue& v) {
+    Write(CareOf(f, n), &CGevondenOpvang::sNaam, v);
+     }},
     {".opvanginstelling.sPostcode",
-     [](Found& f, int n, const CValue& v) { Write(CareOf(f, n), &CGevondenOpvang::sPostcode, v); }},
+     [](Found& f, int n, const CValue& v) {
+    Write(CareOf(f, n), &CGevondenOpvang::sPostcode, v);
+     }},
     {".opvanginstelling.sHuisnummertoevoeging",
-     [](Found& f, int n, const CValue& v) { Write(CareOf(f, n), &CGevondenOpvang::sHuisnummerToevoeging, v); }},
+     [](Found& f, int n, const CValue& v) {
+    Write(CareOf(f, n), &CGevondenOpvang::sHuisnummerToevoeging, v);
+     }},
     {".opvanginstelling.sHuisnummer",
-     [](Found& f, int n, const CValue& v) { Write(CareOf(f, n), &CGevondenOpvang::sHuisnummer, v); }},
+     [](Found& f, int n, const CValue& v) {
+    Write(CareOf(f, n), &CGevondenOpvang::sHuisnummer, v);
+     }},
     {".opvanginstelling.gevestigdInBuitenland.cAntwoord",
-     [](Found& f, int n, const CValue& v) { Write(CareOf(f, n), &CGevondenOpvang::bInBuitenland, v); }},
+     [](Found& f, int n, const CValue& v) {
+    Write(CareOf(f, n), &CGevondenOpvang::bInBuitenland, v);
+     }},
     {".soortKinderopvang.cAntwoord",
-     [](Found& f, int n, const CValue& v) { Write(CareOf(f, n), &CGevondenOpvang::cSoortOpvang, v); }},
-};
+     [](Found& f, int n, const CValue& v) {
+    Write(CareOf(f, n), &CGevondenOpvang::cSoortOpvang, v);
+     }},
+    };
 
 constexpr std::string_view kChildRows = "aangever.kinderen.regels";
 
@@ -172,7 +240,9 @@ bool CFormDocument::TakesForeignFile(int32_t year, int32_t) {
     return HasEnvironment() && year == GetEnvironment()->ProgramYear() - 1;
 }
 
-void CFormDocument::ReadForeignRecord(const std::string& path, const std::string& value) { TakeOverValue(path, value); }
+void CFormDocument::ReadForeignRecord(const std::string& path, const std::string& value) {
+    TakeOverValue(path, value);
+}
 
 void CFormDocument::AfterForeignRecords() {}
 

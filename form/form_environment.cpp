@@ -20,7 +20,9 @@ int32_t CodeWord(const std::string& code) {
 
 }  // namespace
 
-CProgramEnvironment* CreateFormEnvironment() { return new CFormEnvironment(); }
+CProgramEnvironment* CreateFormEnvironment() {
+    return new CFormEnvironment();
+}
 
 CFormEnvironment::CFormEnvironment() {
     ApplyProductColours();
@@ -52,13 +54,21 @@ CFormEnvironment::CFormEnvironment() {
 
 CFormEnvironment::~CFormEnvironment() = default;
 
-bool CFormEnvironment::IsBrailleSupported() const { return false; }
+bool CFormEnvironment::IsBrailleSupported() const {
+    return false;
+}
 
-bool CFormEnvironment::IsProfileFolderVariant() const { return GetVariantCodeText() == "QEQV"; }
+bool CFormEnvironment::IsProfileFolderVariant() const {
+    return GetVariantCodeText() == "QEQV";
+}
 
-bool CFormEnvironment::IsNoDigiDVariant() const { return GetVariantCodeText() == "QXQV"; }
+bool CFormEnvironment::IsNoDigiDVariant() const {
+    return GetVariantCodeText() == "QXQV";
+}
 
-bool CFormEnvironment::IsDigiDAvailable() const { return !IsNoDigiDVariant(); }
+bool CFormEnvironment::IsDigiDAvailable() const {
+    return !IsNoDigiDVariant();
+}
 
 bool CFormEnvironment::CheckComponentFiles(std::string& missingFile) {
     auto present = [&missingFile](CComponentFile& file) {
@@ -88,9 +98,13 @@ bool CFormEnvironment::IsSendPeriodOver() const {
     return ValueGreater(today, CValue::FromDate(31, 3, ProgramYear() + GetValidityYears()));
 }
 
-bool CFormEnvironment::IsViaMode() const { return false; }
+bool CFormEnvironment::IsViaMode() const {
+    return false;
+}
 
-bool CFormEnvironment::SendDocument() { return false; }
+bool CFormEnvironment::SendDocument() {
+    return false;
+}
 
 void CFormEnvironment::ReloadScreens() {
     CCalcCache::InvalidateAll();
@@ -104,7 +118,9 @@ bool CFormEnvironment::CreateDocument() {
     return document != nullptr;
 }
 
-bool CFormEnvironment::CheckBeforeDiscard() { return ::CheckBeforeDiscard(); }
+bool CFormEnvironment::CheckBeforeDiscard() {
+    return ::CheckBeforeDiscard();
+}
 
 CAmountsRecord* CFormEnvironment::GetAmountsRecord() {
     if (!HeldAmountsRecord()) {

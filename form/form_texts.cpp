@@ -42,7 +42,9 @@ namespace {
 
 const char kAllowancePartner[] = "uw toeslagpartner";
 
-CValue EmptyText() { return CValue::OfKind(ValueKind::String); }
+CValue EmptyText() {
+    return CValue::OfKind(ValueKind::String);
+}
 
 // A String holding exactly the text (white space included).
 CValue Text(std::string text) {
@@ -57,7 +59,9 @@ bool PartnerTakesPart() {
 }
 
 // The text of a String result; "" for an empty one.
-std::string TextOf(const CValue& value) { return value.IsEmpty() ? std::string() : value.ToText(); }
+std::string TextOf(const CValue& value) {
+    return value.IsEmpty() ? std::string() : value.ToText();
+}
 
 }  // namespace
 
@@ -93,9 +97,13 @@ CValue CFormTexts::BirthYear(bool partner) {
     return Text(std::to_string(birthDate.kind == ValueKind::Date ? birthDate.year : 0));
 }
 
-CValue& CFormTexts::GebJaarAangever(CValue& result, const CValue&, bool, bool) { return result = BirthYear(false); }
+CValue& CFormTexts::GebJaarAangever(CValue& result, const CValue&, bool, bool) {
+    return result = BirthYear(false);
+}
 
-CValue& CFormTexts::GebJaarPartner(CValue& result, const CValue&, bool, bool) { return result = BirthYear(true); }
+CValue& CFormTexts::GebJaarPartner(CValue& result, const CValue&, bool, bool) {
+    return result = BirthYear(true);
+}
 
 CValue& CFormTexts::NaamAangGezamenlijk(CValue& result, const CValue&, bool, bool) {
     if (!IsActive() || !PartnerTakesPart()) return result = EmptyText();
@@ -164,8 +172,7 @@ CValue& CFormTexts::ProgrammaTitel(CValue& result, const CValue&, bool, bool) {
 
 CValue& CFormTexts::MagNietVerzenden(CValue& result, const CValue&, bool, bool) {
     CValue year;
-    return result =
-               Text("U komt in " + TextOf(BelJaar(year)) + " niet in aanmerking voor kroostvergoeding. ");
+    return result = Text("U komt in " + TextOf(BelJaar(year)) + " niet in aanmerking voor kroostvergoeding. ");
 }
 
 // ------------------------------------------------------------ request kind

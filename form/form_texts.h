@@ -54,14 +54,14 @@ public:
                      bool notify = false) override;
     CValue& NaamFiPa(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,
                      bool notify = false) override;
-    CValue& GebJaarAangever(CValue& result, const CValue& newValue = g_undefinedValue,
-                            bool evenIfInactive = false, bool notify = false) override;
+    CValue& GebJaarAangever(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,
+                            bool notify = false) override;
     CValue& GebJaarPartner(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,
                            bool notify = false) override;
-    CValue& NaamAangGezamenlijk(CValue& result, const CValue& newValue = g_undefinedValue,
-                                bool evenIfInactive = false, bool notify = false) override;
-    CValue& NaamFiPaGezamenlijk(CValue& result, const CValue& newValue = g_undefinedValue,
-                                bool evenIfInactive = false, bool notify = false) override;
+    CValue& NaamAangGezamenlijk(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,
+                                bool notify = false) override;
+    CValue& NaamFiPaGezamenlijk(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,
+                                bool notify = false) override;
 
     QV_RULE(NaamPartner);
     QV_RULE(UNaamFiPa);

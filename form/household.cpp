@@ -8,9 +8,10 @@
 namespace {
 
 const char* const kQuestionNames[CHuishouden::kQuestionCount] = {
-    "heeftEchtgenoot",   "andereBewoners",          "fiscalePartner",     "samenlevingscontract",
-    "samenEenKind",      "partnerGeweest",          "partnerPensioenregeling", "medeEigenaarWoning",
-    "meerderjarigeMedebewoners", "naasteFamilieleden", "meerdereMedebewoners", "alleenNaasteFamilieleden",
+    "heeftEchtgenoot",         "andereBewoners",       "fiscalePartner",
+    "samenlevingscontract",    "samenEenKind",         "partnerGeweest",
+    "partnerPensioenregeling", "medeEigenaarWoning",   "meerderjarigeMedebewoners",
+    "naasteFamilieleden",      "meerdereMedebewoners", "alleenNaasteFamilieleden",
 };
 
 }  // namespace
@@ -36,9 +37,9 @@ CPathQuestion* CHuishouden::Question(int i) const {
 CValue& CHuishouden::VISGeenToeslagpartner(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return BoolResult(result, CachedTruth(slot, this, [this] {
-        return AndereBewoners()->IsNo() || MeerderjarigeMedebewoners()->IsNo() ||
-               AlleenNaasteFamilieleden()->IsYes();
-    }));
+                          return AndereBewoners()->IsNo() || MeerderjarigeMedebewoners()->IsNo() ||
+                                 AlleenNaasteFamilieleden()->IsYes();
+                      }));
 }
 
 CValue& CHuishouden::VISEchtgenootToeslagpartner(CValue& result, const CValue&, bool, bool) {
@@ -66,6 +67,6 @@ CValue& CHuishouden::WRNGeenPartner(CValue& result, const CValue&, bool, bool) {
     if (!IsActive()) return BoolResult(result, false);
     CAangever* person = dynamic_cast<CAangever*>(Parent());
     CWerkInkomen* work = person ? person->WerkInkomen() : nullptr;
-    return BoolResult(result, work && work->OndernemingPartner()->IsYes() &&
-                               RuleTruth(this, &CHuishouden::VISGeenToeslagpartner));
+    return BoolResult(
+        result, work && work->OndernemingPartner()->IsYes() && RuleTruth(this, &CHuishouden::VISGeenToeslagpartner));
 }

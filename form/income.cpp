@@ -6,7 +6,9 @@
 
 namespace {
 
-CInkomen* IncomeOf(const CDataNode* node) { return node ? dynamic_cast<CInkomen*>(node->Parent()) : nullptr; }
+CInkomen* IncomeOf(const CDataNode* node) {
+    return node ? dynamic_cast<CInkomen*>(node->Parent()) : nullptr;
+}
 
 // The statement and payslip aids and the foreign income take part when no
 // tax return is filed every year.
@@ -52,7 +54,7 @@ CValue& CInkomen::WRNMeerDan1RekenhulpGevuld(CValue& result, const CValue&, bool
     CValue statements;
     CValue payslips;
     return BoolResult(result,
-                   ValueIsTrue(Jaaropgave()->Totaal(statements)) && ValueIsTrue(Loonstrook()->Totaal(payslips)));
+                      ValueIsTrue(Jaaropgave()->Totaal(statements)) && ValueIsTrue(Loonstrook()->Totaal(payslips)));
 }
 
 CValue& CInkomen::TXTVoorAftrek(CValue& result, const CValue&, bool, bool) {
@@ -117,7 +119,7 @@ CValue& CToetsingsinkomen::ERRTeVeelOfTeWeinig(CValue& result, const CValue&, bo
     income->Totaal(total);
     if (total.IsEmpty()) return BoolResult(result, false);
     return BoolResult(result, ValueLess(total, CValue::FromInt(amounts->MinTestIncome())) ||
-                               ValueGreater(total, CValue::FromInt(amounts->MaxTestIncome())));
+                                  ValueGreater(total, CValue::FromInt(amounts->MaxTestIncome())));
 }
 
 QV_BEGIN_MEMBERS(CDrempel)

@@ -63,7 +63,9 @@ void CInkomstenbelasting::CreateChildren() {
     m_invoer.Create(1, "invoer", this);
 }
 
-CValue& CInkomstenbelasting::BlockTotal(CValue& result) { return Blok()->Totaal(result); }
+CValue& CInkomstenbelasting::BlockTotal(CValue& result) {
+    return Blok()->Totaal(result);
+}
 
 CValue& CInkomstenbelasting::Totaal(CValue& result, const CValue&, bool, bool) {
     return AidTotal(*this, Invoer(), result);
@@ -124,9 +126,13 @@ void CJaaropgave::CreateChildren() {
     m_invoer.Create(1, "invoer", this);
 }
 
-CValue& CJaaropgave::BlockTotal(CValue& result) { return Blok()->Totaal(result); }
+CValue& CJaaropgave::BlockTotal(CValue& result) {
+    return Blok()->Totaal(result);
+}
 
-CValue& CJaaropgave::Totaal(CValue& result, const CValue&, bool, bool) { return AidTotal(*this, Invoer(), result); }
+CValue& CJaaropgave::Totaal(CValue& result, const CValue&, bool, bool) {
+    return AidTotal(*this, Invoer(), result);
+}
 
 // ---- payslips ----------------------------------------------------------
 
@@ -244,6 +250,10 @@ void CLoonstrook::CreateChildren() {
     m_invoer.Create(1, "invoer", this);
 }
 
-CValue& CLoonstrook::BlockTotal(CValue& result) { return Blok()->Totaal(result); }
+CValue& CLoonstrook::BlockTotal(CValue& result) {
+    return Blok()->Totaal(result);
+}
 
-CValue& CLoonstrook::Totaal(CValue& result, const CValue&, bool, bool) { return AidTotal(*this, Invoer(), result); }
+CValue& CLoonstrook::Totaal(CValue& result, const CValue&, bool, bool) {
+    return AidTotal(*this, Invoer(), result);
+}

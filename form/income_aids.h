@@ -10,8 +10,8 @@
 //   period times the number of periods plus holiday pay and other amounts.
 #pragma once
 
-#include "core/node/node.h"
 #include "core/doc/row_list.h"
+#include "core/node/node.h"
 
 // An aid: a detailed block and a single input amount.
 class CIncomeAid : public CDataNode {

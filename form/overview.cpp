@@ -87,7 +87,7 @@ CValue& COverzicht::VISBerekening(CValue& result, const CValue&, bool, bool) {
     CAangever* applicant = Applicant();
     CGaatDoen* gaatDoen = SharedGaatDoen();
     CWijzig* wijzig = SharedWijzig();
-    const bool fullRequest = (gaatDoen != nullptr && gaatDoen->Aanvraag()) ||
-                             (wijzig != nullptr && IsJ(wijzig->HelemaalBijwerken()));
+    const bool fullRequest =
+        (gaatDoen != nullptr && gaatDoen->Aanvraag()) || (wijzig != nullptr && IsJ(wijzig->HelemaalBijwerken()));
     return result = CValue::FromBool(applicant != nullptr && applicant->IsEntitled() && fullRequest);
 }

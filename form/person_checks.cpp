@@ -60,7 +60,7 @@ CValue& CAangever::WRNZeerOud(CValue& result, const CValue&, bool, bool) {
 CValue& CAangever::WRNGeenPartner(CValue& result, const CValue&, bool, bool) {
     CWijzig* wijzig = SharedWijzig();
     return BoolResult(result, IsActive() && wijzig && wijzig->HeeftToeslagpartner()->IsNo() &&
-                               WerkInkomen()->OndernemingPartner()->IsYes());
+                                  WerkInkomen()->OndernemingPartner()->IsYes());
 }
 
 bool CAangever::AllWorkAnswersNo() {
@@ -83,5 +83,5 @@ CValue& CAangever::VISMagNietVerzenden(CValue& result, const CValue&, bool, bool
     if (!IsActive() || !Verzend()) return BoolResult(result, false);
     CValue sent;
     return BoolResult(result, !ValueIsTrue(Verzend()->VISIsVerzonden(sent)) &&
-                               RuleTruth(this, &CAangever::HeeftGeenRechtOpToeslagRvw));
+                                  RuleTruth(this, &CAangever::HeeftGeenRechtOpToeslagRvw));
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-CValue EmptyDate() { return CValue::OfKind(ValueKind::Date); }
+CValue EmptyDate() {
+    return CValue::OfKind(ValueKind::Date);
+}
 
 // Form codes by signature kind: application, bank account only, earlier
 // application.
@@ -122,7 +124,9 @@ CValue& CAangever::XMLIngangsdatumWijziging(CValue& result, const CValue&, bool,
     return result = change ? StartDate() : EmptyDate();
 }
 
-CValue& CAangever::XMLNIAD(CValue& result, const CValue&, bool, bool) { return result = EmptyString(); }
+CValue& CAangever::XMLNIAD(CValue& result, const CValue&, bool, bool) {
+    return result = EmptyString();
+}
 
 CValue& CAangever::XMLProgramExeVer(CValue& result, const CValue&, bool, bool) {
     return result = IsActive() ? CValue::FromText("13") : EmptyString();

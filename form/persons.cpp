@@ -108,9 +108,15 @@ CAangever* CAangever::OtherPerson() {
     return Applicant();
 }
 
-CWerkInkomen* CAangever::WerkInkomen() const { return m_werkInkomen.At(0); }
-CInkomen* CAangever::Inkomen() const { return m_inkomen.At(0); }
-CScherm* CAangever::Scherm() const { return m_scherm.At(0); }
+CWerkInkomen* CAangever::WerkInkomen() const {
+    return m_werkInkomen.At(0);
+}
+CInkomen* CAangever::Inkomen() const {
+    return m_inkomen.At(0);
+}
+CScherm* CAangever::Scherm() const {
+    return m_scherm.At(0);
+}
 
 // ---- entitlement ---------------------------------------------------------
 
@@ -123,42 +129,48 @@ CValue& CAangever::IsOuderVolgensDeRvw(CValue& result, const CValue&, bool, bool
 CValue& CAangever::HeeftToeslagpartner(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return BoolResult(result, CachedTruth(slot, this, [this] {
-        CPartner* partner = Partner();
-        return IsActive() && partner && partner->Scherm() && partner->Scherm()->IsActive();
-    }));
+                          CPartner* partner = Partner();
+                          return IsActive() && partner && partner->Scherm() && partner->Scherm()->IsActive();
+                      }));
 }
 
-bool CAangever::HasAllowancePartner() { return RuleTruth(this, &CAangever::HeeftToeslagpartner); }
+bool CAangever::HasAllowancePartner() {
+    return RuleTruth(this, &CAangever::HeeftToeslagpartner);
+}
 
 CValue& CAangever::HeeftRechtZonderPartner(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return BoolResult(result, CachedTruth(slot, this, [this] {
-        CAangever* applicant = Applicant();
-        return IsActive() && RuleTruth(this, &CAangever::IsOuderVolgensDeRvw) && !HasAllowancePartner() &&
-               applicant && applicant->WerkInkomen()->WorksOrInTargetGroup();
-    }));
+                          CAangever* applicant = Applicant();
+                          return IsActive() && RuleTruth(this, &CAangever::IsOuderVolgensDeRvw) &&
+                                 !HasAllowancePartner() && applicant &&
+                                 applicant->WerkInkomen()->WorksOrInTargetGroup();
+                      }));
 }
 
 CValue& CAangever::HeeftRechtMetPartner(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return BoolResult(result, CachedTruth(slot, this, [this] {
-        CAangever* applicant = Applicant();
-        CAangever* partner = Partner();
-        return IsActive() && RuleTruth(this, &CAangever::IsOuderVolgensDeRvw) && HasAllowancePartner() &&
-               applicant && partner && applicant->WerkInkomen()->WorksOrInTargetGroup() &&
-               partner->WerkInkomen()->WorksOrInTargetGroup();
-    }));
+                          CAangever* applicant = Applicant();
+                          CAangever* partner = Partner();
+                          return IsActive() && RuleTruth(this, &CAangever::IsOuderVolgensDeRvw) &&
+                                 HasAllowancePartner() && applicant && partner &&
+                                 applicant->WerkInkomen()->WorksOrInTargetGroup() &&
+                                 partner->WerkInkomen()->WorksOrInTargetGroup();
+                      }));
 }
 
 CValue& CAangever::HeeftRechtOpToeslagRvw(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return BoolResult(result, CachedTruth(slot, this, [this] {
-        return IsActive() && (RuleTruth(this, &CAangever::HeeftRechtZonderPartner) ||
-                              RuleTruth(this, &CAangever::HeeftRechtMetPartner));
-    }));
+                          return IsActive() && (RuleTruth(this, &CAangever::HeeftRechtZonderPartner) ||
+                                                RuleTruth(this, &CAangever::HeeftRechtMetPartner));
+                      }));
 }
 
-bool CAangever::IsEntitled() { return RuleTruth(this, &CAangever::HeeftRechtOpToeslagRvw); }
+bool CAangever::IsEntitled() {
+    return RuleTruth(this, &CAangever::HeeftRechtOpToeslagRvw);
+}
 
 CValue& CAangever::HeeftGeenRechtOpToeslagRvw(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;

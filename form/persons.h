@@ -49,8 +49,8 @@ public:
     QV_RULE(VISMagNietVerzenden);
     QV_RULE(ACTAccepteerDNMWijzigingen);
 
-    CValue& SofinrsZelfde(CValue& result, const CValue& newValue = g_undefinedValue,
-                          bool evenIfInactive = false, bool notify = false) override;
+    CValue& SofinrsZelfde(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,
+                          bool notify = false) override;
 
     bool IsActive() override;
 

@@ -15,7 +15,9 @@ const CProductColour kProductColours[] = {
 
 const size_t kProductColourCount = sizeof kProductColours / sizeof kProductColours[0];
 
-void SetProductColourSetter(ProductColourSetter setter) { g_setter = setter; }
+void SetProductColourSetter(ProductColourSetter setter) {
+    g_setter = setter;
+}
 
 void ApplyProductColours() {
     if (!g_setter) return;

@@ -10,8 +10,12 @@
 
 // The answer of a question's "vraag" child; an inactive or unanswered
 // question (or a missing one) is neither yes nor no.
-inline bool IsJ(CPathQuestion* question) { return question && question->IsYes(); }
-inline bool IsN(CPathQuestion* question) { return question && question->IsNo(); }
+inline bool IsJ(CPathQuestion* question) {
+    return question && question->IsYes();
+}
+inline bool IsN(CPathQuestion* question) {
+    return question && question->IsNo();
+}
 
 // A predicate kept in the calculation cache for the pass.
 template <class Compute>
@@ -38,12 +42,20 @@ CValue& CachedValue(CRuleSlot& slot, const CDataNode* owner, CValue& result, Com
 }
 
 // A Boolean rule result.
-inline CValue& BoolResult(CValue& result, bool value) { return result = CValue::FromBool(value); }
+inline CValue& BoolResult(CValue& result, bool value) {
+    return result = CValue::FromBool(value);
+}
 
 // Empty results of a kind, for a rule whose node takes no part.
-inline CValue EmptyNumber() { return CValue::OfKind(ValueKind::Number); }
-inline CValue EmptyString() { return CValue::OfKind(ValueKind::String); }
-inline CValue EmptyChar() { return CValue::OfKind(ValueKind::Char); }
+inline CValue EmptyNumber() {
+    return CValue::OfKind(ValueKind::Number);
+}
+inline CValue EmptyString() {
+    return CValue::OfKind(ValueKind::String);
+}
+inline CValue EmptyChar() {
+    return CValue::OfKind(ValueKind::Char);
+}
 
 // A filled Char field holding exactly that letter.
 inline bool CharIs(const CValue& value, char letter) {

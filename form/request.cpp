@@ -31,7 +31,9 @@ CValue& CDdmm::Datum(CValue& result, const CValue&, bool, bool) {
     });
 }
 
-void CIngangsdatum::CreateChildren() { m_ddmm.Create(1, "ddmm", this); }
+void CIngangsdatum::CreateChildren() {
+    m_ddmm.Create(1, "ddmm", this);
+}
 
 CValue& CIngangsdatum::Value(CValue& result) {
     if (CDdmm* ddmm = Ddmm()) return ddmm->dmDagMnd(result);
@@ -104,13 +106,19 @@ CValue& CGaatDoen::IsStopzetting(CValue& result, const CValue&, bool, bool) {
 CValue& CGaatDoen::IsNiets(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return BoolResult(result, CachedTruth(slot, this, [this] {
-        return IsActive() && (Aanvragen()->IsNo() || GebruikKinderopvang()->IsNo());
-    }));
+                          return IsActive() && (Aanvragen()->IsNo() || GebruikKinderopvang()->IsNo());
+                      }));
 }
 
-bool CGaatDoen::Aanvraag() { return RuleTruth(this, &CGaatDoen::IsAanvraag); }
-bool CGaatDoen::Wijziging() { return RuleTruth(this, &CGaatDoen::IsWijziging); }
-bool CGaatDoen::Stopzetting() { return RuleTruth(this, &CGaatDoen::IsStopzetting); }
+bool CGaatDoen::Aanvraag() {
+    return RuleTruth(this, &CGaatDoen::IsAanvraag);
+}
+bool CGaatDoen::Wijziging() {
+    return RuleTruth(this, &CGaatDoen::IsWijziging);
+}
+bool CGaatDoen::Stopzetting() {
+    return RuleTruth(this, &CGaatDoen::IsStopzetting);
+}
 
 CValue& CGaatDoen::Ingangsdatum(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
@@ -147,14 +155,15 @@ CValue& CGaatDoen::ACTResetVerzendscherm(CValue& result, const CValue&, bool, bo
     CPersonBase* applicant = document ? document->Applicant() : nullptr;
     CVerzend* verzend = applicant ? applicant->Verzend() : nullptr;
     CValue done;
-    if (verzend && ValueIsTrue(verzend->bDone(done)) && document->ConfirmSentDocumentChange() &&
-        HasEnvironment()) {
+    if (verzend && ValueIsTrue(verzend->bDone(done)) && document->ConfirmSentDocumentChange() && HasEnvironment()) {
         GetEnvironment()->ReloadScreens();
     }
     return BoolResult(result, true);
 }
 
-CValue& CGaatDoen::VISIetsMetHuur(CValue& result, const CValue&, bool, bool) { return BoolResult(result, false); }
+CValue& CGaatDoen::VISIetsMetHuur(CValue& result, const CValue&, bool, bool) {
+    return BoolResult(result, false);
+}
 
 void CGaatDoen::SetEerderAangevraagd() {
     CYesNoQuestion* vraag = EerderAangevraagd()->Vraag();
@@ -197,7 +206,9 @@ bool CWijzig::OtherThanAccountChanged() {
            KinderenAanvragen()->IsYes() || IntermediairWijzigen()->IsYes();
 }
 
-bool CWijzig::OnlyAccountChanged() { return RekeningWijzigen()->IsYes() && !OtherThanAccountChanged(); }
+bool CWijzig::OnlyAccountChanged() {
+    return RekeningWijzigen()->IsYes() && !OtherThanAccountChanged();
+}
 
 CValue& CWijzig::ERRGeenWijzigingen(CValue& result, const CValue&, bool, bool) {
     return BoolResult(result, !OtherThanAccountChanged() && !OnlyAccountChanged());

@@ -6,8 +6,8 @@
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
-#include "form/persons.h"
 #include "form/person_containers.h"
+#include "form/persons.h"
 #include "form/question_helpers.h"
 #include "form/request.h"
 
@@ -62,7 +62,9 @@ bool CoResidentHasUser(const CValue& user, const CHandtekening* self) {
 
 QV_NO_MEMBERS(CFormSignature)
 
-void CFormSignature::CreateChildren() { m_pincodeBekendVraag.Create(1, "pincodeBekendVraag", this); }
+void CFormSignature::CreateChildren() {
+    m_pincodeBekendVraag.Create(1, "pincodeBekendVraag", this);
+}
 
 bool CFormSignature::IsActive() {
     static CRuleSlot slot;
@@ -87,7 +89,9 @@ QV_BEGIN_MEMBERS(CMedebewonerHandtekening)
 QV_END_MEMBERS
 
 // The applicant knows no co-residents in this product.
-bool CMedebewonerHandtekening::IsActive() { return false; }
+bool CMedebewonerHandtekening::IsActive() {
+    return false;
+}
 
 CValue& CMedebewonerHandtekening::TXTNaam(CValue& result, const CValue&, bool, bool) {
     return result = EmptyString();
@@ -108,7 +112,9 @@ QV_BEGIN_MEMBERS(CMedebewoners)
     QV_MEMBER(VISOndertekenen, Rule)
 QV_END_MEMBERS
 
-void CMedebewoners::RegisterSharedContainer() { g_coResidentSignatures.Register(); }
+void CMedebewoners::RegisterSharedContainer() {
+    g_coResidentSignatures.Register();
+}
 
 void CMedebewoners::CreateChildren() {
     // Without the product's registration the container is this node's own.
@@ -160,7 +166,9 @@ void CFormSend::CreateChildren() {
     CVerzend::CreateChildren();
 }
 
-CFormSignature* CFormSend::Signature() const { return dynamic_cast<CFormSignature*>(Handtekening()); }
+CFormSignature* CFormSend::Signature() const {
+    return dynamic_cast<CFormSignature*>(Handtekening());
+}
 
 bool CFormSend::IsActive() {
     static CRuleSlot slot;
@@ -180,8 +188,8 @@ void CFormSend::SetDefaults() {
 CValue& CFormSend::VISAkkoord(CValue& result, const CValue&, bool, bool) {
     auto* person = dynamic_cast<CPersonBase*>(Parent());
     CValue viaInternet;
-    return result = CValue::FromBool(IsActive() && person && person->IsApplicant() &&
-                                     ValueIsTrue(ViaInternet(viaInternet)));
+    return result =
+               CValue::FromBool(IsActive() && person && person->IsApplicant() && ValueIsTrue(ViaInternet(viaInternet)));
 }
 
 bool CFormSend::PartnerSigns() {
@@ -236,17 +244,25 @@ CValue& CFormSend::ACTDoVerzend(CValue& result, const CValue&, bool, bool) {
 
 // The signers' numbers and PIN digests need the message walker's signer
 // argument; without it no element is written.
-CValue& CFormSend::XMLSofiNummer(CValue& result, const CValue&, bool, bool) { return result = EmptyString(); }
+CValue& CFormSend::XMLSofiNummer(CValue& result, const CValue&, bool, bool) {
+    return result = EmptyString();
+}
 
-CValue& CFormSend::XMLPinCode(CValue& result, const CValue&, bool, bool) { return result = EmptyString(); }
+CValue& CFormSend::XMLPinCode(CValue& result, const CValue&, bool, bool) {
+    return result = EmptyString();
+}
 
-CValue& CFormSend::XMLCustIdType(CValue& result, const CValue&, bool, bool) { return TextWhenPin(result, "SOFINR"); }
+CValue& CFormSend::XMLCustIdType(CValue& result, const CValue&, bool, bool) {
+    return TextWhenPin(result, "SOFINR");
+}
 
 CValue& CFormSend::XMLPinProvider(CValue& result, const CValue&, bool, bool) {
     return TextWhenPin(result, "Tarvelonkantoor");
 }
 
-CValue& CFormSend::XMLPinType(CValue& result, const CValue&, bool, bool) { return TextWhenPin(result, "MD5hashed"); }
+CValue& CFormSend::XMLPinType(CValue& result, const CValue&, bool, bool) {
+    return TextWhenPin(result, "MD5hashed");
+}
 
 CValue& CFormSend::TXTAnderenStemmenIn(CValue& result, const CValue&, bool, bool) {
     return PartyText(result,
@@ -265,8 +281,8 @@ CValue& CFormSend::TXTHeeftAlEerder(CValue& result, const CValue&, bool, bool) {
 }
 
 CValue& CFormSend::TXTVerklaring(CValue& result, const CValue&, bool, bool) {
-    return PartyText(result, "verklaren u, uw toeslagpartner en uw medebewoner(s)",
-                     "verklaren u en uw toeslagpartner", "verklaren u en uw medebewoner(s)", "verklaart u");
+    return PartyText(result, "verklaren u, uw toeslagpartner en uw medebewoner(s)", "verklaren u en uw toeslagpartner",
+                     "verklaren u en uw medebewoner(s)", "verklaart u");
 }
 
 CValue& CFormSend::TXTTekenen(CValue& result, const CValue&, bool, bool) {
@@ -304,8 +320,8 @@ CValue& CFormSend::LaatstVerzondenMinderDan1DagGeleden(CValue& result, const CVa
 
 CValue& CFormSend::ERRVerzendenNaAprilJaarPlus2(CValue& result, const CValue&, bool, bool) {
     const CValue today = Today();
-    return result = CValue::FromBool(!today.IsEmpty() &&
-                                     ValueGreater(today, CValue::FromDate(31, 3, ProgramYear() + 2)));
+    return result =
+               CValue::FromBool(!today.IsEmpty() && ValueGreater(today, CValue::FromDate(31, 3, ProgramYear() + 2)));
 }
 
 // ---- CVerzondenOpnieuwWijzigen

@@ -112,8 +112,7 @@ private:
     // Which parties sign besides the applicant.
     bool PartnerSigns();
     bool CoResidentsSign();
-    CValue& PartyText(CValue& result, const char* both, const char* partner, const char* coResidents,
-                      const char* none);
+    CValue& PartyText(CValue& result, const char* both, const char* partner, const char* coResidents, const char* none);
     CValue& TextWhenPin(CValue& result, const char* text);
 
     CNodeArrayOf<CMedebewoners> m_medebewoners;

@@ -97,7 +97,9 @@ QV_BEGIN_MEMBERS(CGevondenKind)
     QV_MEMBER(sVoornaam, SavedField)
 QV_END_MEMBERS
 
-void CGevondenKind::CreateChildren() { m_opvang.Create(1, "opvang", this); }
+void CGevondenKind::CreateChildren() {
+    m_opvang.Create(1, "opvang", this);
+}
 
 bool CGevondenKind::IsActive() {
     static CRuleSlot slot;

@@ -58,15 +58,24 @@ void CSituatie::CreateChildren() {
 
 CCheckItem* CSituatie::Item(int i) const {
     switch (i) {
-        case 0: return m_bijstandEnWerk.At(0);
-        case 1: return m_bijstandOfUitkering.At(0);
-        case 2: return m_arbeidsongeschikt.At(0);
-        case 3: return m_geregistreerdCWI.At(0);
-        case 4: return m_student.At(0);
-        case 5: return m_bijstandEnOpleiding.At(0);
-        case 6: return m_kunstenaar.At(0);
-        case 7: return m_nieuwkomer.At(0);
-        default: return nullptr;
+        case 0:
+            return m_bijstandEnWerk.At(0);
+        case 1:
+            return m_bijstandOfUitkering.At(0);
+        case 2:
+            return m_arbeidsongeschikt.At(0);
+        case 3:
+            return m_geregistreerdCWI.At(0);
+        case 4:
+            return m_student.At(0);
+        case 5:
+            return m_bijstandEnOpleiding.At(0);
+        case 6:
+            return m_kunstenaar.At(0);
+        case 7:
+            return m_nieuwkomer.At(0);
+        default:
+            return nullptr;
     }
 }
 
@@ -157,24 +166,25 @@ bool CWerkInkomen::WorkUnchanged() {
 CValue& CWerkInkomen::Werkt(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return BoolResult(result, CachedTruth(slot, this, [this] {
-        return IsActive() && (Dienstbetrekking()->IsYes() || Winst()->IsYes() || OndernemingPartner()->IsYes() ||
-                              EigenrisicoDrager()->IsYes());
-    }));
+                          return IsActive() && (Dienstbetrekking()->IsYes() || Winst()->IsYes() ||
+                                                OndernemingPartner()->IsYes() || EigenrisicoDrager()->IsYes());
+                      }));
 }
 
-bool CWerkInkomen::InTargetGroup() { return RuleTruth(this, &CWerkInkomen::BehoortTotDoelgroep); }
+bool CWerkInkomen::InTargetGroup() {
+    return RuleTruth(this, &CWerkInkomen::BehoortTotDoelgroep);
+}
 
 CValue& CWerkInkomen::BehoortTotDoelgroep(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
-    return BoolResult(result,
-                   CachedTruth(slot, this, [this] { return IsActive() && UitkeringBetaald()->IsYes(); }));
+    return BoolResult(result, CachedTruth(slot, this, [this] { return IsActive() && UitkeringBetaald()->IsYes(); }));
 }
 
 CValue& CWerkInkomen::WerktOfBehoortTotDoelgroep(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
     return BoolResult(result, CachedTruth(slot, this, [this] {
-        return RuleTruth(this, &CWerkInkomen::Werkt) || InTargetGroup() || WorkUnchanged();
-    }));
+                          return RuleTruth(this, &CWerkInkomen::Werkt) || InTargetGroup() || WorkUnchanged();
+                      }));
 }
 
 bool CWerkInkomen::WorksOrInTargetGroup() {
@@ -191,9 +201,8 @@ CValue& CWerkInkomen::EDIDienstbetrekkingJ(CValue& result, const CValue&, bool, 
 
 CValue& CWerkInkomen::EDIDoelgroepDienstbetrekkingJ(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
-    return CachedValue(slot, this, result, [this](CValue& out) {
-        CharIf(out, InTargetGroup() && Dienstbetrekking()->IsYes(), 'J');
-    });
+    return CachedValue(slot, this, result,
+                       [this](CValue& out) { CharIf(out, InTargetGroup() && Dienstbetrekking()->IsYes(), 'J'); });
 }
 
 CValue& CWerkInkomen::EDIWinstOfRowJ(CValue& result, const CValue&, bool, bool) {
@@ -210,9 +219,8 @@ CValue& CWerkInkomen::EDIDoelgroepWinstOfRowJ(CValue& result, const CValue&, boo
 
 CValue& CWerkInkomen::EDIWerktMeeJ(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
-    return CachedValue(slot, this, result, [this](CValue& out) {
-        CharIf(out, !InTargetGroup() && OndernemingPartner()->IsYes(), 'J');
-    });
+    return CachedValue(slot, this, result,
+                       [this](CValue& out) { CharIf(out, !InTargetGroup() && OndernemingPartner()->IsYes(), 'J'); });
 }
 
 // No "N" for the partner's business once the person is reported as employed
@@ -226,16 +234,14 @@ CValue& CWerkInkomen::EDIWerktMeeN(CValue& result, const CValue&, bool, bool) {
 
 CValue& CWerkInkomen::EDIDoelgroepWerktMeeJ(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
-    return CachedValue(slot, this, result, [this](CValue& out) {
-        CharIf(out, InTargetGroup() && OndernemingPartner()->IsYes(), 'J');
-    });
+    return CachedValue(slot, this, result,
+                       [this](CValue& out) { CharIf(out, InTargetGroup() && OndernemingPartner()->IsYes(), 'J'); });
 }
 
 CValue& CWerkInkomen::EDIDoelgroepWerktMeeN(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
-    return CachedValue(slot, this, result, [this](CValue& out) {
-        CharIf(out, InTargetGroup() && OndernemingPartner()->IsNo(), 'N');
-    });
+    return CachedValue(slot, this, result,
+                       [this](CValue& out) { CharIf(out, InTargetGroup() && OndernemingPartner()->IsNo(), 'N'); });
 }
 
 CValue& CWerkInkomen::TXTIndienVanToepassing(CValue& result, const CValue&, bool, bool) {
@@ -247,5 +253,5 @@ CValue& CWerkInkomen::TXTIndienVanToepassing(CValue& result, const CValue&, bool
 // count.
 CValue& CWerkInkomen::ERRInconsistentieWerk(CValue& result, const CValue&, bool, bool) {
     return BoolResult(result, Situatie()->BijstandEnWerk()->IsSelected() && !Dienstbetrekking()->IsYes() &&
-                               !Winst()->IsYes() && !OndernemingPartner()->IsYes());
+                                  !Winst()->IsYes() && !OndernemingPartner()->IsYes());
 }

@@ -2,10 +2,8 @@
 
 #include "platform/home_folder.h"
 
-std::string LegacyFolder()
-{
+std::string LegacyFolder() {
     const std::string home = HomeFolder();
-    if (home.empty())
-        return std::string();
+    if (home.empty()) return std::string();
     return home + "/Tarvkan/";
 }

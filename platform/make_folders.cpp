@@ -4,25 +4,20 @@
 
 #include <cerrno>
 
-bool FolderExists(const std::string& path)
-{
+bool FolderExists(const std::string& path) {
     struct stat st;
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool MakeFolders(const std::string& path)
-{
-    if (path.empty())
-        return false;
+bool MakeFolders(const std::string& path) {
+    if (path.empty()) return false;
     // Walk the levels from the top; an existing level is fine.
     size_t pos = 0;
     while (pos != std::string::npos) {
         pos = path.find('/', pos + 1);
         const std::string level = path.substr(0, pos);
-        if (level.empty() || FolderExists(level))
-            continue;
-        if (mkdir(level.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
+        if (level.empty() || FolderExists(level)) continue;
+        if (mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     return FolderExists(path);
 }

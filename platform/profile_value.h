@@ -11,8 +11,7 @@
 // section or the key is missing. Section and key names match without regard
 // to case, as registry names do. A program name with a path separator reads
 // nothing.
-std::string ReadProfileValue(const std::string& programName, const std::string& section,
-                             const std::string& name);
+std::string ReadProfileValue(const std::string& programName, const std::string& section, const std::string& name);
 
 // The file ReadProfileValue reads for that program; empty when none can be
 // named.

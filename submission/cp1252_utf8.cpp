@@ -8,100 +8,93 @@ namespace {
 // undefined keep the C1 code point of the same number, so that every byte
 // survives the round trip.
 constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 uint32_t Cp1252CodePoint(unsigned char c) {
-  if (c >= 0x80 && c < 0xA0)
-    return kHighControls[c - 0x80];
-  return c;
+    if (c >= 0x80 && c < 0xA0) return kHighControls[c - 0x80];
+    return c;
 }
 
 // The Windows-1252 byte of a code point, or '?' when there is none.
 char Cp1252Byte(uint32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-    return static_cast<char>(cp);
-  for (int i = 0; i < 32; ++i)
-    if (kHighControls[i] == cp)
-      return static_cast<char>(0x80 + i);
-  return '?';
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+    return '?';
 }
 
 void AppendUtf8(uint32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 // One UTF-8 sequence at the start of text; false when it is malformed
 // (bad lead or continuation byte, truncated, overlong, surrogate, too large).
 bool DecodeUtf8(std::string_view text, uint32_t& cp, std::size_t& length) {
-  auto lead = static_cast<unsigned char>(text[0]);
-  uint32_t minimum = 0;
-  if (lead < 0x80) {
-    cp = lead;
-    length = 1;
-    return true;
-  } else if (lead >= 0xC0 && lead < 0xE0) {
-    cp = lead & 0x1F;
-    length = 2;
-    minimum = 0x80;
-  } else if (lead >= 0xE0 && lead < 0xF0) {
-    cp = lead & 0x0F;
-    length = 3;
-    minimum = 0x800;
-  } else if (lead >= 0xF0 && lead < 0xF8) {
-    cp = lead & 0x07;
-    length = 4;
-    minimum = 0x10000;
-  } else {
-    return false;
-  }
-  if (text.size() < length)
-    return false;
-  for (std::size_t k = 1; k < length; ++k) {
-    auto next = static_cast<unsigned char>(text[k]);
-    if ((next & 0xC0) != 0x80)
-      return false;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  return cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    auto lead = static_cast<unsigned char>(text[0]);
+    uint32_t minimum = 0;
+    if (lead < 0x80) {
+        cp = lead;
+        length = 1;
+        return true;
+    } else if (lead >= 0xC0 && lead < 0xE0) {
+        cp = lead & 0x1F;
+        length = 2;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        cp = lead & 0x0F;
+        length = 3;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead < 0xF8) {
+        cp = lead & 0x07;
+        length = 4;
+        minimum = 0x10000;
+    } else {
+        return false;
+    }
+    if (text.size() < length) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+        auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80) return false;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    return cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  for (char c : text)
-    AppendUtf8(Cp1252CodePoint(static_cast<unsigned char>(c)), out);
-  return out;
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char c : text) AppendUtf8(Cp1252CodePoint(static_cast<unsigned char>(c)), out);
+    return out;
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t length = 0;
-    uint32_t cp = 0;
-    if (DecodeUtf8(text.substr(i), cp, length)) {
-      out += Cp1252Byte(cp);
-      i += length;
-    } else {
-      out += '?';
-      ++i;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = 0;
+        uint32_t cp = 0;
+        if (DecodeUtf8(text.substr(i), cp, length)) {
+            out += Cp1252Byte(cp);
+            i += length;
+        } else {
+            out += '?';
+            ++i;
+        }
     }
-  }
-  return out;
+    return out;
 }

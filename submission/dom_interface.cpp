@@ -8,8 +8,8 @@
 namespace {
 
 std::unique_ptr<CDomInterface>& InterfaceSlot() {
-  static std::unique_ptr<CDomInterface> instance;
-  return instance;
+    static std::unique_ptr<CDomInterface> instance;
+    return instance;
 }
 
 }  // namespace
@@ -20,127 +20,113 @@ CDom::CDom(CDomInterface& owner, int index)
 CDom::~CDom() = default;
 
 void CDom::Read(std::istream& utf8) {
-  soap* context = owner_->Context();
-  utf8 >> *root_;
-  if (context->error != SOAP_OK) {
-    // A partly parsed template must not be walked.
-    root_ = std::make_unique<soap_dom_element>(context);
-    context->error = SOAP_OK;
-  }
+    soap* context = owner_->Context();
+    utf8 >> *root_;
+    if (context->error != SOAP_OK) {
+        // A partly parsed template must not be walked.
+        root_ = std::make_unique<soap_dom_element>(context);
+        context->error = SOAP_OK;
+    }
 }
 
 bool CDom::Write(std::ostream& out) const {
-  soap* context = owner_->Context();
-  if (!out.good() || context == nullptr || root_->elts == nullptr)
-    return false;
-  context->version = 1;
-  out << *root_->elts;
-  return out.good() && context->error == SOAP_OK;
+    soap* context = owner_->Context();
+    if (!out.good() || context == nullptr || root_->elts == nullptr) return false;
+    context->version = 1;
+    out << *root_->elts;
+    return out.good() && context->error == SOAP_OK;
 }
 
 CDomInterface::CDomInterface() : context_(soap_new()) {
-  if (context_ == nullptr)
-    return;
-  soap_set_imode(context_, SOAP_C_UTFSTRING | SOAP_DOM_NODE);
-  soap_set_omode(context_, SOAP_C_UTFSTRING | SOAP_XML_GRAPH | SOAP_XML_CANONICAL);
-  // The global table binds only the empty prefix to the empty namespace.
-  soap_set_namespaces(context_, namespaces);
+    if (context_ == nullptr) return;
+    soap_set_imode(context_, SOAP_C_UTFSTRING | SOAP_DOM_NODE);
+    soap_set_omode(context_, SOAP_C_UTFSTRING | SOAP_XML_GRAPH | SOAP_XML_CANONICAL);
+    // The global table binds only the empty prefix to the empty namespace.
+    soap_set_namespaces(context_, namespaces);
 }
 
 CDomInterface::~CDomInterface() {
-  if (context_ != nullptr) {
-    soap_destroy(context_);
-    soap_end(context_);
-    soap_free(context_);
-  }
-  // The roots are plain objects; their DOM went with the context.
-  for (auto& document : documents_)
-    document.reset();
+    if (context_ != nullptr) {
+        soap_destroy(context_);
+        soap_end(context_);
+        soap_free(context_);
+    }
+    // The roots are plain objects; their DOM went with the context.
+    for (auto& document : documents_) document.reset();
 }
 
 int CDomInterface::CreateDocument() {
-  if (count_ >= kMaxDocuments || context_ == nullptr)
-    return -1;
-  int index = count_;
-  documents_[index] = std::make_unique<CDom>(*this, index);
-  ++count_;
-  return index;
+    if (count_ >= kMaxDocuments || context_ == nullptr) return -1;
+    int index = count_;
+    documents_[index] = std::make_unique<CDom>(*this, index);
+    ++count_;
+    return index;
 }
 
 int CDomInterface::CreateDocumentFromStream(std::istream& in) {
-  int index = CreateDocument();
-  if (index < 0 || !in.good())
+    int index = CreateDocument();
+    if (index < 0 || !in.good()) return index;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::istringstream utf8(Cp1252ToUtf8(text));
+    documents_[index]->Read(utf8);
     return index;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::istringstream utf8(Cp1252ToUtf8(text));
-  documents_[index]->Read(utf8);
-  return index;
 }
 
 CDom* CDomInterface::GetDocument(int index) const {
-  if (index < 0 || index >= kMaxDocuments || !documents_[index])
-    return nullptr;
-  CDom* document = documents_[index].get();
-  return document->GetIndex() == index ? document : nullptr;
+    if (index < 0 || index >= kMaxDocuments || !documents_[index]) return nullptr;
+    CDom* document = documents_[index].get();
+    return document->GetIndex() == index ? document : nullptr;
 }
 
 void CDomInterface::SetNamespaces(const Namespace* table) {
-  if (context_ != nullptr)
-    soap_set_namespaces(context_, table);
+    if (context_ != nullptr) soap_set_namespaces(context_, table);
 }
 
 soap_dom_element* CDomInterface::NewElement(const char* ns, const char* name, const char* text) {
-  if (context_ == nullptr)
-    return nullptr;
-  soap_dom_element* element = soap_elt_new(context_, ns, name);
-  if (element != nullptr && text != nullptr) {
-    std::string utf8 = Cp1252ToUtf8(text);
-    soap_elt_text(element, utf8.c_str());
-    if (element->text == nullptr)
-      return nullptr;
-  }
-  return element;
+    if (context_ == nullptr) return nullptr;
+    soap_dom_element* element = soap_elt_new(context_, ns, name);
+    if (element != nullptr && text != nullptr) {
+        std::string utf8 = Cp1252ToUtf8(text);
+        soap_elt_text(element, utf8.c_str());
+        if (element->text == nullptr) return nullptr;
+    }
+    return element;
 }
 
 CDomInterface* GetDomInterface() {
-  auto& slot = InterfaceSlot();
-  if (!slot)
-    slot = std::make_unique<CDomInterface>();
-  return slot.get();
+    auto& slot = InterfaceSlot();
+    if (!slot) slot = std::make_unique<CDomInterface>();
+    return slot.get();
 }
 
-void DeleteDomInterface() { InterfaceSlot().reset(); }
+void DeleteDomInterface() {
+    InterfaceSlot().reset();
+}
 
 std::string DomElementText(const soap_dom_element* element) {
-  if (element == nullptr || element->text == nullptr)
-    return {};
-  return Utf8ToCp1252(element->text);
+    if (element == nullptr || element->text == nullptr) return {};
+    return Utf8ToCp1252(element->text);
 }
 
 std::string DomAttributeText(const soap_dom_attribute* attribute) {
-  if (attribute == nullptr || attribute->text == nullptr)
-    return {};
-  return Utf8ToCp1252(attribute->text);
+    if (attribute == nullptr || attribute->text == nullptr) return {};
+    return Utf8ToCp1252(attribute->text);
 }
 
 bool DomSetAttribute(soap_dom_element* element, const char* name, std::string_view value) {
-  if (element == nullptr || name == nullptr)
-    return false;
-  soap_dom_attribute* attribute = soap_att(element, nullptr, name);
-  if (attribute == nullptr)
-    return false;
-  std::string utf8 = Cp1252ToUtf8(value);
-  soap_att_text(attribute, utf8.c_str());
-  return attribute->text != nullptr;
+    if (element == nullptr || name == nullptr) return false;
+    soap_dom_attribute* attribute = soap_att(element, nullptr, name);
+    if (attribute == nullptr) return false;
+    std::string utf8 = Cp1252ToUtf8(value);
+    soap_att_text(attribute, utf8.c_str());
+    return attribute->text != nullptr;
 }
 
 void DomAppendChild(soap_dom_element* parent, soap_dom_element* child) {
-  if (parent == nullptr || child == nullptr)
-    return;
-  soap_dom_element** link = &parent->elts;
-  while (*link != nullptr)
-    link = &(*link)->next;
-  *link = child;
-  child->prnt = parent;
-  child->next = nullptr;
+    if (parent == nullptr || child == nullptr) return;
+    soap_dom_element** link = &parent->elts;
+    while (*link != nullptr) link = &(*link)->next;
+    *link = child;
+    child->prnt = parent;
+    child->next = nullptr;
 }

@@ -23,61 +23,61 @@ class CDomInterface;
 // it lives on the owner's context.
 class CDom {
 public:
-  CDom(CDomInterface& owner, int index);
-  ~CDom();
-  CDom(const CDom&) = delete;
-  CDom& operator=(const CDom&) = delete;
+    CDom(CDomInterface& owner, int index);
+    ~CDom();
+    CDom(const CDom&) = delete;
+    CDom& operator=(const CDom&) = delete;
 
-  soap_dom_element* GetRoot() const { return root_.get(); }
-  int GetIndex() const { return index_; }
+    soap_dom_element* GetRoot() const { return root_.get(); }
+    int GetIndex() const { return index_; }
 
-  // Writes the root's first child (the document element) and its subtree
-  // with the context's namespace table. Nothing when the stream is not good
-  // or there is no document element; answers whether it was written.
-  bool Write(std::ostream& out) const;
+    // Writes the root's first child (the document element) and its subtree
+    // with the context's namespace table. Nothing when the stream is not good
+    // or there is no document element; answers whether it was written.
+    bool Write(std::ostream& out) const;
 
 private:
-  friend class CDomInterface;
-  // Parses UTF-8 XML into the root; a text that does not parse leaves the
-  // root empty.
-  void Read(std::istream& utf8);
+    friend class CDomInterface;
+    // Parses UTF-8 XML into the root; a text that does not parse leaves the
+    // root empty.
+    void Read(std::istream& utf8);
 
-  std::unique_ptr<soap_dom_element> root_;
-  int index_;
-  CDomInterface* owner_;
+    std::unique_ptr<soap_dom_element> root_;
+    int index_;
+    CDomInterface* owner_;
 };
 
 class CDomInterface {
 public:
-  static constexpr int kMaxDocuments = 2;
+    static constexpr int kMaxDocuments = 2;
 
-  CDomInterface();
-  ~CDomInterface();
-  CDomInterface(const CDomInterface&) = delete;
-  CDomInterface& operator=(const CDomInterface&) = delete;
+    CDomInterface();
+    ~CDomInterface();
+    CDomInterface(const CDomInterface&) = delete;
+    CDomInterface& operator=(const CDomInterface&) = delete;
 
-  // Index of a new empty document; -1 once two exist.
-  int CreateDocument();
-  // The same, the root read from a stream of Windows-1252 XML text when the
-  // stream is good.
-  int CreateDocumentFromStream(std::istream& in);
-  // The document of slot 0 or 1; null for any other index.
-  CDom* GetDocument(int index) const;
+    // Index of a new empty document; -1 once two exist.
+    int CreateDocument();
+    // The same, the root read from a stream of Windows-1252 XML text when the
+    // stream is good.
+    int CreateDocumentFromStream(std::istream& in);
+    // The document of slot 0 or 1; null for any other index.
+    CDom* GetDocument(int index) const;
 
-  // Replaces the context's namespace table. gSOAP keeps the pointer: the
-  // table must outlive this object (a static table).
-  void SetNamespaces(const Namespace* table);
+    // Replaces the context's namespace table. gSOAP keeps the pointer: the
+    // table must outlive this object (a static table).
+    void SetNamespaces(const Namespace* table);
 
-  soap* Context() const { return context_; }
+    soap* Context() const { return context_; }
 
-  // A new element on this context, not linked anywhere yet; text is
-  // Windows-1252 or null for none. Null when the context cannot allocate.
-  soap_dom_element* NewElement(const char* ns, const char* name, const char* text);
+    // A new element on this context, not linked anywhere yet; text is
+    // Windows-1252 or null for none. Null when the context cannot allocate.
+    soap_dom_element* NewElement(const char* ns, const char* name, const char* text);
 
 private:
-  soap* context_;
-  std::unique_ptr<CDom> documents_[kMaxDocuments];
-  int count_ = 0;
+    soap* context_;
+    std::unique_ptr<CDom> documents_[kMaxDocuments];
+    int count_ = 0;
 };
 
 // The process-wide layer, created on first use; DeleteDomInterface frees it

@@ -4,167 +4,171 @@
 
 namespace {
 
-inline uint32_t RotateLeft(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+inline uint32_t RotateLeft(uint32_t x, int n) {
+    return (x << n) | (x >> (32 - n));
+}
 
-inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (~x & z); }
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & z) | (y & ~z); }
-inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
-inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
+inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) {
+    return (x & y) | (~x & z);
+}
+inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) {
+    return (x & z) | (y & ~z);
+}
+inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) {
+    return x ^ y ^ z;
+}
+inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) {
+    return y ^ (x | ~z);
+}
 
 template <uint32_t (*Fn)(uint32_t, uint32_t, uint32_t)>
 inline void Step(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, int s, uint32_t t) {
-  a = b + RotateLeft(a + Fn(b, c, d) + x + t, s);
+    a = b + RotateLeft(a + Fn(b, c, d) + x + t, s);
 }
 
 inline uint32_t LoadLittleEndian(const unsigned char* p) {
-  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
 inline void StoreLittleEndian(uint32_t v, unsigned char* p) {
-  p[0] = static_cast<unsigned char>(v);
-  p[1] = static_cast<unsigned char>(v >> 8);
-  p[2] = static_cast<unsigned char>(v >> 16);
-  p[3] = static_cast<unsigned char>(v >> 24);
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+    p[2] = static_cast<unsigned char>(v >> 16);
+    p[3] = static_cast<unsigned char>(v >> 24);
 }
 
 }  // namespace
 
 void CMd5::Init() {
-  count_[0] = count_[1] = 0;
-  state_[0] = 0x67452301;
-  state_[1] = 0xefcdab89;
-  state_[2] = 0x98badcfe;
-  state_[3] = 0x10325476;
-  std::memset(buffer_, 0, sizeof buffer_);
+    count_[0] = count_[1] = 0;
+    state_[0] = 0x67452301;
+    state_[1] = 0xefcdab89;
+    state_[2] = 0x98badcfe;
+    state_[3] = 0x10325476;
+    std::memset(buffer_, 0, sizeof buffer_);
 }
 
 void CMd5::Update(const void* bytes, std::size_t length) {
-  if (length == 0 || bytes == nullptr)
-    return;
-  const auto* in = static_cast<const unsigned char*>(bytes);
-  std::size_t used = count_[0] & 63;
+    if (length == 0 || bytes == nullptr) return;
+    const auto* in = static_cast<const unsigned char*>(bytes);
+    std::size_t used = count_[0] & 63;
 
-  uint32_t before = count_[0];
-  count_[0] += static_cast<uint32_t>(length);
-  if (count_[0] < before)
-    ++count_[1];
-  count_[1] += static_cast<uint32_t>(static_cast<uint64_t>(length) >> 32);
+    uint32_t before = count_[0];
+    count_[0] += static_cast<uint32_t>(length);
+    if (count_[0] < before) ++count_[1];
+    count_[1] += static_cast<uint32_t>(static_cast<uint64_t>(length) >> 32);
 
-  if (used != 0) {
-    std::size_t room = 64 - used;
-    if (length < room) {
-      std::memcpy(buffer_ + used, in, length);
-      return;
+    if (used != 0) {
+        std::size_t room = 64 - used;
+        if (length < room) {
+            std::memcpy(buffer_ + used, in, length);
+            return;
+        }
+        std::memcpy(buffer_ + used, in, room);
+        Transform(buffer_);
+        in += room;
+        length -= room;
     }
-    std::memcpy(buffer_ + used, in, room);
-    Transform(buffer_);
-    in += room;
-    length -= room;
-  }
-  for (; length >= 64; in += 64, length -= 64)
-    Transform(in);
-  std::memcpy(buffer_, in, length);
+    for (; length >= 64; in += 64, length -= 64) Transform(in);
+    std::memcpy(buffer_, in, length);
 }
 
 void CMd5::Final(unsigned char digest[16]) {
-  unsigned char lengthBytes[8];
-  uint32_t lowBits = count_[0] << 3;
-  uint32_t highBits = (count_[1] << 3) | (count_[0] >> 29);
-  StoreLittleEndian(lowBits, lengthBytes);
-  StoreLittleEndian(highBits, lengthBytes + 4);
+    unsigned char lengthBytes[8];
+    uint32_t lowBits = count_[0] << 3;
+    uint32_t highBits = (count_[1] << 3) | (count_[0] >> 29);
+    StoreLittleEndian(lowBits, lengthBytes);
+    StoreLittleEndian(highBits, lengthBytes + 4);
 
-  static const unsigned char kPadding[64] = {0x80};
-  std::size_t used = count_[0] & 63;
-  std::size_t padLength = used < 56 ? 56 - used : 120 - used;
-  Update(kPadding, padLength);
-  Update(lengthBytes, 8);
+    static const unsigned char kPadding[64] = {0x80};
+    std::size_t used = count_[0] & 63;
+    std::size_t padLength = used < 56 ? 56 - used : 120 - used;
+    Update(kPadding, padLength);
+    Update(lengthBytes, 8);
 
-  for (int i = 0; i < 4; ++i)
-    StoreLittleEndian(state_[i], digest + 4 * i);
+    for (int i = 0; i < 4; ++i) StoreLittleEndian(state_[i], digest + 4 * i);
 }
 
 void CMd5::Transform(const unsigned char block[64]) {
-  uint32_t x[16];
-  for (int i = 0; i < 16; ++i)
-    x[i] = LoadLittleEndian(block + 4 * i);
-  uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
+    uint32_t x[16];
+    for (int i = 0; i < 16; ++i) x[i] = LoadLittleEndian(block + 4 * i);
+    uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
 
-  Step<F>(a, b, c, d, x[0], 7, 0xd76aa478);
-  Step<F>(d, a, b, c, x[1], 12, 0xe8c7b756);
-  Step<F>(c, d, a, b, x[2], 17, 0x242070db);
-  Step<F>(b, c, d, a, x[3], 22, 0xc1bdceee);
-  Step<F>(a, b, c, d, x[4], 7, 0xf57c0faf);
-  Step<F>(d, a, b, c, x[5], 12, 0x4787c62a);
-  Step<F>(c, d, a, b, x[6], 17, 0xa8304613);
-  Step<F>(b, c, d, a, x[7], 22, 0xfd469501);
-  Step<F>(a, b, c, d, x[8], 7, 0x698098d8);
-  Step<F>(d, a, b, c, x[9], 12, 0x8b44f7af);
-  Step<F>(c, d, a, b, x[10], 17, 0xffff5bb1);
-  Step<F>(b, c, d, a, x[11], 22, 0x895cd7be);
-  Step<F>(a, b, c, d, x[12], 7, 0x6b901122);
-  Step<F>(d, a, b, c, x[13], 12, 0xfd987193);
-  Step<F>(c, d, a, b, x[14], 17, 0xa679438e);
-  Step<F>(b, c, d, a, x[15], 22, 0x49b40821);
+    Step<F>(a, b, c, d, x[0], 7, 0xd76aa478);
+    Step<F>(d, a, b, c, x[1], 12, 0xe8c7b756);
+    Step<F>(c, d, a, b, x[2], 17, 0x242070db);
+    Step<F>(b, c, d, a, x[3], 22, 0xc1bdceee);
+    Step<F>(a, b, c, d, x[4], 7, 0xf57c0faf);
+    Step<F>(d, a, b, c, x[5], 12, 0x4787c62a);
+    Step<F>(c, d, a, b, x[6], 17, 0xa8304613);
+    Step<F>(b, c, d, a, x[7], 22, 0xfd469501);
+    Step<F>(a, b, c, d, x[8], 7, 0x698098d8);
+    Step<F>(d, a, b, c, x[9], 12, 0x8b44f7af);
+    Step<F>(c, d, a, b, x[10], 17, 0xffff5bb1);
+    Step<F>(b, c, d, a, x[11], 22, 0x895cd7be);
+    Step<F>(a, b, c, d, x[12], 7, 0x6b901122);
+    Step<F>(d, a, b, c, x[13], 12, 0xfd987193);
+    Step<F>(c, d, a, b, x[14], 17, 0xa679438e);
+    Step<F>(b, c, d, a, x[15], 22, 0x49b40821);
 
-  Step<G>(a, b, c, d, x[1], 5, 0xf61e2562);
-  Step<G>(d, a, b, c, x[6], 9, 0xc040b340);
-  Step<G>(c, d, a, b, x[11], 14, 0x265e5a51);
-  Step<G>(b, c, d, a, x[0], 20, 0xe9b6c7aa);
-  Step<G>(a, b, c, d, x[5], 5, 0xd62f105d);
-  Step<G>(d, a, b, c, x[10], 9, 0x02441453);
-  Step<G>(c, d, a, b, x[15], 14, 0xd8a1e681);
-  Step<G>(b, c, d, a, x[4], 20, 0xe7d3fbc8);
-  Step<G>(a, b, c, d, x[9], 5, 0x21e1cde6);
-  Step<G>(d, a, b, c, x[14], 9, 0xc33707d6);
-  Step<G>(c, d, a, b, x[3], 14, 0xf4d50d87);
-  Step<G>(b, c, d, a, x[8], 20, 0x455a14ed);
-  Step<G>(a, b, c, d, x[13], 5, 0xa9e3e905);
-  Step<G>(d, a, b, c, x[2], 9, 0xfcefa3f8);
-  Step<G>(c, d, a, b, x[7], 14, 0x676f02d9);
-  Step<G>(b, c, d, a, x[12], 20, 0x8d2a4c8a);
+    Step<G>(a, b, c, d, x[1], 5, 0xf61e2562);
+    Step<G>(d, a, b, c, x[6], 9, 0xc040b340);
+    Step<G>(c, d, a, b, x[11], 14, 0x265e5a51);
+    Step<G>(b, c, d, a, x[0], 20, 0xe9b6c7aa);
+    Step<G>(a, b, c, d, x[5], 5, 0xd62f105d);
+    Step<G>(d, a, b, c, x[10], 9, 0x02441453);
+    Step<G>(c, d, a, b, x[15], 14, 0xd8a1e681);
+    Step<G>(b, c, d, a, x[4], 20, 0xe7d3fbc8);
+    Step<G>(a, b, c, d, x[9], 5, 0x21e1cde6);
+    Step<G>(d, a, b, c, x[14], 9, 0xc33707d6);
+    Step<G>(c, d, a, b, x[3], 14, 0xf4d50d87);
+    Step<G>(b, c, d, a, x[8], 20, 0x455a14ed);
+    Step<G>(a, b, c, d, x[13], 5, 0xa9e3e905);
+    Step<G>(d, a, b, c, x[2], 9, 0xfcefa3f8);
+    Step<G>(c, d, a, b, x[7], 14, 0x676f02d9);
+    Step<G>(b, c, d, a, x[12], 20, 0x8d2a4c8a);
 
-  Step<H>(a, b, c, d, x[5], 4, 0xfffa3942);
-  Step<H>(d, a, b, c, x[8], 11, 0x8771f681);
-  Step<H>(c, d, a, b, x[11], 16, 0x6d9d6122);
-  Step<H>(b, c, d, a, x[14], 23, 0xfde5380c);
-  Step<H>(a, b, c, d, x[1], 4, 0xa4beea44);
-  Step<H>(d, a, b, c, x[4], 11, 0x4bdecfa9);
-  Step<H>(c, d, a, b, x[7], 16, 0xf6bb4b60);
-  Step<H>(b, c, d, a, x[10], 23, 0xbebfbc70);
-  Step<H>(a, b, c, d, x[13], 4, 0x289b7ec6);
-  Step<H>(d, a, b, c, x[0], 11, 0xeaa127fa);
-  Step<H>(c, d, a, b, x[3], 16, 0xd4ef3085);
-  Step<H>(b, c, d, a, x[6], 23, 0x04881d05);
-  Step<H>(a, b, c, d, x[9], 4, 0xd9d4d039);
-  Step<H>(d, a, b, c, x[12], 11, 0xe6db99e5);
-  Step<H>(c, d, a, b, x[15], 16, 0x1fa27cf8);
-  Step<H>(b, c, d, a, x[2], 23, 0xc4ac5665);
+    Step<H>(a, b, c, d, x[5], 4, 0xfffa3942);
+    Step<H>(d, a, b, c, x[8], 11, 0x8771f681);
+    Step<H>(c, d, a, b, x[11], 16, 0x6d9d6122);
+    Step<H>(b, c, d, a, x[14], 23, 0xfde5380c);
+    Step<H>(a, b, c, d, x[1], 4, 0xa4beea44);
+    Step<H>(d, a, b, c, x[4], 11, 0x4bdecfa9);
+    Step<H>(c, d, a, b, x[7], 16, 0xf6bb4b60);
+    Step<H>(b, c, d, a, x[10], 23, 0xbebfbc70);
+    Step<H>(a, b, c, d, x[13], 4, 0x289b7ec6);
+    Step<H>(d, a, b, c, x[0], 11, 0xeaa127fa);
+    Step<H>(c, d, a, b, x[3], 16, 0xd4ef3085);
+    Step<H>(b, c, d, a, x[6], 23, 0x04881d05);
+    Step<H>(a, b, c, d, x[9], 4, 0xd9d4d039);
+    Step<H>(d, a, b, c, x[12], 11, 0xe6db99e5);
+    Step<H>(c, d, a, b, x[15], 16, 0x1fa27cf8);
+    Step<H>(b, c, d, a, x[2], 23, 0xc4ac5665);
 
-  Step<I>(a, b, c, d, x[0], 6, 0xf4292244);
-  Step<I>(d, a, b, c, x[7], 10, 0x432aff97);
-  Step<I>(c, d, a, b, x[14], 15, 0xab9423a7);
-  Step<I>(b, c, d, a, x[5], 21, 0xfc93a039);
-  Step<I>(a, b, c, d, x[12], 6, 0x655b59c3);
-  Step<I>(d, a, b, c, x[3], 10, 0x8f0ccc92);
-  Step<I>(c, d, a, b, x[10], 15, 0xffeff47d);
-  Step<I>(b, c, d, a, x[1], 21, 0x85845dd1);
-  Step<I>(a, b, c, d, x[8], 6, 0x6fa87e4f);
-  Step<I>(d, a, b, c, x[15], 10, 0xfe2ce6e0);
-  Step<I>(c, d, a, b, x[6], 15, 0xa3014314);
-  Step<I>(b, c, d, a, x[13], 21, 0x4e0811a1);
-  Step<I>(a, b, c, d, x[4], 6, 0xf7537e82);
-  Step<I>(d, a, b, c, x[11], 10, 0xbd3af235);
-  Step<I>(c, d, a, b, x[2], 15, 0x2ad7d2bb);
-  Step<I>(b, c, d, a, x[9], 21, 0xeb86d391);
+    Step<I>(a, b, c, d, x[0], 6, 0xf4292244);
+    Step<I>(d, a, b, c, x[7], 10, 0x432aff97);
+    Step<I>(c, d, a, b, x[14], 15, 0xab9423a7);
+    Step<I>(b, c, d, a, x[5], 21, 0xfc93a039);
+    Step<I>(a, b, c, d, x[12], 6, 0x655b59c3);
+    Step<I>(d, a, b, c, x[3], 10, 0x8f0ccc92);
+    Step<I>(c, d, a, b, x[10], 15, 0xffeff47d);
+    Step<I>(b, c, d, a, x[1], 21, 0x85845dd1);
+    Step<I>(a, b, c, d, x[8], 6, 0x6fa87e4f);
+    Step<I>(d, a, b, c, x[15], 10, 0xfe2ce6e0);
+    Step<I>(c, d, a, b, x[6], 15, 0xa3014314);
+    Step<I>(b, c, d, a, x[13], 21, 0x4e0811a1);
+    Step<I>(a, b, c, d, x[4], 6, 0xf7537e82);
+    Step<I>(d, a, b, c, x[11], 10, 0xbd3af235);
+    Step<I>(c, d, a, b, x[2], 15, 0x2ad7d2bb);
+    Step<I>(b, c, d, a, x[9], 21, 0xeb86d391);
 
-  state_[0] += a;
-  state_[1] += b;
-  state_[2] += c;
-  state_[3] += d;
+    state_[0] += a;
+    state_[1] += b;
+    state_[2] += c;
+    state_[3] += d;
 }
 
 void CMd5::Wipe() {
-  volatile unsigned char* p = reinterpret_cast<volatile unsigned char*>(this);
-  for (std::size_t i = 0; i < sizeof *this; ++i)
-    p[i] = 0;
+    volatile unsigned char* p = reinterpret_cast<volatile unsigned char*>(this);
+    for (std::size_t i = 0; i < sizeof *this; ++i) p[i] = 0;
 }

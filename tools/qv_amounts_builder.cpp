@@ -58,8 +58,7 @@ public:
     const std::string& Error() const { return m_error; }
 
 private:
-    bool Fail(const std::string& message)
-    {
+    bool Fail(const std::string& message) {
         m_error = m_path + ":" + std::to_string(m_line) + ": " + message;
         return false;
     }
@@ -73,30 +72,24 @@ private:
     int m_line = 0;
 };
 
-const ScalarSpec* FindScalar(const std::string& name)
-{
+const ScalarSpec* FindScalar(const std::string& name) {
     for (const ScalarSpec& spec : kScalars) {
-        if (name == spec.name)
-            return &spec;
+        if (name == spec.name) return &spec;
     }
     return nullptr;
 }
 
-bool TableReader::ParseInteger(const std::string& text, int32_t& out)
-{
+bool TableReader::ParseInteger(const std::string& text, int32_t& out) {
     int64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return Fail("'" + text + "' is not a whole number");
-    if (value < INT32_MIN || value > INT32_MAX)
-        return Fail("'" + text + "' does not fit in 32 bits");
+    if (ec != std::errc() || ptr != end) return Fail("'" + text + "' is not a whole number");
+    if (value < INT32_MIN || value > INT32_MAX) return Fail("'" + text + "' does not fit in 32 bits");
     out = static_cast<int32_t>(value);
     return true;
 }
 
-bool TableReader::ParseReal(const std::string& text, Shape shape, double& out)
-{
+bool TableReader::ParseReal(const std::string& text, Shape shape, double& out) {
     // from_chars reads the C form whatever the locale says.
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
@@ -104,20 +97,17 @@ bool TableReader::ParseReal(const std::string& text, Shape shape, double& out)
         return Fail("'" + text + "' is not a number with a decimal point");
     if (shape == Shape::Factor && (out < 0.0 || out > 1.0))
         return Fail("'" + text + "' must be a factor from 0 to 1, not a percentage");
-    if (shape == Shape::Amount && out <= 0.0)
-        return Fail("'" + text + "' must be above 0");
+    if (shape == Shape::Amount && out <= 0.0) return Fail("'" + text + "' must be above 0");
     return true;
 }
 
-bool TableReader::ReadLine(const std::vector<std::string>& words, Table& table)
-{
+bool TableReader::ReadLine(const std::vector<std::string>& words, Table& table) {
     const std::string& name = words[0];
     if (name == "bracket") {
-        if (words.size() != 4)
-            return Fail("a bracket row holds a limit and two factors");
+        if (words.size() != 4) return Fail("a bracket row holds a limit and two factors");
         Bracket row;
-        if (!ParseInteger(words[1], row.limit) || !ParseReal(words[2], Shape::Factor, row.firstChild)
-            || !ParseReal(words[3], Shape::Factor, row.otherChild))
+        if (!ParseInteger(words[1], row.limit) || !ParseReal(words[2], Shape::Factor, row.firstChild) ||
+            !ParseReal(words[3], Shape::Factor, row.otherChild))
             return false;
         if (!table.brackets.empty() && row.limit <= table.brackets.back().limit)
             return Fail("bracket limits must rise");
@@ -127,17 +117,13 @@ bool TableReader::ReadLine(const std::vector<std::string>& words, Table& table)
         return true;
     }
     const ScalarSpec* spec = FindScalar(name);
-    if (spec == nullptr)
-        return Fail("unknown name '" + name + "'");
-    if (words.size() != 2)
-        return Fail("'" + name + "' takes one value");
-    if (table.scalars.count(name) != 0)
-        return Fail("'" + name + "' is given twice");
+    if (spec == nullptr) return Fail("unknown name '" + name + "'");
+    if (words.size() != 2) return Fail("'" + name + "' takes one value");
+    if (table.scalars.count(name) != 0) return Fail("'" + name + "' is given twice");
     double value = 0.0;
     if (spec->shape == Shape::Integer) {
         int32_t whole = 0;
-        if (!ParseInteger(words[1], whole))
-            return false;
+        if (!ParseInteger(words[1], whole)) return false;
         value = whole;
     } else if (!ParseReal(words[1], spec->shape, value)) {
         return false;
@@ -146,22 +132,19 @@ bool TableReader::ReadLine(const std::vector<std::string>& words, Table& table)
     return true;
 }
 
-bool TableReader::CheckComplete(const Table& table)
-{
+bool TableReader::CheckComplete(const Table& table) {
     for (const ScalarSpec& spec : kScalars) {
-        if (table.scalars.count(spec.name) == 0)
-            return Fail(std::string("'") + spec.name + "' is missing");
+        if (table.scalars.count(spec.name) == 0) return Fail(std::string("'") + spec.name + "' is missing");
     }
     if (table.brackets.size() != CAmountsRecord::kBracketCount)
-        return Fail("the table holds " + std::to_string(table.brackets.size()) + " brackets, not "
-                    + std::to_string(CAmountsRecord::kBracketCount));
+        return Fail("the table holds " + std::to_string(table.brackets.size()) + " brackets, not " +
+                    std::to_string(CAmountsRecord::kBracketCount));
     if (table.scalars.at("min_test_income") > table.scalars.at("max_test_income"))
         return Fail("min_test_income lies above max_test_income");
     return true;
 }
 
-bool TableReader::Read(Table& table)
-{
+bool TableReader::Read(Table& table) {
     std::ifstream in(m_path, std::ios::binary);
     if (!in) {
         m_error = m_path + ": cannot be read";
@@ -171,14 +154,11 @@ bool TableReader::Read(Table& table)
     while (std::getline(in, line)) {
         ++m_line;
         const size_t comment = line.find('#');
-        if (comment != std::string::npos)
-            line.erase(comment);
+        if (comment != std::string::npos) line.erase(comment);
         std::istringstream words(line);
         std::vector<std::string> parts;
-        for (std::string word; words >> word;)
-            parts.push_back(word);
-        if (!parts.empty() && !ReadLine(parts, table))
-            return false;
+        for (std::string word; words >> word;) parts.push_back(word);
+        if (!parts.empty() && !ReadLine(parts, table)) return false;
     }
     if (in.bad()) {
         m_error = m_path + ": read error";
@@ -187,8 +167,7 @@ bool TableReader::Read(Table& table)
     return CheckComplete(table);
 }
 
-void FillRecord(const Table& table, CAmountsRecord& record)
-{
+void FillRecord(const Table& table, CAmountsRecord& record) {
     const auto& s = table.scalars;
     record.SetMinTestIncome(static_cast<int32_t>(s.at("min_test_income")));
     record.SetMaxTestIncome(static_cast<int32_t>(s.at("max_test_income")));
@@ -206,8 +185,7 @@ void FillRecord(const Table& table, CAmountsRecord& record)
 
 // Written beside the target and renamed over it, so an interrupted build
 // never leaves a half file that looks current.
-bool WriteFile(const std::string& path, const std::string& bytes, std::string& error)
-{
+bool WriteFile(const std::string& path, const std::string& bytes, std::string& error) {
     const std::string temp = path + ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -227,16 +205,14 @@ bool WriteFile(const std::string& path, const std::string& bytes, std::string& e
     return true;
 }
 
-int Usage()
-{
+int Usage() {
     std::fprintf(stderr, "usage: qv_amounts_builder --from <table> --output <file> --header <description>\n");
     return 2;
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string source, output, description;
     for (int i = 1; i < argc; ++i) {
         std::string* target = nullptr;
@@ -246,12 +222,10 @@ int main(int argc, char** argv)
             target = &output;
         else if (std::strcmp(argv[i], "--header") == 0)
             target = &description;
-        if (target == nullptr || i + 1 == argc)
-            return Usage();
+        if (target == nullptr || i + 1 == argc) return Usage();
         *target = argv[++i];
     }
-    if (source.empty() || output.empty() || description.empty())
-        return Usage();
+    if (source.empty() || output.empty() || description.empty()) return Usage();
     const std::string header = description + "\r\n\x1a";
     if (header.size() > CAmountsRecord::kMaxHeader) {
         std::fprintf(stderr, "qv_amounts_builder: the header line is longer than the reader takes\n");

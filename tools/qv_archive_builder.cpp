@@ -12,16 +12,14 @@
 
 namespace {
 
-int Usage()
-{
+int Usage() {
     std::fprintf(stderr, "usage: qv_archive_builder --output <file> --header <description> [--from <folder>]\n");
     return 2;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string output, description, folder;
     for (int i = 1; i < argc; ++i) {
         std::string* target = nullptr;
@@ -31,17 +29,15 @@ int main(int argc, char** argv)
             target = &description;
         else if (std::strcmp(argv[i], "--from") == 0)
             target = &folder;
-        if (target == nullptr || i + 1 == argc)
-            return Usage();
+        if (target == nullptr || i + 1 == argc) return Usage();
         *target = argv[++i];
     }
-    if (output.empty() || description.empty())
-        return Usage();
+    if (output.empty() || description.empty()) return Usage();
 
     std::vector<ArchiveItemSource> items;
     std::string error;
-    if ((!folder.empty() && !ReadArchiveSources(folder, items, error))
-        || !BuildComponentArchive(output, ArchiveHeaderName(description), items, error)) {
+    if ((!folder.empty() && !ReadArchiveSources(folder, items, error)) ||
+        !BuildComponentArchive(output, ArchiveHeaderName(description), items, error)) {
         std::fprintf(stderr, "qv_archive_builder: %s\n", error.c_str());
         return 1;
     }

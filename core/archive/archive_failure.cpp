@@ -8,21 +8,18 @@ const char kArchiveFailureText[] =
 
 namespace {
 
-ArchiveFailureHandler& InstalledHandler()
-{
+ArchiveFailureHandler& InstalledHandler() {
     static ArchiveFailureHandler handler;
     return handler;
 }
 
-} // namespace
+}  // namespace
 
-void SetArchiveFailureHandler(ArchiveFailureHandler handler)
-{
+void SetArchiveFailureHandler(ArchiveFailureHandler handler) {
     InstalledHandler() = std::move(handler);
 }
 
-void ReportArchiveFailure(const std::string& path)
-{
+void ReportArchiveFailure(const std::string& path) {
     if (const ArchiveFailureHandler& handler = InstalledHandler()) {
         handler(path);
         return;

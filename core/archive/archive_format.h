@@ -24,7 +24,7 @@ constexpr size_t kHeaderBlockOffset = 0;
 constexpr size_t kHeaderSize = 42;
 constexpr size_t kNameSize = 40;
 constexpr size_t kMaxNameLength = kNameSize - 1;
-constexpr size_t kBlockPrefixSize = 5; // key byte and CRC
+constexpr size_t kBlockPrefixSize = 5;  // key byte and CRC
 constexpr size_t kDirectoryBlockOffset = kBlockPrefixSize + kHeaderSize;
 constexpr size_t kEntrySize = 48;
 constexpr size_t kDirectoryOffset = kDirectoryBlockOffset + kBlockPrefixSize;
@@ -34,23 +34,23 @@ constexpr char kItemMarker[] = "bbb";
 constexpr char kUnusedEntryName[] = "<empty>";
 
 // Where the items begin: after the directory.
-constexpr uint64_t DataOffset(uint32_t count) { return kDirectoryOffset + uint64_t{count} * kEntrySize; }
+constexpr uint64_t DataOffset(uint32_t count) {
+    return kDirectoryOffset + uint64_t{count} * kEntrySize;
+}
 
-inline uint32_t ReadUint32(const uint8_t* p)
-{
+inline uint32_t ReadUint32(const uint8_t* p) {
     return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
 
-inline uint16_t ReadUint16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-inline void WriteUint32(uint8_t* p, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(value >> (8 * i));
+inline uint16_t ReadUint16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 
-inline void WriteUint16(uint8_t* p, uint16_t value)
-{
+inline void WriteUint32(uint8_t* p, uint32_t value) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+inline void WriteUint16(uint8_t* p, uint16_t value) {
     p[0] = static_cast<uint8_t>(value);
     p[1] = static_cast<uint8_t>(value >> 8);
 }
@@ -67,4 +67,4 @@ constexpr uint8_t kDefaultWriterKey = 0x5A;
 uint8_t WriterKeyForDate(int year, int month, int day);
 uint8_t WriterKeyForToday();
 
-} // namespace archive_format
+}  // namespace archive_format

@@ -8,9 +8,9 @@
 #include <vector>
 
 struct CArchiveEntry {
-    std::string name; // upper case; "<empty>" marks an unused entry
-    uint32_t reservedSize = 0; // least number of bytes stored for the item
-    uint32_t offset = 0; // of the item from the start of the file
+    std::string name;           // upper case; "<empty>" marks an unused entry
+    uint32_t reservedSize = 0;  // least number of bytes stored for the item
+    uint32_t offset = 0;        // of the item from the start of the file
 
     bool IsUnused() const;
 };
@@ -48,7 +48,7 @@ public:
 protected:
     std::string m_path;
     std::vector<CArchiveEntry> m_directory;
-    uint64_t m_dataOffset = 0; // first free data offset
-    std::vector<char> m_item; // the item last read
+    uint64_t m_dataOffset = 0;  // first free data offset
+    std::vector<char> m_item;   // the item last read
     bool m_isOpen = false;
 };

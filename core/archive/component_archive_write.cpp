@@ -16,8 +16,7 @@ using namespace archive_format;
 namespace {
 
 // Key byte, CRC of the plain bytes, then the bytes scrambled in place.
-void SealBlock(std::vector<uint8_t>& block, uint8_t key)
-{
+void SealBlock(std::vector<uint8_t>& block, uint8_t key) {
     uint8_t* plain = block.data() + kBlockPrefixSize;
     const size_t length = block.size() - kBlockPrefixSize;
     block[0] = key;
@@ -25,38 +24,31 @@ void SealBlock(std::vector<uint8_t>& block, uint8_t key)
     ScrambleBytes(plain, length, key);
 }
 
-bool FitsNameField(const std::string& name)
-{
+bool FitsNameField(const std::string& name) {
     return name.size() <= kMaxNameLength && name.find('\0') == std::string::npos;
 }
 
-} // namespace
+}  // namespace
 
-bool CComponentArchive::IsOwnEntry(const CArchiveEntry& entry) const
-{
+bool CComponentArchive::IsOwnEntry(const CArchiveEntry& entry) const {
     const std::less<const CArchiveEntry*> before;
     const CArchiveEntry* first = m_directory.data();
     return !before(&entry, first) && before(&entry, first + m_directory.size());
 }
 
-void CComponentArchive::SetWriterKey(uint8_t key)
-{
+void CComponentArchive::SetWriterKey(uint8_t key) {
     m_writerKey = key != 0 ? key : kDefaultWriterKey;
 }
 
-bool CComponentArchive::Create(uint16_t count)
-{
-    if (m_readOnly || m_file < 0 || ftruncate(m_file, 0) != 0)
-        return false;
+bool CComponentArchive::Create(uint16_t count) {
+    if (m_readOnly || m_file < 0 || ftruncate(m_file, 0) != 0) return false;
     CArchiveIndex::CreateDirectory(count);
     m_dataOffset = DataOffset(count);
     return WriteHeader() && WriteDirectory();
 }
 
-bool CComponentArchive::WriteHeader()
-{
-    if (!FitsNameField(m_expectedHeaderName))
-        return false;
+bool CComponentArchive::WriteHeader() {
+    if (!FitsNameField(m_expectedHeaderName)) return false;
     std::vector<uint8_t> block(kBlockPrefixSize + kHeaderSize, static_cast<uint8_t>(kHeaderPadding));
     uint8_t* plain = block.data() + kBlockPrefixSize;
     std::memcpy(plain, m_expectedHeaderName.c_str(), m_expectedHeaderName.size() + 1);
@@ -65,13 +57,11 @@ bool CComponentArchive::WriteHeader()
     return WriteAt(kHeaderBlockOffset, block.data(), block.size());
 }
 
-bool CComponentArchive::WriteDirectory()
-{
+bool CComponentArchive::WriteDirectory() {
     std::vector<uint8_t> block(kBlockPrefixSize + m_directory.size() * kEntrySize, 0);
     uint8_t* plain = block.data() + kBlockPrefixSize;
     for (const CArchiveEntry& entry : m_directory) {
-        if (!FitsNameField(entry.name))
-            return false;
+        if (!FitsNameField(entry.name)) return false;
         std::memcpy(plain, entry.name.data(), entry.name.size());
         WriteUint32(plain + kNameSize, entry.reservedSize);
         WriteUint32(plain + kNameSize + 4, entry.offset);
@@ -83,13 +73,10 @@ bool CComponentArchive::WriteDirectory()
 
 // The directory is rewritten after every item, so the file is a complete
 // archive after each step.
-bool CComponentArchive::WriteItem(CArchiveEntry& entry, const std::string& bytes)
-{
-    if (m_readOnly || m_file < 0 || !IsOwnEntry(entry) || entry.IsUnused() || !FitsNameField(entry.name))
-        return false;
+bool CComponentArchive::WriteItem(CArchiveEntry& entry, const std::string& bytes) {
+    if (m_readOnly || m_file < 0 || !IsOwnEntry(entry) || entry.IsUnused() || !FitsNameField(entry.name)) return false;
     const uint64_t storedSize = std::max<uint64_t>(bytes.size(), entry.reservedSize);
-    if (m_dataOffset + kItemHeaderSize + storedSize > std::numeric_limits<uint32_t>::max())
-        return false;
+    if (m_dataOffset + kItemHeaderSize + storedSize > std::numeric_limits<uint32_t>::max()) return false;
 
     std::vector<uint8_t> item(kItemHeaderSize + storedSize, 0);
     uint8_t* data = item.data() + kItemHeaderSize;
@@ -101,22 +88,18 @@ bool CComponentArchive::WriteItem(CArchiveEntry& entry, const std::string& bytes
     std::memcpy(item.data() + 13, kItemMarker, 3);
     ScrambleBytes(data, storedSize, m_writerKey);
 
-    if (!WriteAt(m_dataOffset, item.data(), item.size()))
-        return false;
+    if (!WriteAt(m_dataOffset, item.data(), item.size())) return false;
     entry.offset = static_cast<uint32_t>(m_dataOffset);
     m_dataOffset += item.size();
     return WriteDirectory();
 }
 
-bool CComponentArchive::WriteAt(uint64_t offset, const void* data, size_t length) const
-{
+bool CComponentArchive::WriteAt(uint64_t offset, const void* data, size_t length) const {
     const auto* bytes = static_cast<const uint8_t*>(data);
     while (length > 0) {
         const ssize_t put = pwrite(m_file, bytes, length, static_cast<off_t>(offset));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
         bytes += put;
         offset += static_cast<uint64_t>(put);
         length -= static_cast<size_t>(put);

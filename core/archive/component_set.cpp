@@ -4,71 +4,57 @@ namespace {
 
 const char* const kSectionIds[] = {"SCR", "MLD", "EFR", "PRT", "TOP", "GUI"};
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<CComponentArchive> CComponentSet::OpenArchive(const std::string& path, const std::string& headerName)
-{
+std::unique_ptr<CComponentArchive> CComponentSet::OpenArchive(const std::string& path, const std::string& headerName) {
     auto archive = std::make_unique<CComponentArchive>(path, headerName, 'R');
-    if (!archive->IsOpen())
-        archive.reset();
+    if (!archive->IsOpen()) archive.reset();
     return archive;
 }
 
-bool CComponentSet::OpenSection(Section section, CComponentFile& file)
-{
+bool CComponentSet::OpenSection(Section section, CComponentFile& file) {
     m_archives[section] = OpenArchive(file.GetFullPath(), file.GetDescriptionLine());
     return m_archives[section] != nullptr;
 }
 
-bool CComponentSet::OpenMessages(CComponentFile& messagesFile)
-{
+bool CComponentSet::OpenMessages(CComponentFile& messagesFile) {
     m_archives[Messages] = OpenArchive(m_folder + messagesFile.GetFileName(), messagesFile.GetDescriptionLine());
     return m_archives[Messages] != nullptr;
 }
 
-bool CComponentSet::OpenArchives(const CComponentArchiveFiles& files, const std::string& variantCode)
-{
+bool CComponentSet::OpenArchives(const CComponentArchiveFiles& files, const std::string& variantCode) {
     CloseArchives(false);
-    if (!OpenSection(Screens, files.screens) || !OpenSection(Prints, files.prints)
-        || !OpenSection(Explanations, files.explanations) || !OpenSection(Resources, files.resources))
+    if (!OpenSection(Screens, files.screens) || !OpenSection(Prints, files.prints) ||
+        !OpenSection(Explanations, files.explanations) || !OpenSection(Resources, files.resources))
         return false;
     // This variant cannot send, so it ships without message templates.
-    if (variantCode == "QLAN")
-        return true;
+    if (variantCode == "QLAN") return true;
     return OpenSection(Templates, files.templates);
 }
 
-void CComponentSet::CloseArchives(bool includeMessages)
-{
+void CComponentSet::CloseArchives(bool includeMessages) {
     for (int section = 0; section < SectionCount; ++section) {
-        if (section != Messages || includeMessages)
-            m_archives[section].reset();
+        if (section != Messages || includeMessages) m_archives[section].reset();
     }
 }
 
-CComponentArchive* CComponentSet::SelectArchive(const std::string& sectionId) const
-{
+CComponentArchive* CComponentSet::SelectArchive(const std::string& sectionId) const {
     for (int section = 0; section < SectionCount; ++section) {
-        if (sectionId == kSectionIds[section])
-            return m_archives[section].get();
+        if (sectionId == kSectionIds[section]) return m_archives[section].get();
     }
     return nullptr;
 }
 
-const char* CComponentSet::LoadItem(const std::string& name, const std::string& sectionId, size_t* size)
-{
+const char* CComponentSet::LoadItem(const std::string& name, const std::string& sectionId, size_t* size) {
     CComponentArchive* archive = SelectArchive(sectionId);
     return archive ? archive->LoadItem(name, size) : nullptr;
 }
 
-void CComponentSet::FreeItem(const std::string& sectionId)
-{
-    if (CComponentArchive* archive = SelectArchive(sectionId))
-        archive->FreeItem();
+void CComponentSet::FreeItem(const std::string& sectionId) {
+    if (CComponentArchive* archive = SelectArchive(sectionId)) archive->FreeItem();
 }
 
-bool CComponentSet::HasItem(const std::string& name, const std::string& sectionId) const
-{
+bool CComponentSet::HasItem(const std::string& name, const std::string& sectionId) const {
     const CComponentArchive* archive = SelectArchive(sectionId);
     return archive != nullptr && archive->FindEntry(name) != nullptr;
 }

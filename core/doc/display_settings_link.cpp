@@ -12,4 +12,6 @@ CDisplaySettingsLink* SetDisplaySettingsLink(CDisplaySettingsLink* link) {
     return std::exchange(g_displaySettings, link);
 }
 
-CDisplaySettingsLink* GetDisplaySettingsLink() { return g_displaySettings; }
+CDisplaySettingsLink* GetDisplaySettingsLink() {
+    return g_displaySettings;
+}

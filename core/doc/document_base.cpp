@@ -40,7 +40,9 @@ constexpr int kNumberLabelMessage = 16154;
 // Supplier codes of the distributions that print a cover page.
 const char* const kCoverPageSuppliers[] = {"QMOL", "QRAP", "QSET", "QDUW"};
 
-CValue EmptyText() { return CValue::OfKind(ValueKind::String); }
+CValue EmptyText() {
+    return CValue::OfKind(ValueKind::String);
+}
 
 bool IsDone(CDataNode* person) {
     CPersonBase* base = dynamic_cast<CPersonBase*>(person);
@@ -50,7 +52,9 @@ bool IsDone(CDataNode* person) {
 
 }  // namespace
 
-CDocumentBase* GetCurrentDocument() { return g_currentDocument; }
+CDocumentBase* GetCurrentDocument() {
+    return g_currentDocument;
+}
 
 CDocumentBase::CDocumentBase() : m_file(this) {
     if (!g_currentDocument) g_currentDocument = this;
@@ -76,7 +80,9 @@ bool CDocumentBase::EnsureTree() {
     return IsTreeIndexed();
 }
 
-CPersonBase* CDocumentBase::CurrentPerson() const { return IsPartnerSelected() ? Partner() : Applicant(); }
+CPersonBase* CDocumentBase::CurrentPerson() const {
+    return IsPartnerSelected() ? Partner() : Applicant();
+}
 
 bool CDocumentBase::HasFiscalPartner() {
     CValue partner;
@@ -167,9 +173,8 @@ CValue& CDocumentBase::PRTDoneWaarschuwing(CValue& result, const CValue&, bool, 
 
 CValue& CDocumentBase::VPersoonDone(CValue& result, const CValue&, bool, bool) {
     static CRuleSlot slot;
-    return result = CValue::FromBool(CachedTruth(slot, this, [this] {
-        return IsDone(Applicant()) && (!HasFiscalPartner() || IsDone(Partner()));
-    }));
+    return result = CValue::FromBool(CachedTruth(
+               slot, this, [this] { return IsDone(Applicant()) && (!HasFiscalPartner() || IsDone(Partner())); }));
 }
 
 CValue& CDocumentBase::FiscaleDagenInAangifteJaar(CValue& result, const CValue&, bool, bool) {
@@ -195,13 +200,21 @@ bool ResetCurrentDocument(bool firstUse) {
     return true;
 }
 
-bool SaveCurrentDocument() { return g_currentDocument ? g_currentDocument->Save() : true; }
+bool SaveCurrentDocument() {
+    return g_currentDocument ? g_currentDocument->Save() : true;
+}
 
-void DeleteCurrentDocument() { delete g_currentDocument; }
+void DeleteCurrentDocument() {
+    delete g_currentDocument;
+}
 
-bool SaveDocument() { return SaveCurrentDocument(); }
+bool SaveDocument() {
+    return SaveCurrentDocument();
+}
 
-bool SaveDocumentChecked() { return SaveCurrentDocument(); }
+bool SaveDocumentChecked() {
+    return SaveCurrentDocument();
+}
 
 void CloseDocument() {
     CCalcCache::Destroy();

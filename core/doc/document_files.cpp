@@ -25,7 +25,9 @@ bool UsesProfileFolder() {
     return environment->GetVariantCodeText() == "QLAN" || environment->IsProfileFolderVariant();
 }
 
-std::string DocumentExtension() { return HasEnvironment() ? GetEnvironment()->GetDocumentFile().GetExtension() : ""; }
+std::string DocumentExtension() {
+    return HasEnvironment() ? GetEnvironment()->GetDocumentFile().GetExtension() : "";
+}
 
 void EnablePrintButton(bool enable) {
     if (HasEnvironment()) GetEnvironment()->EnableToolbarButton(kPrintButton, enable);
@@ -48,7 +50,9 @@ private:
 
 // ---- Path and name.
 
-std::string CDocumentBase::DataFolder() { return HasEnvironment() ? GetEnvironment()->GetDataFolder() : ""; }
+std::string CDocumentBase::DataFolder() {
+    return HasEnvironment() ? GetEnvironment()->GetDataFolder() : "";
+}
 
 std::string CDocumentBase::ApplicantNumberText() {
     CValue number;
@@ -76,7 +80,9 @@ const std::string& CDocumentBase::GetFileName() {
     return m_path;
 }
 
-std::string CDocumentBase::GetDocumentFolder() { return std::string(); }
+std::string CDocumentBase::GetDocumentFolder() {
+    return std::string();
+}
 
 bool CDocumentBase::MakeDefaultDocumentFileName() {
     const std::string path = DocumentPathFor(DataFolder(), ApplicantNumberText(), DocumentExtension());
@@ -117,7 +123,9 @@ bool CDocumentBase::ProbeCurrentPath() {
     return ProbeDocument(path, error);
 }
 
-bool CDocumentBase::ReadHeaderHook(const std::string&, const CDocumentHeaderOutputs&) { return false; }
+bool CDocumentBase::ReadHeaderHook(const std::string&, const CDocumentHeaderOutputs&) {
+    return false;
+}
 
 bool CDocumentBase::ReadDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out) {
     if (ReadHeaderHook(path, out)) return true;
@@ -183,13 +191,17 @@ bool CDocumentBase::NewDocument() {
 
 // ---- What the document file asks.
 
-std::string CDocumentBase::DocumentFilePath() { return m_probePath ? *m_probePath : GetFileName(); }
+std::string CDocumentBase::DocumentFilePath() {
+    return m_probePath ? *m_probePath : GetFileName();
+}
 
 std::string CDocumentBase::DocumentHeaderLine() {
     return HasEnvironment() ? GetEnvironment()->GetDocumentFile().GetDescriptionLine() : std::string();
 }
 
-bool CDocumentBase::HasFiscalPartnerForFile() { return HasFiscalPartner(); }
+bool CDocumentBase::HasFiscalPartnerForFile() {
+    return HasFiscalPartner();
+}
 
 std::string CDocumentBase::PersonNameText(bool partner) {
     CValue name;
@@ -229,7 +241,9 @@ bool CDocumentBase::MatchDocumentKind(const std::string& header, int32_t& year, 
     return false;
 }
 
-bool CDocumentBase::OpensDocumentsExclusively() { return UsesProfileFolder(); }
+bool CDocumentBase::OpensDocumentsExclusively() {
+    return UsesProfileFolder();
+}
 
 void CDocumentBase::ShowDocumentInUse(const std::string& path) {
     ShowMessageNow(MessageKindError, ReplacePlaceholder(kDocumentInUseText, path));
@@ -237,7 +251,9 @@ void CDocumentBase::ShowDocumentInUse(const std::string& path) {
 
 // ---- What the non-fiscal data file asks.
 
-bool CDocumentBase::UsesNonFiscalDataFile() { return !UsesProfileFolder(); }
+bool CDocumentBase::UsesNonFiscalDataFile() {
+    return !UsesProfileFolder();
+}
 
 std::string CDocumentBase::CurrentPersonNumberText() {
     CValue number;

@@ -17,4 +17,6 @@ std::string DocumentPathFor(std::string_view dataFolder, std::string_view number
     return path + name;
 }
 
-bool HasFolderPart(std::string_view path) { return path.find('/') != std::string_view::npos; }
+bool HasFolderPart(std::string_view path) {
+    return path.find('/') != std::string_view::npos;
+}

@@ -40,7 +40,9 @@ void ReportFileError(DocumentFileError error, const std::string& path) {
     if (HasEnvironment()) GetEnvironment()->ReportFileError(error, path);
 }
 
-std::string DocumentExtension() { return HasEnvironment() ? GetEnvironment()->GetDocumentFile().GetExtension() : ""; }
+std::string DocumentExtension() {
+    return HasEnvironment() ? GetEnvironment()->GetDocumentFile().GetExtension() : "";
+}
 
 DocumentFileError LoadThroughEnvironment(CDocumentBase& document, const std::string& path) {
     if (HasEnvironment()) return GetEnvironment()->LoadDocument(path);
@@ -152,7 +154,9 @@ bool CDocumentBase::OpenDocument(const std::string& path, bool& created, bool as
     return true;
 }
 
-bool CDocumentBase::OpenDocumentVia(const std::string&, bool) { return false; }
+bool CDocumentBase::OpenDocumentVia(const std::string&, bool) {
+    return false;
+}
 
 void CDocumentBase::WarnExistingDocumentName() {
     CPersonBase* applicant = Applicant();

@@ -6,16 +6,22 @@
 
 namespace {
 
-CVerzend* SendOf(CPersonBase* person) { return person ? person->Verzend() : nullptr; }
+CVerzend* SendOf(CPersonBase* person) {
+    return person ? person->Verzend() : nullptr;
+}
 
 CHandtekening* SignatureOf(CPersonBase* person) {
     CVerzend* send = SendOf(person);
     return send ? send->Handtekening() : nullptr;
 }
 
-CValue& Missing(CValue& result) { return result = CValue(); }
+CValue& Missing(CValue& result) {
+    return result = CValue();
+}
 
-bool Truth(const CValue& value) { return ValueIsTrue(value); }
+bool Truth(const CValue& value) {
+    return ValueIsTrue(value);
+}
 
 }  // namespace
 
@@ -161,6 +167,10 @@ bool CDocumentBase::IsAgreed(bool partner) {
     return send && Truth(send->VISAkkoord(agreed));
 }
 
-bool CDocumentBase::UsesAgeLimit27() { return false; }
+bool CDocumentBase::UsesAgeLimit27() {
+    return false;
+}
 
-bool CDocumentBase::UsesFirstSendKind() { return false; }
+bool CDocumentBase::UsesFirstSendKind() {
+    return false;
+}

@@ -11,7 +11,9 @@ namespace {
 constexpr int kMidYearDay = 1;
 constexpr int kMidYearMonth = 7;
 
-bool IsYearOnly(const CValue& date) { return date.day == 0 && date.month == 0 && date.year != 0; }
+bool IsYearOnly(const CValue& date) {
+    return date.day == 0 && date.month == 0 && date.year != 0;
+}
 
 }  // namespace
 

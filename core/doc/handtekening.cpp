@@ -36,7 +36,9 @@ constexpr int kPinChosenMessage = 5510;
 CValue g_signatureType = CharField();
 
 // Plain ASCII tests: the toolkit's locale must not change what a letter is.
-bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsUserNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigitChar(c) || c == '-' || c == '_';
@@ -56,7 +58,9 @@ CHandtekening* SignatureOf(CPersonBase* person) {
 
 }  // namespace
 
-void CHandtekening::ResetSharedForTesting() { g_signatureType = CharField(); }
+void CHandtekening::ResetSharedForTesting() {
+    g_signatureType = CharField();
+}
 
 CHandtekening::~CHandtekening() {
     WipeValue(m_sPin1);
@@ -67,7 +71,9 @@ CHandtekening::~CHandtekening() {
 
 void CHandtekening::CreateChildren() {}
 
-bool CHandtekening::IsActive() { return false; }
+bool CHandtekening::IsActive() {
+    return false;
+}
 
 CValue& CHandtekening::cHandtekeningType(CValue& result, const CValue& newValue, bool evenIfInactive, bool notify) {
     return AccessField(g_signatureType, &MemberThunk<CHandtekening, &CHandtekening::cHandtekeningType>, result,

@@ -49,7 +49,9 @@ int CountDocuments(const std::string& folder, const std::string& extension, std:
     return count;
 }
 
-bool IsSearchableKind(const CDocumentKind& kind) { return kind.enabled && kind.productCodeWord != 0; }
+bool IsSearchableKind(const CDocumentKind& kind) {
+    return kind.enabled && kind.productCodeWord != 0;
+}
 
 }  // namespace
 
@@ -57,7 +59,9 @@ bool IsSearchableKind(const CDocumentKind& kind) { return kind.enabled && kind.p
 
 void COvernemenVraag::CreateChildren() {}
 
-COvernemenGeg* COvernemenVraag::Owner() const { return dynamic_cast<COvernemenGeg*>(Parent()); }
+COvernemenGeg* COvernemenVraag::Owner() const {
+    return dynamic_cast<COvernemenGeg*>(Parent());
+}
 
 bool COvernemenVraag::IsAnsweredYes() {
     // An inactive question reads as the empty Char.

@@ -36,7 +36,9 @@ void CPersonBase::CreateChildren() {
     m_verzend.CreateOnce<CVerzend>("verzend", this);
 }
 
-bool CPersonBase::IsApplicant() { return true; }
+bool CPersonBase::IsApplicant() {
+    return true;
+}
 
 bool CPersonBase::IsActive() {
     static CRuleSlot slot;

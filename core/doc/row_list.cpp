@@ -12,7 +12,9 @@ QV_END_MEMBERS
 
 void CRow::CreateChildren() {}
 
-CRowList* CRow::ParentList() const { return dynamic_cast<CRowList*>(Parent()); }
+CRowList* CRow::ParentList() const {
+    return dynamic_cast<CRowList*>(Parent());
+}
 
 bool CRow::IsActive() {
     if (!CDataNode::IsActive()) return false;
@@ -23,9 +25,13 @@ bool CRow::IsActive() {
     return !visible.IsEmpty() && m_rowIndex < ValueToDouble(visible);
 }
 
-bool CRow::IsInUse() { return IsActive() && !IsEmpty(); }
+bool CRow::IsInUse() {
+    return IsActive() && !IsEmpty();
+}
 
-int CRow::RowIndex() { return IsActive() ? m_rowIndex : 0; }
+int CRow::RowIndex() {
+    return IsActive() ? m_rowIndex : 0;
+}
 
 CValue& CRow::TXTIndexPlus1(CValue& result, const CValue&, bool, bool) {
     if (!IsActive()) return result = CValue::OfKind(ValueKind::String);
@@ -67,7 +73,9 @@ bool CRowList::IsEmpty() {
     return true;
 }
 
-bool CRowList::HasRows() { return IsActive() && !IsEmpty(); }
+bool CRowList::HasRows() {
+    return IsActive() && !IsEmpty();
+}
 
 int CRowList::CountFilledRows() {
     int filled = 0;

@@ -43,7 +43,9 @@ namespace {
 constexpr int kYearsTo18 = 19;
 constexpr int kYearsTo27 = 28;
 
-CValue EmptyText() { return CValue::OfKind(ValueKind::String); }
+CValue EmptyText() {
+    return CValue::OfKind(ValueKind::String);
+}
 
 CValue IfFiscalPartner(CDocumentBase* document, const CValue& name) {
     if (!document || !document->HasFiscalPartner()) return EmptyText();
@@ -72,7 +74,9 @@ CValue& CTxt::NaamAangIndienFiPa(CValue& result, const CValue&, bool, bool) {
     return result = IfFiscalPartner(GetCurrentDocument(), NaamAang(name));
 }
 
-CValue& CTxt::NaamFiPa(CValue& result, const CValue&, bool, bool) { return result = CValue::FromInt(0); }
+CValue& CTxt::NaamFiPa(CValue& result, const CValue&, bool, bool) {
+    return result = CValue::FromInt(0);
+}
 
 CValue& CTxt::NaamFiPaIndienFiPa(CValue& result, const CValue&, bool, bool) {
     if (!IsActive()) return result = EmptyText();
@@ -80,20 +84,44 @@ CValue& CTxt::NaamFiPaIndienFiPa(CValue& result, const CValue&, bool, bool) {
     return result = IfFiscalPartner(GetCurrentDocument(), NaamFiPa(name));
 }
 
-CValue& CTxt::GebJaarAangever(CValue& result, const CValue&, bool, bool) { return result = CValue::FromInt(0); }
+CValue& CTxt::GebJaarAangever(CValue& result, const CValue&, bool, bool) {
+    return result = CValue::FromInt(0);
+}
 
-CValue& CTxt::GebJaarPartner(CValue& result, const CValue&, bool, bool) { return result = CValue::FromInt(0); }
+CValue& CTxt::GebJaarPartner(CValue& result, const CValue&, bool, bool) {
+    return result = CValue::FromInt(0);
+}
 
-CValue& CTxt::BelJaar(CValue& result, const CValue&, bool, bool) { return YearText(result, 0); }
-CValue& CTxt::BelJaarPlus1(CValue& result, const CValue&, bool, bool) { return YearText(result, 1); }
-CValue& CTxt::BelJaarMin1(CValue& result, const CValue&, bool, bool) { return YearText(result, -1); }
-CValue& CTxt::BelJaarMin2(CValue& result, const CValue&, bool, bool) { return YearText(result, -2); }
-CValue& CTxt::BelJaarMin3(CValue& result, const CValue&, bool, bool) { return YearText(result, -3); }
-CValue& CTxt::BelJaarMin4(CValue& result, const CValue&, bool, bool) { return YearText(result, -4); }
-CValue& CTxt::BelJaarPlus121(CValue& result, const CValue&, bool, bool) { return YearText(result, 121); }
-CValue& CTxt::BelJaarMin121(CValue& result, const CValue&, bool, bool) { return YearText(result, -121); }
-CValue& CTxt::InBelJaar18(CValue& result, const CValue&, bool, bool) { return YearText(result, -kYearsTo18); }
-CValue& CTxt::InBelJaar27(CValue& result, const CValue&, bool, bool) { return YearText(result, -kYearsTo27); }
+CValue& CTxt::BelJaar(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, 0);
+}
+CValue& CTxt::BelJaarPlus1(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, 1);
+}
+CValue& CTxt::BelJaarMin1(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, -1);
+}
+CValue& CTxt::BelJaarMin2(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, -2);
+}
+CValue& CTxt::BelJaarMin3(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, -3);
+}
+CValue& CTxt::BelJaarMin4(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, -4);
+}
+CValue& CTxt::BelJaarPlus121(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, 121);
+}
+CValue& CTxt::BelJaarMin121(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, -121);
+}
+CValue& CTxt::InBelJaar18(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, -kYearsTo18);
+}
+CValue& CTxt::InBelJaar27(CValue& result, const CValue&, bool, bool) {
+    return YearText(result, -kYearsTo27);
+}
 
 CValue& CTxt::UitersteVerzendJaar(CValue& result, const CValue&, bool, bool) {
     return YearText(result, HasEnvironment() ? GetEnvironment()->GetValidityYears() : 0);
@@ -137,11 +165,17 @@ CValue& CTxt::VerzendTijdPartner(CValue& result, const CValue&, bool, bool) {
     return result = CValue::FromText(document->GetEdiSendTime(true, time).ToText());
 }
 
-CValue& CTxt::SofiNr(CValue& result, const CValue&, bool, bool) { return result = CValue::FromInt(0); }
+CValue& CTxt::SofiNr(CValue& result, const CValue&, bool, bool) {
+    return result = CValue::FromInt(0);
+}
 
-CValue& CTxt::NaamAangGezamenlijk(CValue& result, const CValue&, bool, bool) { return result = EmptyText(); }
+CValue& CTxt::NaamAangGezamenlijk(CValue& result, const CValue&, bool, bool) {
+    return result = EmptyText();
+}
 
-CValue& CTxt::NaamFiPaGezamenlijk(CValue& result, const CValue&, bool, bool) { return result = EmptyText(); }
+CValue& CTxt::NaamFiPaGezamenlijk(CValue& result, const CValue&, bool, bool) {
+    return result = EmptyText();
+}
 
 CValue& CTxt::EuroTeken(CValue& result, const CValue&, bool, bool) {
     if (!IsActive() || !HasEnvironment()) return result = EmptyText();

@@ -48,7 +48,9 @@ bool PadNumberTo10Digits(const CValue& value, std::string& out) {
 
 void CSoFi::CreateChildren() {}
 
-bool CSoFi::IsValidNumberRange(long long number) { return IsInValidSofiRange(number); }
+bool CSoFi::IsValidNumberRange(long long number) {
+    return IsInValidSofiRange(number);
+}
 
 bool CSoFi::ValidateMember(MemberOperation member, const CValue& value, CScreenElement* subject) {
     if (member != &MemberThunk<CSoFi, &CSoFi::sNr> || value.IsEmpty()) {

@@ -57,7 +57,9 @@ CSharedSendValues g_shared;
 CNodeArrayOf<CVerzCentraleVraag> g_centralQuestion{CNodeArray::DeferRegistration};
 CNodeArrayOf<CBuitenlijn> g_outsideLine{CNodeArray::DeferRegistration};
 
-CVerzend* SendOf(CPersonBase* person) { return person ? person->Verzend() : nullptr; }
+CVerzend* SendOf(CPersonBase* person) {
+    return person ? person->Verzend() : nullptr;
+}
 
 bool IsEdiDone(CVerzend* send) {
     CValue done;
@@ -76,7 +78,9 @@ void CVerzend::RegisterSharedContainers() {
     g_outsideLine.Register();
 }
 
-void CVerzend::ResetSharedForTesting() { g_shared = CSharedSendValues(); }
+void CVerzend::ResetSharedForTesting() {
+    g_shared = CSharedSendValues();
+}
 
 void CVerzend::CreateChildren() {
     // Registered late (no product registration), the containers are the
@@ -88,9 +92,13 @@ void CVerzend::CreateChildren() {
     m_handtekening.CreateOnce<CHandtekening>("handtekening", this);
 }
 
-CVerzCentraleVraag* CVerzend::CentralQuestion() const { return g_centralQuestion.At(0); }
+CVerzCentraleVraag* CVerzend::CentralQuestion() const {
+    return g_centralQuestion.At(0);
+}
 
-CBuitenlijn* CVerzend::OutsideLine() const { return g_outsideLine.At(0); }
+CBuitenlijn* CVerzend::OutsideLine() const {
+    return g_outsideLine.At(0);
+}
 
 CValue& CVerzend::bDone(CValue& result, const CValue& newValue, bool evenIfInactive, bool notify) {
     return AccessField(g_shared.done, &MemberThunk<CVerzend, &CVerzend::bDone>, result, newValue, evenIfInactive,
@@ -98,8 +106,8 @@ CValue& CVerzend::bDone(CValue& result, const CValue& newValue, bool evenIfInact
 }
 
 CValue& CVerzend::cMedium(CValue& result, const CValue& newValue, bool evenIfInactive, bool notify) {
-    return AccessField(g_shared.medium, &MemberThunk<CVerzend, &CVerzend::cMedium>, result, newValue,
-                       evenIfInactive, notify);
+    return AccessField(g_shared.medium, &MemberThunk<CVerzend, &CVerzend::cMedium>, result, newValue, evenIfInactive,
+                       notify);
 }
 
 CValue& CVerzend::bMsgModem(CValue& result, const CValue& newValue, bool evenIfInactive, bool notify) {
@@ -107,9 +115,13 @@ CValue& CVerzend::bMsgModem(CValue& result, const CValue& newValue, bool evenIfI
                        evenIfInactive, notify);
 }
 
-bool CVerzend::IsInternetOnly() { return false; }
+bool CVerzend::IsInternetOnly() {
+    return false;
+}
 
-bool CVerzend::IsActive() { return CDataNode::IsActive() && IsDocumentDone(); }
+bool CVerzend::IsActive() {
+    return CDataNode::IsActive() && IsDocumentDone();
+}
 
 void CVerzend::SetDefaults() {
     CValue ignored;
@@ -171,7 +183,9 @@ CValue& CVerzend::ACTVerzend(CValue& result, const CValue&, bool, bool) {
     return result = CValue::FromBool(GetEnvironment()->PrepareSend());
 }
 
-CValue& CVerzend::VISAkkoord(CValue& result, const CValue&, bool, bool) { return result = CValue::FromInt(0); }
+CValue& CVerzend::VISAkkoord(CValue& result, const CValue&, bool, bool) {
+    return result = CValue::FromInt(0);
+}
 
 CValue& CVerzend::VISViaInternet(CValue& result, const CValue&, bool, bool) {
     return result = CValue::FromBool(IsSentVia('I'));
@@ -199,8 +213,8 @@ CValue& CVerzend::VISVerzendenDone(CValue& result, const CValue&, bool, bool) {
     CValue done;
     if (!ValueIsTrue(bDone(done))) return result = CValue::FromBool(false);
     CDocumentBase* document = GetCurrentDocument();
-    return result = CValue::FromBool(IsEdiDone(SendOf(document->Applicant())) ||
-                                     IsEdiDone(SendOf(document->Partner())));
+    return result =
+               CValue::FromBool(IsEdiDone(SendOf(document->Applicant())) || IsEdiDone(SendOf(document->Partner())));
 }
 
 CValue& CVerzend::VISMediumKeuze(CValue& result, const CValue&, bool, bool) {

@@ -33,7 +33,9 @@ bool CYesNoQuestion::IsNo() {
     return CachedTruth(slot, this, [this] { return AnswerIs('N'); });
 }
 
-bool CYesNoQuestion::IsFilled() { return IsYes() || IsNo(); }
+bool CYesNoQuestion::IsFilled() {
+    return IsYes() || IsNo();
+}
 
 void CYesNoQuestion::AfterMemberChange(MemberOperation member) {
     if (member == &MemberThunk<CYesNoQuestion, &CYesNoQuestion::cAntwoord> && IsActive()) OnAnswerChanged();

@@ -6,86 +6,69 @@
 // The document operations of the environment forward to the current
 // document, the product's root.
 
-CDocumentBase* CProgramEnvironment::GetRootDocument() const
-{
+CDocumentBase* CProgramEnvironment::GetRootDocument() const {
     return GetCurrentDocument();
 }
 
-std::string CProgramEnvironment::CurrentDocumentFileName()
-{
+std::string CProgramEnvironment::CurrentDocumentFileName() {
     CDocumentBase* document = GetCurrentDocument();
     return document ? document->GetFileName() : std::string();
 }
 
-DocumentFileError CProgramEnvironment::LoadDocument(const std::string& path)
-{
+DocumentFileError CProgramEnvironment::LoadDocument(const std::string& path) {
     CDocumentBase* document = GetCurrentDocument();
-    if (!document)
-        return DocumentFileError::NotFound;
+    if (!document) return DocumentFileError::NotFound;
     DocumentFileError error = DocumentFileError::None;
     document->Load(path, error);
     return error;
 }
 
-bool CProgramEnvironment::ReadForeignDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out)
-{
+bool CProgramEnvironment::ReadForeignDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out) {
     CDocumentBase* document = GetCurrentDocument();
     return document && document->ReadHeaderHook(path, out);
 }
 
-bool CProgramEnvironment::LoadAmountsAndInitialise()
-{
-    if (!GetAmountsRecord())
-        return false;
+bool CProgramEnvironment::LoadAmountsAndInitialise() {
+    if (!GetAmountsRecord()) return false;
     return InitialiseDocument();
 }
 
-bool CProgramEnvironment::InitialiseDocument()
-{
+bool CProgramEnvironment::InitialiseDocument() {
     ResetCurrentDocument(true);
     return GetCurrentDocument() != nullptr;
 }
 
-bool CProgramEnvironment::LoadSessionState()
-{
+bool CProgramEnvironment::LoadSessionState() {
     CDocumentBase* document = GetCurrentDocument();
     return document && document->ReadLastDocument();
 }
 
-bool CProgramEnvironment::ReadDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out)
-{
+bool CProgramEnvironment::ReadDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out) {
     CDocumentBase* document = GetCurrentDocument();
     return document && document->ReadDocumentHeader(path, out);
 }
 
-bool CProgramEnvironment::OpenDocument(const std::string& path, bool ask)
-{
+bool CProgramEnvironment::OpenDocument(const std::string& path, bool ask) {
     CDocumentBase* document = GetCurrentDocument();
-    if (!document)
-        return false;
+    if (!document) return false;
     bool created = false;
     const bool opened = document->OpenDocument(path, created, ask);
     // A document just opened asks no confirmation before its first change.
-    if (opened)
-        CheckChangeAllowed(true, false);
+    if (opened) CheckChangeAllowed(true, false);
     return opened;
 }
 
-bool CProgramEnvironment::OpenDocumentVia(const std::string& path, bool ask)
-{
+bool CProgramEnvironment::OpenDocumentVia(const std::string& path, bool ask) {
     CDocumentBase* document = GetCurrentDocument();
     return IsViaMode() && document && document->OpenDocumentVia(path, ask);
 }
 
-void CProgramEnvironment::AfterDocumentOpened()
-{
-    if (CDocumentBase* document = GetCurrentDocument())
-        document->NewDocument();
+void CProgramEnvironment::AfterDocumentOpened() {
+    if (CDocumentBase* document = GetCurrentDocument()) document->NewDocument();
     CheckChangeAllowed(true, false);
 }
 
-uint8_t GetDocumentStateByte()
-{
+uint8_t GetDocumentStateByte() {
     CDocumentBase* document = GetCurrentDocument();
     return document ? document->GetDocumentStateByte() : 0;
 }

@@ -27,9 +27,7 @@ private:
 
 }  // namespace
 
-CProgramEnvironment::CProgramEnvironment()
-    : m_buildDate(BuildDateStamp())
-{
+CProgramEnvironment::CProgramEnvironment() : m_buildDate(BuildDateStamp()) {
     // The "EXE" extension of the program and the sender is empty on this
     // platform, and help is an HTML help book.
     m_programFile.Set("", "", "", "");
@@ -53,26 +51,20 @@ CProgramEnvironment::CProgramEnvironment()
     SetNodeHost(m_nodeHost.get());
 }
 
-CProgramEnvironment::~CProgramEnvironment()
-{
-    if (g_environment == this)
-        g_environment = nullptr;
-    if (&GetNodeHost() == m_nodeHost.get())
-        SetNodeHost(nullptr);
-    if (GetTextServices() == this)
-        SetTextServices(m_previousTextServices);
+CProgramEnvironment::~CProgramEnvironment() {
+    if (g_environment == this) g_environment = nullptr;
+    if (&GetNodeHost() == m_nodeHost.get()) SetNodeHost(nullptr);
+    if (GetTextServices() == this) SetTextServices(m_previousTextServices);
     m_components.CloseArchives(true);
     m_messageList.reset();
     FreeAmountsRecord();
 }
 
-CProgramEnvironment* GetEnvironment()
-{
+CProgramEnvironment* GetEnvironment() {
     return g_environment;
 }
 
-bool HasEnvironment()
-{
+bool HasEnvironment() {
     return g_environment != nullptr;
 }
 
@@ -80,49 +72,40 @@ bool HasEnvironment()
 
 void CProgramEnvironment::OnStarted() {}
 
-const std::string& CProgramEnvironment::GetVariantCodeText() const
-{
+const std::string& CProgramEnvironment::GetVariantCodeText() const {
     return m_variantCode;
 }
 
-const char* CProgramEnvironment::GetOpenModeLetter() const
-{
+const char* CProgramEnvironment::GetOpenModeLetter() const {
     return "W";
 }
 
-bool CProgramEnvironment::IsBrailleSupported() const
-{
+bool CProgramEnvironment::IsBrailleSupported() const {
     return false;
 }
 
-bool CProgramEnvironment::IsProfileFolderVariant() const
-{
+bool CProgramEnvironment::IsProfileFolderVariant() const {
     return false;
 }
 
-bool CProgramEnvironment::IsNoDigiDVariant() const
-{
+bool CProgramEnvironment::IsNoDigiDVariant() const {
     return false;
 }
 
-bool CProgramEnvironment::IsDigiDAvailable() const
-{
+bool CProgramEnvironment::IsDigiDAvailable() const {
     return false;
 }
 
-bool CProgramEnvironment::CheckComponentFiles(std::string& /*missingFile*/)
-{
+bool CProgramEnvironment::CheckComponentFiles(std::string& /*missingFile*/) {
     return true;
 }
 
-bool CProgramEnvironment::IsSendPeriodOver() const
-{
+bool CProgramEnvironment::IsSendPeriodOver() const {
     const CValue today = Today();
     return today.kind == ValueKind::Date && today.year > m_programYear + m_validityYears;
 }
 
-bool CProgramEnvironment::IsViaMode() const
-{
+bool CProgramEnvironment::IsViaMode() const {
     return false;
 }
 
@@ -130,40 +113,33 @@ void CProgramEnvironment::PrepareScreenTable(const std::string& /*screenName*/) 
 
 void CProgramEnvironment::StoreScreenTable(const std::string& /*screenName*/) {}
 
-bool CProgramEnvironment::CheckBeforeDiscard()
-{
+bool CProgramEnvironment::CheckBeforeDiscard() {
     return true;
 }
 
-CAmountsRecord* CProgramEnvironment::GetAmountsRecord()
-{
+CAmountsRecord* CProgramEnvironment::GetAmountsRecord() {
     return m_amountsRecord.get();
 }
 
 // ---- Accessors.
 
-const std::string& CProgramEnvironment::GetBuildId()
-{
-    if (m_buildId.empty())
-        m_buildId = ComputeBuildId(m_buildDate, m_programYear);
+const std::string& CProgramEnvironment::GetBuildId() {
+    if (m_buildId.empty()) m_buildId = ComputeBuildId(m_buildDate, m_programYear);
     return m_buildId;
 }
 
-void CProgramEnvironment::SetProgramYear(int32_t year)
-{
+void CProgramEnvironment::SetProgramYear(int32_t year) {
     m_programYear = year;
     ::SetProgramYear(year);
 }
 
 // ---- Messages.
 
-const char* CProgramEnvironment::MessageText(int number, bool* found)
-{
+const char* CProgramEnvironment::MessageText(int number, bool* found) {
     if (!m_messageList) {
         // The parser may ask for a message while the list is being built.
         if (m_readingMessages) {
-            if (found)
-                *found = false;
+            if (found) *found = false;
             return "Kon meldingen niet laden.";
         }
         m_readingMessages = true;
@@ -176,23 +152,19 @@ const char* CProgramEnvironment::MessageText(int number, bool* found)
 // ---- Component items.
 
 const char* CProgramEnvironment::LoadComponentItem(const std::string& itemName, const std::string& sectionId,
-                                                   size_t* size)
-{
+                                                   size_t* size) {
     return m_components.LoadItem(itemName, sectionId, size);
 }
 
-void CProgramEnvironment::FreeComponentItem(const std::string& sectionId)
-{
+void CProgramEnvironment::FreeComponentItem(const std::string& sectionId) {
     m_components.FreeItem(sectionId);
 }
 
-bool CProgramEnvironment::HasComponentItem(const std::string& itemName, const std::string& sectionId) const
-{
+bool CProgramEnvironment::HasComponentItem(const std::string& itemName, const std::string& sectionId) const {
     return m_components.HasItem(itemName, sectionId);
 }
 
-bool CProgramEnvironment::LoadItemText(const char* itemName, const char* sectionId, std::string& text)
-{
+bool CProgramEnvironment::LoadItemText(const char* itemName, const char* sectionId, std::string& text) {
     size_t size = 0;
     const char* item = LoadComponentItem(itemName, sectionId, &size);
     if (!item) {
@@ -206,18 +178,15 @@ bool CProgramEnvironment::LoadItemText(const char* itemName, const char* section
 
 namespace {
 
-void CEnvironmentNodeHost::QueueError(int messageNumber, CScreenElement* subject)
-{
+void CEnvironmentNodeHost::QueueError(int messageNumber, CScreenElement* subject) {
     QueueMessage(MessageKindError, m_environment.MessageText(messageNumber), subject);
 }
 
-void CEnvironmentNodeHost::QueueErrorTexts(const int* messageNumbers, CScreenElement* subject)
-{
+void CEnvironmentNodeHost::QueueErrorTexts(const int* messageNumbers, CScreenElement* subject) {
     // Joined as the message queue joins numbered texts: at most six numbers.
     std::string text;
     int numbers[6] = {0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 6 && messageNumbers && messageNumbers[i] != -1; ++i)
-        numbers[i] = messageNumbers[i];
+    for (int i = 0; i < 6 && messageNumbers && messageNumbers[i] != -1; ++i) numbers[i] = messageNumbers[i];
     text = JoinMessageTexts({numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], -1});
     QueueMessage(MessageKindError, text, subject);
 }

@@ -10,13 +10,11 @@ namespace {
 
 // Writes FALSE into the field at the path, even when its node is inactive,
 // without notification.
-void ClearFieldAt(const char* path)
-{
+void ClearFieldAt(const char* path) {
     int node = -1;
     int member = -1;
     PathKind kind = PathKind::Nothing;
-    if (LookUpPath(path, node, member, -1, kind) < 0 || node < 0 || member < 0)
-        return;
+    if (LookUpPath(path, node, member, -1, kind) < 0 || node < 0 || member < 0) return;
     CValue result;
     AccessNodeMember(result, node, member, CValue::FromBool(false), true);
 }
@@ -25,48 +23,41 @@ const char kCannotSendText[] = "Met deze versie van het programma kan niet worde
 
 }  // namespace
 
-void CProgramEnvironment::ResetSendMarks()
-{
+void CProgramEnvironment::ResetSendMarks() {
     CDocumentBase* document = GetCurrentDocument();
-    if (!document)
-        return;
+    if (!document) return;
     // Through the member operations, even while the send nodes are inactive.
-    if (document->IsAgreed(false))
-        ClearFieldAt("aangever.verzend.bEdiDone");
-    if (document->IsAgreed(true))
-        ClearFieldAt("partner.verzend.bEdiDone");
+    if (document->IsAgreed(false)) ClearFieldAt("aangever.verzend.bEdiDone");
+    if (document->IsAgreed(true)) ClearFieldAt("partner.verzend.bEdiDone");
     ClearFieldAt("aangever.verzend.bDone");
 }
 
-std::string CProgramEnvironment::FileErrorText(DocumentFileError kind, const std::string& fileName)
-{
+std::string CProgramEnvironment::FileErrorText(DocumentFileError kind, const std::string& fileName) {
     int number = 2004;
     switch (kind) {
-    case DocumentFileError::InUse:
-    case DocumentFileError::NotFound:
-        number = 2000;
-        break;
-    case DocumentFileError::BadHeader:
-        number = 2003;
-        break;
-    case DocumentFileError::BadChecksum:
-        number = 2030;
-        break;
-    default:
-        // Kind 8 has no DocumentFileError name of its own.
-        number = static_cast<int>(kind) == 8 ? 2010 : 2004;
-        break;
+        case DocumentFileError::InUse:
+        case DocumentFileError::NotFound:
+            number = 2000;
+            break;
+        case DocumentFileError::BadHeader:
+            number = 2003;
+            break;
+        case DocumentFileError::BadChecksum:
+            number = 2030;
+            break;
+        default:
+            // Kind 8 has no DocumentFileError name of its own.
+            number = static_cast<int>(kind) == 8 ? 2010 : 2004;
+            break;
     }
     return ReplacePlaceholder(MessageText(number), fileName.empty() ? CurrentDocumentFileName() : fileName);
 }
 
-void CProgramEnvironment::ReportFileError(DocumentFileError kind, const std::string& fileName)
-{
+void CProgramEnvironment::ReportFileError(DocumentFileError kind, const std::string& fileName) {
     QueueMessage(MessageKindError, FileErrorText(kind, fileName));
 }
 
-void CProgramEnvironment::ReportSaveError(DocumentFileError kind)
-{
+void CProgramEnvironment::ReportSaveError(DocumentFileError kind) {
     int number = 2002;
     if (kind == DocumentFileError::CreateFailed)
         number = 2001;
@@ -75,14 +66,12 @@ void CProgramEnvironment::ReportSaveError(DocumentFileError kind)
     QueueMessage(MessageKindError, ReplacePlaceholder(MessageText(number), CurrentDocumentFileName()));
 }
 
-bool CProgramEnvironment::PrepareSend()
-{
+bool CProgramEnvironment::PrepareSend() {
     if (GetVariantCodeText() == "QLAN") {
         QueueMessage(MessageKindError, kCannotSendText);
         return false;
     }
-    if (!SaveDocument())
-        return false;
+    if (!SaveDocument()) return false;
     const bool sent = SendDocument();
     return SaveDocument() && sent;
 }

@@ -22,105 +22,81 @@ const char kPathTooLongText[] = "Het pad waar de data bestanden worden geplaatst
 const char kPathTooLongTitle[] = "Pad te lang!";
 const char kFolderNotCreatedText[] = "Document map kon niet aangemaakt worden";
 
-void AppendSeparator(std::string& folder)
-{
-    if (folder.empty() || folder.back() != GetPathSeparator())
-        folder += GetPathSeparator();
+void AppendSeparator(std::string& folder) {
+    if (folder.empty() || folder.back() != GetPathSeparator()) folder += GetPathSeparator();
 }
 
-bool CheckDataFolderLength(const std::string& folder)
-{
-    if (folder.size() <= kMaxDataFolder)
-        return true;
+bool CheckDataFolderLength(const std::string& folder) {
+    if (folder.size() <= kMaxDataFolder) return true;
     QueueMessage(MessageKindError, kPathTooLongText + folder, nullptr, MessageButtonsOk, kPathTooLongTitle);
     return false;
 }
 
 // The program's name: its file name without extension.
-std::string ProgramName(CProgramEnvironment& environment)
-{
+std::string ProgramName(CProgramEnvironment& environment) {
     std::string name = environment.GetProgramFile().GetFileName();
     const size_t dot = name.rfind('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
+    if (dot != std::string::npos) name.erase(dot);
     return name;
 }
 
 }  // namespace
 
-void SetEnvironmentFactory(EnvironmentFactory factory)
-{
+void SetEnvironmentFactory(EnvironmentFactory factory) {
     g_factory = factory;
 }
 
-bool StartEnvironment(const std::string& programFolder)
-{
-    if (HasEnvironment() || !g_factory)
-        return false;
+bool StartEnvironment(const std::string& programFolder) {
+    if (HasEnvironment() || !g_factory) return false;
     CProgramEnvironment* environment = g_factory();
-    if (!environment)
-        return false;
-    if (!environment->CreateDocument())
-        return false;
+    if (!environment) return false;
+    if (!environment->CreateDocument()) return false;
     environment->SetProgramFolder(programFolder);
     environment->SetComponentFolderFromProgram();
-    if (!environment->OpenMessageArchive())
-        return false;
+    if (!environment->OpenMessageArchive()) return false;
     environment->OnStarted();
-    if (!environment->SetUpDataFolder())
-        return false;
-    if (CTemplateLink* templates = GetTemplateLink())
-        templates->CreateContext();
+    if (!environment->SetUpDataFolder()) return false;
+    if (CTemplateLink* templates = GetTemplateLink()) templates->CreateContext();
     return true;
 }
 
-void StopEnvironment()
-{
-    if (CTemplateLink* templates = GetTemplateLink())
-        templates->DeleteContext();
+void StopEnvironment() {
+    if (CTemplateLink* templates = GetTemplateLink()) templates->DeleteContext();
     ClearMessages();
     delete GetEnvironment();
 }
 
-void ResetEnvironmentForTesting()
-{
+void ResetEnvironmentForTesting() {
     StopEnvironment();
     g_factory = nullptr;
 }
 
-void CProgramEnvironment::SetProgramFolder(const std::string& folder)
-{
+void CProgramEnvironment::SetProgramFolder(const std::string& folder) {
     m_programFolder = folder;
     AppendSeparator(m_programFolder);
 }
 
-void CProgramEnvironment::SetComponentFolderFromProgram()
-{
+void CProgramEnvironment::SetComponentFolderFromProgram() {
     m_componentFolder = m_programFolder;
     m_components.SetFolder(m_componentFolder);
 }
 
-bool CProgramEnvironment::OpenMessageArchive()
-{
-    if (!m_messagesFile.Exists() || !m_components.OpenMessages(m_messagesFile))
-        return false;
+bool CProgramEnvironment::OpenMessageArchive() {
+    if (!m_messagesFile.Exists() || !m_components.OpenMessages(m_messagesFile)) return false;
     SetVariantCode(MessageText(1500));
     return true;
 }
 
-bool CProgramEnvironment::SetUpDataFolder()
-{
+bool CProgramEnvironment::SetUpDataFolder() {
     std::string folder;
     const bool ok = (GetVariantCodeText() == "QLAN" || IsProfileFolderVariant()) ? UseProfileDataFolder(folder)
-                                                                  : UseDocumentsDataFolder(folder);
-    if (!ok)
-        return false;
+                                                                                 : UseDocumentsDataFolder(folder);
+    if (!ok) return false;
     m_dataFolder = folder;
     return !m_dataFolder.empty();
 }
 
-bool CProgramEnvironment::UseProfileDataFolder(std::string& folder)
-{
+bool CProgramEnvironment::UseProfileDataFolder(std::string& folder) {
     folder = ReadProfileValue(ProgramName(*this), "Bestanden", "Data");
     if (folder.empty()) {
         QueueMessage(MessageKindError, kProfileMissingText, nullptr, MessageButtonsOk);
@@ -133,8 +109,7 @@ bool CProgramEnvironment::UseProfileDataFolder(std::string& folder)
     return CheckDataFolderLength(folder);
 }
 
-bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder)
-{
+bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder) {
     folder = DocumentsFolder();
     AppendSeparator(folder);
     folder += "Tarvelonkantoor";
@@ -148,8 +123,7 @@ bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder)
     folder += year;
     AppendSeparator(folder);
 
-    if (!CheckDataFolderLength(folder))
-        return false;
+    if (!CheckDataFolderLength(folder)) return false;
     if (!FolderExists(folder) && !MakeFolders(folder)) {
         QueueMessage(MessageKindError, kFolderNotCreatedText, nullptr, MessageButtonsDefault, folder);
         return false;
@@ -157,26 +131,20 @@ bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder)
     return true;
 }
 
-bool CProgramEnvironment::CheckRequiredFiles()
-{
+bool CProgramEnvironment::CheckRequiredFiles() {
     CComponentFile* required[] = {&m_resourceFile, &m_explanationsFile, &m_printFile,
                                   &m_amountsFile,  &m_screensFile,      &m_helpFile};
     for (CComponentFile* file : required) {
-        if (!file->Exists())
-            return false;
+        if (!file->Exists()) return false;
     }
     std::string missingFile;
     return CheckComponentFiles(missingFile);
 }
 
-bool CProgramEnvironment::OpenComponentArchives()
-{
-    if (!CheckRequiredFiles())
-        return false;
-    const CComponentArchiveFiles files{m_screensFile, m_printFile, m_explanationsFile, m_resourceFile,
-                                       m_edifactFile};
-    if (!m_components.OpenArchives(files, m_variantCode))
-        return false;
+bool CProgramEnvironment::OpenComponentArchives() {
+    if (!CheckRequiredFiles()) return false;
+    const CComponentArchiveFiles files{m_screensFile, m_printFile, m_explanationsFile, m_resourceFile, m_edifactFile};
+    if (!m_components.OpenArchives(files, m_variantCode)) return false;
     // Loads the message list when it is not loaded yet; the variant code is
     // not stored again.
     MessageText(1500);

@@ -6,27 +6,22 @@
 #include "core/env/template_link.h"
 #include "core/text/message_queue.h"
 
-char GetPathSeparator()
-{
+char GetPathSeparator() {
     return '/';
 }
 
-bool FileExists(const std::string& path)
-{
+bool FileExists(const std::string& path) {
     return !path.empty() && access(path.c_str(), F_OK) == 0;
 }
 
-bool HasNonAsciiChar(const std::string& text)
-{
+bool HasNonAsciiChar(const std::string& text) {
     for (char c : text) {
-        if (static_cast<unsigned char>(c) > 127)
-            return true;
+        if (static_cast<unsigned char>(c) > 127) return true;
     }
     return false;
 }
 
-void TrimUpper(std::string& text)
-{
+void TrimUpper(std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) {
         text.clear();
@@ -35,16 +30,13 @@ void TrimUpper(std::string& text)
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, first);
     for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
 }
 
-bool AreKeysHeld(int key)
-{
+bool AreKeysHeld(int key) {
     CGuiLink* gui = GetGuiLink();
-    if (!gui)
-        return false;
+    if (!gui) return false;
     // Key numbers 1, 2, 3 stand for the modifier bits 1, 2, 4; the key number
     // itself is no mask (3 would match Shift and Control).
     static constexpr int kModifierBit[] = {0, 1, 2, 4};
@@ -52,48 +44,39 @@ bool AreKeysHeld(int key)
     return gui->IsModifierKeyDown(key) || (gui->GetKeyModifiers() & bit) != 0;
 }
 
-bool AskWarning(std::initializer_list<int> messageNumbers)
-{
+bool AskWarning(std::initializer_list<int> messageNumbers) {
     std::string text;
     for (int number : messageNumbers) {
-        if (number != 0)
-            text += NumberedMessageText(number);
+        if (number != 0) text += NumberedMessageText(number);
     }
     return ShowMessageNow(MessageKindWarning, text, nullptr, MessageButtonsYesNo) == MessageResultYes;
 }
 
-bool CProgramEnvironment::HasPlaceholders(const std::string& text) const
-{
+bool CProgramEnvironment::HasPlaceholders(const std::string& text) const {
     return !text.empty() && text.find("@@") != std::string::npos;
 }
 
-bool CProgramEnvironment::ExpandText(std::string& text, size_t maxLength, bool showCurrencySymbol)
-{
+bool CProgramEnvironment::ExpandText(std::string& text, size_t maxLength, bool showCurrencySymbol) {
     CTemplateLink* templates = GetTemplateLink();
-    if (!templates)
-        return false;  // nothing expanded
+    if (!templates) return false;  // nothing expanded
     // Without the symbol the currency shows as its code, for this call only.
     static constexpr int kCurrencyCodeMode = 3;
     const int mode = templates->GetCurrencyMode();
-    if (!showCurrencySymbol)
-        templates->SetCurrencyMode(kCurrencyCodeMode);
+    if (!showCurrencySymbol) templates->SetCurrencyMode(kCurrencyCodeMode);
     const bool fits = templates->ExpandPlaceholders(text, maxLength);
     templates->SetCurrencyMode(mode);
     return fits;
 }
 
-std::string CProgramEnvironment::FormatAmountText(const std::string& value, char letter, const std::string& format)
-{
+std::string CProgramEnvironment::FormatAmountText(const std::string& value, char letter, const std::string& format) {
     std::string text = value;
     // Room for any amount text the formatter writes.
     static constexpr size_t kRoom = 255;
-    if (CTemplateLink* templates = GetTemplateLink())
-        templates->FormatFieldValue(text, kRoom, letter, format);
+    if (CTemplateLink* templates = GetTemplateLink()) templates->FormatFieldValue(text, kRoom, letter, format);
     return text;
 }
 
-std::string CProgramEnvironment::GetCurrencySymbol()
-{
+std::string CProgramEnvironment::GetCurrencySymbol() {
     CGuiLink* gui = GetGuiLink();
     return gui ? gui->GetEuroSign() : std::string();
 }

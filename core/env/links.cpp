@@ -9,8 +9,7 @@ CScreenLink* g_screenLink = nullptr;
 CTemplateLink* g_templateLink = nullptr;
 
 template <class T>
-T* Exchange(T*& slot, T* link)
-{
+T* Exchange(T*& slot, T* link) {
     T* previous = slot;
     slot = link;
     return previous;
@@ -18,11 +17,23 @@ T* Exchange(T*& slot, T* link)
 
 }  // namespace
 
-CGuiLink* SetGuiLink(CGuiLink* link) { return Exchange(g_guiLink, link); }
-CGuiLink* GetGuiLink() { return g_guiLink; }
+CGuiLink* SetGuiLink(CGuiLink* link) {
+    return Exchange(g_guiLink, link);
+}
+CGuiLink* GetGuiLink() {
+    return g_guiLink;
+}
 
-CScreenLink* SetScreenLink(CScreenLink* link) { return Exchange(g_screenLink, link); }
-CScreenLink* GetScreenLink() { return g_screenLink; }
+CScreenLink* SetScreenLink(CScreenLink* link) {
+    return Exchange(g_screenLink, link);
+}
+CScreenLink* GetScreenLink() {
+    return g_screenLink;
+}
 
-CTemplateLink* SetTemplateLink(CTemplateLink* link) { return Exchange(g_templateLink, link); }
-CTemplateLink* GetTemplateLink() { return g_templateLink; }
+CTemplateLink* SetTemplateLink(CTemplateLink* link) {
+    return Exchange(g_templateLink, link);
+}
+CTemplateLink* GetTemplateLink() {
+    return g_templateLink;
+}

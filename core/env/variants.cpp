@@ -2,29 +2,24 @@
 
 namespace {
 
-bool VariantIs(const char* code)
-{
+bool VariantIs(const char* code) {
     return HasEnvironment() && GetEnvironment()->GetVariantCodeText() == code;
 }
 
 }  // namespace
 
-bool IsVariantQLAN()
-{
+bool IsVariantQLAN() {
     return VariantIs("QLAN");
 }
 
-bool IsVariantTEST()
-{
+bool IsVariantTEST() {
     return VariantIs("TEST");
 }
 
-bool IsVariantXXXX()
-{
+bool IsVariantXXXX() {
     return VariantIs("XXXX");
 }
 
-bool IsDistributionVariant()
-{
+bool IsDistributionVariant() {
     return VariantIs("QMOL") || VariantIs("QRAP") || VariantIs("QSET") || VariantIs("QDUW");
 }

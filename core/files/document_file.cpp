@@ -20,42 +20,33 @@ constexpr size_t kMaxSendType = 1;
 constexpr size_t kIndexDigits = 4;
 constexpr int kMaxIndexInReference = 9999;
 
-std::string Cut(std::string text, size_t limit)
-{
-    if (text.size() > limit)
-        text.resize(limit);
+std::string Cut(std::string text, size_t limit) {
+    if (text.size() > limit) text.resize(limit);
     return text;
 }
 
-bool IsDigit(char c)
-{
+bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // One "%4d" group: blanks, an optional sign, then digits to the end.
-bool ParseIndexGroup(const std::string& text, size_t start, int& out)
-{
+bool ParseIndexGroup(const std::string& text, size_t start, int& out) {
     size_t i = start;
     const size_t end = start + kIndexDigits;
-    while (i < end && text[i] == ' ')
-        ++i;
+    while (i < end && text[i] == ' ') ++i;
     bool negative = false;
-    if (i < end && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    if (i == end)
-        return false;
+    if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i == end) return false;
     int value = 0;
     for (; i < end; ++i) {
-        if (!IsDigit(text[i]))
-            return false;
+        if (!IsDigit(text[i])) return false;
         value = value * 10 + (text[i] - '0');
     }
     out = negative ? -value : value;
     return true;
 }
 
-std::string IndexPrefix(int node, int member)
-{
+std::string IndexPrefix(int node, int member) {
     if (node > kMaxIndexInReference || member > kMaxIndexInReference)
         return std::string();  // such a record is read by its path
     char digits[32];
@@ -69,8 +60,7 @@ const char kDocumentInUseText[] = "Bestand is in gebruik: %s\n\nU kunt deze aang
 
 CDocumentFileOwner::~CDocumentFileOwner() = default;
 
-bool CDocumentFileOwner::TakesForeignFile(int32_t, int32_t)
-{
+bool CDocumentFileOwner::TakesForeignFile(int32_t, int32_t) {
     return false;
 }
 
@@ -82,20 +72,17 @@ CDocumentFile::CDocumentFile(CDocumentFileOwner* owner) : m_owner(owner) {}
 
 CDocumentFile::~CDocumentFile() = default;
 
-DocumentFileError CDocumentFile::Finish(DocumentFileError error)
-{
+DocumentFileError CDocumentFile::Finish(DocumentFileError error) {
     m_error = error;
     return error;
 }
 
-bool CDocumentFile::Fail(DocumentFileError error)
-{
+bool CDocumentFile::Fail(DocumentFileError error) {
     m_error = error;
     return false;
 }
 
-DocumentFileError CDocumentFile::Load(bool headerOnly)
-{
+DocumentFileError CDocumentFile::Load(bool headerOnly) {
     // The owner may itself read the program-data file to find the path, so
     // ask for it before anything else.
     const std::string path = m_owner->DocumentFilePath();
@@ -106,43 +93,32 @@ DocumentFileError CDocumentFile::Load(bool headerOnly)
     const bool exclusive = m_owner->OpensDocumentsExclusively();
     CInputFile file;  // holds the lock until the load is over
     if (!file.Open(path, exclusive)) {
-        if (exclusive)
-            m_owner->ShowDocumentInUse(path);
+        if (exclusive) m_owner->ShowDocumentInUse(path);
         return Finish(DocumentFileError::InUse);
     }
     std::string bytes;
-    if (!file.ReadAll(bytes))
-        return Finish(DocumentFileError::BadFormat);
+    if (!file.ReadAll(bytes)) return Finish(DocumentFileError::BadFormat);
 
     CTextRecordReader in(std::move(bytes));
     DocumentFileError error = ReadKindHeader(in, !headerOnly);
-    if (error == DocumentFileError::None)
-        error = ReadPersonRecords(in, headerOnly);
-    if (error == DocumentFileError::None)
-        error = ReadDataRecords(in, headerOnly);
-    if (!headerOnly)
-        ForgetCachedRules();  // even a failed load may have stored fields
-    if (error == DocumentFileError::None && !headerOnly)
-        m_owner->AfterDocumentLoaded();
+    if (error == DocumentFileError::None) error = ReadPersonRecords(in, headerOnly);
+    if (error == DocumentFileError::None) error = ReadDataRecords(in, headerOnly);
+    if (!headerOnly) ForgetCachedRules();  // even a failed load may have stored fields
+    if (error == DocumentFileError::None && !headerOnly) m_owner->AfterDocumentLoaded();
     return Finish(error);
 }
 
-DocumentFileError CDocumentFile::ReadHeader(const std::string& path)
-{
-    if (!PathExists(path))
-        return Finish(DocumentFileError::NotFound);
+DocumentFileError CDocumentFile::ReadHeader(const std::string& path) {
+    if (!PathExists(path)) return Finish(DocumentFileError::NotFound);
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
-        return Finish(DocumentFileError::InUse);
+    if (!ReadWholeFile(path, bytes)) return Finish(DocumentFileError::InUse);
     CTextRecordReader in(std::move(bytes));
     DocumentFileError error = ReadKindHeader(in, true);
-    if (error == DocumentFileError::None)
-        error = ReadPersonRecords(in, false);
+    if (error == DocumentFileError::None) error = ReadPersonRecords(in, false);
     return Finish(error);
 }
 
-DocumentFileError CDocumentFile::ReadKindHeader(CTextRecordReader& in, bool keep)
-{
+DocumentFileError CDocumentFile::ReadKindHeader(CTextRecordReader& in, bool keep) {
     std::string header;
     int32_t year = 0;
     int32_t codeWord = 0;
@@ -155,36 +131,29 @@ DocumentFileError CDocumentFile::ReadKindHeader(CTextRecordReader& in, bool keep
     return DocumentFileError::None;
 }
 
-DocumentFileError CDocumentFile::ReadPersonRecords(CTextRecordReader& in, bool headerOnly)
-{
-    if (!in.ReadKeyByte())
-        return DocumentFileError::BadHeader;
+DocumentFileError CDocumentFile::ReadPersonRecords(CTextRecordReader& in, bool headerOnly) {
+    if (!in.ReadKeyByte()) return DocumentFileError::BadHeader;
     std::string key;
     auto next = [&](std::string& value) {
-        if (!in.ReadRecord(key, value))
-            return false;
+        if (!in.ReadRecord(key, value)) return false;
         in.CountRecord();
         return true;
     };
 
     std::string name;
-    if (!next(name))
-        return DocumentFileError::BadHeader;
+    if (!next(name)) return DocumentFileError::BadHeader;
     int version = 0;
     if (name.size() == 1 && static_cast<unsigned char>(name[0]) < kVersionLimit) {
         version = static_cast<unsigned char>(name[0]) - kVersionBase;
-        if (!next(name))
-            return DocumentFileError::BadHeader;
+        if (!next(name)) return DocumentFileError::BadHeader;
     }
     std::string number, partnerName, partnerNumber, sendTime, partnerSendTime, sendType;
-    if (!next(number) || !next(partnerName) || !next(partnerNumber))
-        return DocumentFileError::BadHeader;
+    if (!next(number) || !next(partnerName) || !next(partnerNumber)) return DocumentFileError::BadHeader;
     if (version >= 1 && (!next(sendTime) || !next(partnerSendTime) || !next(sendType)))
         return DocumentFileError::BadHeader;
 
     if (name.size() > kMaxName || partnerName.size() > kMaxName || number.size() > kMaxNumber ||
-        partnerNumber.size() > kMaxNumber || sendTime.size() > kMaxSendTime ||
-        partnerSendTime.size() > kMaxSendTime)
+        partnerNumber.size() > kMaxNumber || sendTime.size() > kMaxSendTime || partnerSendTime.size() > kMaxSendTime)
         return DocumentFileError::BadHeader;
 
     if (!headerOnly) {
@@ -199,8 +168,7 @@ DocumentFileError CDocumentFile::ReadPersonRecords(CTextRecordReader& in, bool h
     return DocumentFileError::None;
 }
 
-DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool headerOnly)
-{
+DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool headerOnly) {
     const std::string buildDate = m_owner->BuildDateText();
     bool buildRecordDue = true;
     bool sameBuild = false;
@@ -218,8 +186,7 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
 
     std::string key, value;
     for (;;) {
-        if (!in.ReadRecord(key, value))
-            return DocumentFileError::BadFormat;
+        if (!in.ReadRecord(key, value)) return DocumentFileError::BadFormat;
         const size_t equals = value.find('=');
         if (equals == std::string::npos) {
             if (buildRecordDue && key != text_records::kEndKey) {
@@ -230,16 +197,13 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
                 continue;
             }
             // The end record; its key is not counted, so check it here.
-            if (key != text_records::kEndKey)
-                return DocumentFileError::BadFormat;
-            if (!CrcTextMatches(value, in.Crc()))
-                return DocumentFileError::BadChecksum;
+            if (key != text_records::kEndKey) return DocumentFileError::BadFormat;
+            if (!CrcTextMatches(value, in.Crc())) return DocumentFileError::BadChecksum;
             break;
         }
         buildRecordDue = false;
         in.CountRecord();
-        if (headerOnly)
-            continue;
+        if (headerOnly) continue;
 
         const std::string reference = value.substr(0, equals);
         const std::string text = value.substr(equals + 1);
@@ -262,70 +226,62 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
             m_owner->ReadForeignRecord(path, text);
         else
             error = StoreByPath(path, text);
-        if (error != DocumentFileError::None)
-            return error;
+        if (error != DocumentFileError::None) return error;
     }
-    if (toHook)
-        m_owner->AfterForeignRecords();
+    if (toHook) m_owner->AfterForeignRecords();
     return DocumentFileError::None;
 }
 
-DocumentFileError CDocumentFile::StoreSavedField(int node, int member, const std::string& text, bool byPath)
-{
+DocumentFileError CDocumentFile::StoreSavedField(int node, int member, const std::string& text, bool byPath) {
     switch (MemberKindAt(node, member)) {
-    case MemberKindFound::SavedField:
-        StoreFieldText(node, member, text);
-        return DocumentFileError::None;
-    case MemberKindFound::Other:
-        // Only what a save writes may come back: a file must not set a PIN
-        // or a done mark, nor run a rule. This build never writes such a
-        // record by index, so one there means a damaged or crafted file; a
-        // record of another build, by path, may name a field that is no
-        // longer saved, and is passed over.
-        return byPath ? DocumentFileError::None : DocumentFileError::BadFormat;
-    default:
-        // Indices outside the tree: no save of this build wrote them.
-        return DocumentFileError::BadFormat;
+        case MemberKindFound::SavedField:
+            StoreFieldText(node, member, text);
+            return DocumentFileError::None;
+        case MemberKindFound::Other:
+            // Only what a save writes may come back: a file must not set a PIN
+            // or a done mark, nor run a rule. This build never writes such a
+            // record by index, so one there means a damaged or crafted file; a
+            // record of another build, by path, may name a field that is no
+            // longer saved, and is passed over.
+            return byPath ? DocumentFileError::None : DocumentFileError::BadFormat;
+        default:
+            // Indices outside the tree: no save of this build wrote them.
+            return DocumentFileError::BadFormat;
     }
 }
 
-DocumentFileError CDocumentFile::StoreByPath(const std::string& path, const std::string& text)
-{
+DocumentFileError CDocumentFile::StoreByPath(const std::string& path, const std::string& text) {
     int node = -1;
     int member = -1;
     MemberKindFound kind = MemberKindFound::Nothing;
     ResolveFilePath(path, node, member, kind);
     switch (kind) {
-    case MemberKindFound::Nothing:
-        return DocumentFileError::None;  // no longer in this program: skipped
-    case MemberKindFound::Node:
-        return DocumentFileError::BadFormat;  // names no member
-    default:
-        return StoreSavedField(node, member, text, true);
+        case MemberKindFound::Nothing:
+            return DocumentFileError::None;  // no longer in this program: skipped
+        case MemberKindFound::Node:
+            return DocumentFileError::BadFormat;  // names no member
+        default:
+            return StoreSavedField(node, member, text, true);
     }
 }
 
-DocumentFileError CDocumentFile::Save()
-{
+DocumentFileError CDocumentFile::Save() {
     const std::string path = m_owner->DocumentFilePath();
-    if (path.empty())
-        return Finish(DocumentFileError::CreateFailed);
-    if (PathExists(path) && !IsWritableFile(path))
-        return Finish(DocumentFileError::NotWritable);
+    if (path.empty()) return Finish(DocumentFileError::CreateFailed);
+    if (PathExists(path) && !IsWritableFile(path)) return Finish(DocumentFileError::NotWritable);
 
     switch (ReplaceFileWith(path, BuildFileBytes())) {
-    case ReplaceOutcome::Done:
-        return Finish(DocumentFileError::None);
-    case ReplaceOutcome::CreateFailed:
-        return Finish(DocumentFileError::CreateFailed);
-    case ReplaceOutcome::WriteFailed:
-        break;
+        case ReplaceOutcome::Done:
+            return Finish(DocumentFileError::None);
+        case ReplaceOutcome::CreateFailed:
+            return Finish(DocumentFileError::CreateFailed);
+        case ReplaceOutcome::WriteFailed:
+            break;
     }
     return Finish(DocumentFileError::WriteFailed);
 }
 
-std::string CDocumentFile::BuildFileBytes()
-{
+std::string CDocumentFile::BuildFileBytes() {
     CTextRecordWriter out(m_owner->DocumentHeaderLine(), NewFileKey());
 
     out.WriteRecord("", std::string(1, kVersionMarker));

@@ -37,13 +37,12 @@ public:
 
     // Program-data records. ReadNumberedRecord answers true for a valid file
     // whether or not it holds the record; out gets at most size characters.
-    bool ReadNumberedRecord(const std::string& path, const std::string& header, int number,
-                            std::string& out, size_t size);
+    bool ReadNumberedRecord(const std::string& path, const std::string& header, int number, std::string& out,
+                            size_t size);
     // Replaces record `number` (moved to the end) and keeps the others. A
     // missing file is created; an existing file that is not a valid file of
     // that header is left alone and the answer is false.
-    bool WriteNumberedRecord(const std::string& path, const std::string& header, int number,
-                             const std::string& value);
+    bool WriteNumberedRecord(const std::string& path, const std::string& header, int number, const std::string& value);
 
     DocumentFileError LastError() const { return m_error; }
 

@@ -6,10 +6,10 @@
 
 enum class DocumentFileError : int32_t {
     None = 0,
-    InUse = 1,         // the file could not be opened
-    BadHeader = 2,     // header text, person block or index digits not accepted
+    InUse = 1,      // the file could not be opened
+    BadHeader = 2,  // header text, person block or index digits not accepted
     BadChecksum = 3,
-    BadFormat = 5,     // a record could not be read or names nothing storable
+    BadFormat = 5,  // a record could not be read or names nothing storable
     NotFound = 7,
     CreateFailed = 10,
     NotWritable = 11,

@@ -7,84 +7,71 @@
 
 namespace {
 
-const CMemberEntry* MemberOf(CDataNode* node, int member)
-{
+const CMemberEntry* MemberOf(CDataNode* node, int member) {
     return node ? node->GetDescriptor().Member(member) : nullptr;
 }
 
 }  // namespace
 
-MemberKindFound MemberKindAt(int node, int member)
-{
-    if (node < 0 || member < 0 || node >= GetNodeCount())
-        return MemberKindFound::Nothing;
+MemberKindFound MemberKindAt(int node, int member) {
+    if (node < 0 || member < 0 || node >= GetNodeCount()) return MemberKindFound::Nothing;
     const CMemberEntry* entry = MemberOf(GetNode(node), member);
-    if (!entry)
-        return MemberKindFound::Nothing;
+    if (!entry) return MemberKindFound::Nothing;
     return entry->kind == MemberKind::SavedField ? MemberKindFound::SavedField : MemberKindFound::Other;
 }
 
-void StoreFieldText(int node, int member, const std::string& text)
-{
+void StoreFieldText(int node, int member, const std::string& text) {
     CValue value = CValue::OfKind(ValueKind::String);
     value.text = text;
     CValue result;
     GetNode(node)->AccessMember(result, member, value, true, nullptr, false);
 }
 
-void ForgetCachedRules()
-{
+void ForgetCachedRules() {
     CCalcCache::InvalidateAll();
 }
 
-void ResolveFilePath(const std::string& path, int& node, int& member, MemberKindFound& kind)
-{
+void ResolveFilePath(const std::string& path, int& node, int& member, MemberKindFound& kind) {
     node = -1;
     member = -1;
     PathKind found = PathKind::Nothing;
     LookUpPath(path, node, member, -1, found);
     switch (found) {
-    case PathKind::Nothing:
-        kind = MemberKindFound::Nothing;
-        break;
-    case PathKind::Node:
-        kind = MemberKindFound::Node;
-        break;
-    case PathKind::SavedField:
-        kind = MemberKindFound::SavedField;
-        break;
-    default:
-        kind = MemberKindFound::Other;
-        break;
+        case PathKind::Nothing:
+            kind = MemberKindFound::Nothing;
+            break;
+        case PathKind::Node:
+            kind = MemberKindFound::Node;
+            break;
+        case PathKind::SavedField:
+            kind = MemberKindFound::SavedField;
+            break;
+        default:
+            kind = MemberKindFound::Other;
+            break;
     }
-    if (kind != MemberKindFound::Nothing && node < 0)
-        kind = MemberKindFound::Nothing;
+    if (kind != MemberKindFound::Nothing && node < 0) kind = MemberKindFound::Nothing;
 }
 
 void ForEachFilledSavedField(
-    const std::function<void(int node, int member, const std::string& reference, const std::string& text)>& visit)
-{
+    const std::function<void(int node, int member, const std::string& reference, const std::string& text)>& visit) {
     const int count = GetNodeCount();
     std::string reference;
     for (int index = 0; index < count; ++index) {
         CDataNode* node = GetNode(index);
-        if (!node)
-            continue;
+        if (!node) continue;
         const CClassDescriptor& descriptor = node->GetDescriptor();
         std::string prefix;
         bool prefixKnown = false;
         for (int member = 0; member < descriptor.MemberCount(); ++member) {
             const CMemberEntry* entry = descriptor.Member(member);
-            if (!entry || entry->kind != MemberKind::SavedField)
-                continue;
+            if (!entry || entry->kind != MemberKind::SavedField) continue;
             CValue value;
             node->AccessMember(value, member, g_undefinedValue, true, nullptr, false);
-            if (value.IsEmpty())
-                continue;
+            if (value.IsEmpty()) continue;
             if (!prefixKnown) {
                 prefix = NodePath(index, -1);
-                if (!prefix.empty())
-                    prefix += '.';
+                if (!prefix.empty()) prefix += '.';
                 prefixKnown = true;
             }
             reference = prefix;

@@ -1,12 +1,12 @@
 #include "core/files/file_io.h"
 
-#include <cerrno>
-#include <chrono>
 #include <fcntl.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <random>
 
 namespace {
 
@@ -15,13 +15,11 @@ constexpr uint8_t kDefaultKey = 0x5A;
 
 uint8_t g_fixedKey = 0;
 
-bool WriteAllBytes(int fd, const char* data, size_t size)
-{
+bool WriteAllBytes(int fd, const char* data, size_t size) {
     while (size > 0) {
         const ssize_t done = ::write(fd, data, size);
         if (done < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         data += done;
@@ -32,70 +30,57 @@ bool WriteAllBytes(int fd, const char* data, size_t size)
 
 }  // namespace
 
-bool PathExists(const std::string& path)
-{
+bool PathExists(const std::string& path) {
     struct stat info;
     return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
-bool IsWritableFile(const std::string& path)
-{
+bool IsWritableFile(const std::string& path) {
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return false;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
     return ::access(path.c_str(), W_OK) == 0;
 }
 
-std::string TempPathFor(const std::string& path)
-{
+std::string TempPathFor(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = path.find_last_of('.');
     std::string temp = dot != std::string::npos && dot > nameStart ? path.substr(0, dot) : path;
     temp += ".tmp";
-    if (temp == path)
-        temp += ".tmp";
+    if (temp == path) temp += ".tmp";
     return temp;
 }
 
-uint8_t NewFileKey()
-{
-    if (g_fixedKey != 0)
-        return g_fixedKey;
-    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+uint8_t NewFileKey() {
+    if (g_fixedKey != 0) return g_fixedKey;
+    static std::mt19937 generator(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
     const uint8_t key = static_cast<uint8_t>(generator() & 0xFF);
     return key != 0 ? key : kDefaultKey;
 }
 
-void SetFileKeyForTesting(uint8_t key)
-{
+void SetFileKeyForTesting(uint8_t key) {
     g_fixedKey = key;
 }
 
-CInputFile::~CInputFile()
-{
+CInputFile::~CInputFile() {
     Close();
 }
 
-bool CInputFile::Open(const std::string& path, bool exclusive)
-{
+bool CInputFile::Open(const std::string& path, bool exclusive) {
     Close();
     // Without O_NONBLOCK a named pipe found where a file is expected would
     // hold the program in open() until some writer came along.
     m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (m_fd < 0)
-        return false;
+    if (m_fd < 0) return false;
     struct stat info;
     if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         Close();
         return false;
     }
     const int flags = ::fcntl(m_fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (flags >= 0) ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK);
     if (exclusive && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
         Close();
         return false;
@@ -103,53 +88,43 @@ bool CInputFile::Open(const std::string& path, bool exclusive)
     return true;
 }
 
-bool CInputFile::ReadAll(std::string& out, size_t maxSize)
-{
+bool CInputFile::ReadAll(std::string& out, size_t maxSize) {
     out.clear();
-    if (m_fd < 0)
-        return false;
+    if (m_fd < 0) return false;
     char buffer[8192];
     for (;;) {
         const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
-        if (got == 0)
-            return true;
-        if (out.size() + static_cast<size_t>(got) > maxSize)
-            return false;
+        if (got == 0) return true;
+        if (out.size() + static_cast<size_t>(got) > maxSize) return false;
         out.append(buffer, static_cast<size_t>(got));
     }
 }
 
-void CInputFile::Close()
-{
+void CInputFile::Close() {
     if (m_fd >= 0) {
         ::close(m_fd);  // also drops the lock
         m_fd = -1;
     }
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out)
-{
+bool ReadWholeFile(const std::string& path, std::string& out) {
     CInputFile file;
     return file.Open(path, false) && file.ReadAll(out);
 }
 
-ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes)
-{
+ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes) {
     // No name: nothing to replace, and ".tmp" would land in the working folder.
-    if (path.empty())
-        return ReplaceOutcome::CreateFailed;
+    if (path.empty()) return ReplaceOutcome::CreateFailed;
     const std::string temp = TempPathFor(path);
     // A copy left behind by an earlier run goes first; O_EXCL below makes
     // sure we never write through whatever else sits at that name.
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return ReplaceOutcome::CreateFailed;
+    if (fd < 0) return ReplaceOutcome::CreateFailed;
     bool ok = WriteAllBytes(fd, bytes.data(), bytes.size());
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
@@ -161,15 +136,13 @@ ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes
     return ReplaceOutcome::Done;
 }
 
-bool ReadHeaderTextAt(const std::string& bytes, size_t& pos, size_t limit, std::string& header)
-{
+bool ReadHeaderTextAt(const std::string& bytes, size_t& pos, size_t limit, std::string& header) {
     constexpr uint8_t kHeaderEnd = 26;
     header.clear();
     while (pos < bytes.size() && header.size() < limit) {
         const char c = bytes[pos++];
         header += c;
-        if (static_cast<uint8_t>(c) == kHeaderEnd)
-            return true;
+        if (static_cast<uint8_t>(c) == kHeaderEnd) return true;
     }
     return false;
 }

@@ -14,18 +14,13 @@ constexpr const char* kExtension = ".PAS";
 // The file lives two folders above the data folder.
 constexpr const char* kUpFromDataFolder = "../../";
 
-bool SamePerson(const std::string& stored, const std::string& current)
-{
-    if (stored.empty() || current.empty())
-        return false;
-    return ValueEquals(CValue::FromTextAs(ValueKind::Number, stored),
-                       CValue::FromTextAs(ValueKind::Number, current));
+bool SamePerson(const std::string& stored, const std::string& current) {
+    if (stored.empty() || current.empty()) return false;
+    return ValueEquals(CValue::FromTextAs(ValueKind::Number, stored), CValue::FromTextAs(ValueKind::Number, current));
 }
 
-std::string CutItem(std::string value)
-{
-    if (value.size() > kMaxNonFiscalItem)
-        value.resize(kMaxNonFiscalItem);
+std::string CutItem(std::string value) {
+    if (value.size() > kMaxNonFiscalItem) value.resize(kMaxNonFiscalItem);
     return value;
 }
 
@@ -33,8 +28,7 @@ std::string CutItem(std::string value)
 
 CNonFiscalDataOwner::~CNonFiscalDataOwner() = default;
 
-bool NonFiscalFileName(CNonFiscalDataOwner& owner, std::string& name)
-{
+bool NonFiscalFileName(CNonFiscalDataOwner& owner, std::string& name) {
     name = owner.CurrentPersonNumberText().substr(0, kNumberInName);
     // Only digits may become part of a file name.
     if (!IsAllDigits(name)) {
@@ -45,25 +39,20 @@ bool NonFiscalFileName(CNonFiscalDataOwner& owner, std::string& name)
     return true;
 }
 
-bool ReadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path)
-{
+bool ReadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path) {
     std::string file = path;
     if (file.empty()) {
-        if (!owner.UsesNonFiscalDataFile())
-            return false;
+        if (!owner.UsesNonFiscalDataFile()) return false;
         std::string name;
-        if (!NonFiscalFileName(owner, name))
-            return false;
+        if (!NonFiscalFileName(owner, name)) return false;
         file = owner.DataFolder() + kUpFromDataFolder + name;
         if (!PathExists(file)) {
             const std::string legacy = LegacyFolder();
-            if (legacy.empty())
-                return false;
+            if (legacy.empty()) return false;
             file = legacy + name;
         }
     }
-    if (!PathExists(file))
-        return false;
+    if (!PathExists(file)) return false;
 
     std::string number;
     if (!CRecordFile::ReadRecord(file, kNonFiscalHeader, 1, number) ||
@@ -73,45 +62,35 @@ bool ReadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path)
     for (int item = 1; item <= kNonFiscalItemCount; ++item) {
         std::string value;
         const bool valid = CRecordFile::ReadRecord(file, kNonFiscalHeader, item, value);
-        if (valid && !value.empty())
-            owner.SetNonFiscalItem(item, CutItem(std::move(value)));
-        if (!valid && item <= 8)
-            return false;
+        if (valid && !value.empty()) owner.SetNonFiscalItem(item, CutItem(std::move(value)));
+        if (!valid && item <= 8) return false;
     }
     return true;
 }
 
-bool LoadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path)
-{
+bool LoadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path) {
     return ReadNonFiscalData(owner, path);
 }
 
-bool WriteNonFiscalData(CNonFiscalDataOwner& owner)
-{
-    if (!owner.UsesNonFiscalDataFile())
-        return true;
+bool WriteNonFiscalData(CNonFiscalDataOwner& owner) {
+    if (!owner.UsesNonFiscalDataFile()) return true;
     std::string name;
-    if (!NonFiscalFileName(owner, name))
-        return false;
+    if (!NonFiscalFileName(owner, name)) return false;
     const std::string file = owner.DataFolder() + kUpFromDataFolder + name;
     for (int item = 1; item <= kNonFiscalItemCount; ++item) {
         const std::string value = CutItem(owner.GetNonFiscalItem(item));
-        if (!value.empty() && !CRecordFile::WriteRecord(file, kNonFiscalHeader, item, value))
-            return false;
+        if (!value.empty() && !CRecordFile::WriteRecord(file, kNonFiscalHeader, item, value)) return false;
     }
     return true;
 }
 
-bool SaveNonFiscalData(CNonFiscalDataOwner& owner)
-{
+bool SaveNonFiscalData(CNonFiscalDataOwner& owner) {
     return WriteNonFiscalData(owner);
 }
 
-bool ReadNonFiscalRecord(const std::string& path, std::string* number)
-{
+bool ReadNonFiscalRecord(const std::string& path, std::string* number) {
     std::string value;
     const bool valid = CRecordFile::ReadRecord(path, kNonFiscalHeader, 1, value);
-    if (number)
-        *number = valid ? value : std::string();
+    if (number) *number = valid ? value : std::string();
     return valid;
 }

@@ -13,49 +13,38 @@ constexpr uint8_t kShortLength = 0x80;
 
 }  // namespace
 
-bool CRecordFile::TakeByte(uint8_t& byte)
-{
-    if (m_pos >= m_in.size())
-        return false;
+bool CRecordFile::TakeByte(uint8_t& byte) {
+    if (m_pos >= m_in.size()) return false;
     byte = static_cast<uint8_t>(m_in[m_pos++]);
     m_readCrc = Crc32Step(m_readCrc, byte);
     return true;
 }
 
-bool CRecordFile::ReadHeaderText(std::string& header)
-{
+bool CRecordFile::ReadHeaderText(std::string& header) {
     return ReadHeaderTextAt(m_in, m_pos, kMaxHeader, header);
 }
 
-bool CRecordFile::ReadKeyByte()
-{
-    if (m_pos >= m_in.size())
-        return false;
+bool CRecordFile::ReadKeyByte() {
+    if (m_pos >= m_in.size()) return false;
     m_readKey = static_cast<uint8_t>(m_in[m_pos++]);
     m_readCrc = 0;
     return true;
 }
 
-bool CRecordFile::ReadBinaryRecord(int& key, std::string& data)
-{
+bool CRecordFile::ReadBinaryRecord(int& key, std::string& data) {
     uint8_t low = 0, high = 0, flag = 0, first = 0, second = 0;
-    if (!TakeByte(low) || !TakeByte(high))
-        return false;
+    if (!TakeByte(low) || !TakeByte(high)) return false;
     const uint16_t stored = static_cast<uint16_t>(low | (high << 8));
-    if ((stored & kFlagBit) && !TakeByte(flag))
-        return false;
-    if (!TakeByte(first))
-        return false;
+    if ((stored & kFlagBit) && !TakeByte(flag)) return false;
+    if (!TakeByte(first)) return false;
     size_t length;
     if (first & kShortLength) {
         length = first & 0x7F;
     } else {
-        if (!TakeByte(second))
-            return false;
+        if (!TakeByte(second)) return false;
         length = static_cast<size_t>(first) * 256 + second;
     }
-    if (length > kMaxData || m_in.size() - m_pos < length)
-        return false;
+    if (length > kMaxData || m_in.size() - m_pos < length) return false;
     data.clear();
     for (size_t i = 0; i < length; ++i) {
         uint8_t byte = 0;
@@ -66,28 +55,23 @@ bool CRecordFile::ReadBinaryRecord(int& key, std::string& data)
     return true;
 }
 
-bool CRecordFile::ReadAndCheckCrc()
-{
-    if (m_in.size() - m_pos < 4)
-        return false;
+bool CRecordFile::ReadAndCheckCrc() {
+    if (m_in.size() - m_pos < 4) return false;
     uint32_t stored = 0;
     for (int shift = 0; shift < 32; shift += 8)
         stored |= static_cast<uint32_t>(static_cast<uint8_t>(m_in[m_pos++])) << shift;
     return stored == m_readCrc;
 }
 
-void CRecordFile::WriteHeader(std::string_view header, uint8_t key)
-{
+void CRecordFile::WriteHeader(std::string_view header, uint8_t key) {
     m_out.assign(header);
     m_out += static_cast<char>(key);
     m_writeKey = key;
     m_writeCrc = 0;
 }
 
-void CRecordFile::WriteBinaryRecord(int key, std::string_view data)
-{
-    if (data.size() > kMaxData)
-        data = data.substr(0, kMaxData);
+void CRecordFile::WriteBinaryRecord(int key, std::string_view data) {
+    if (data.size() > kMaxData) data = data.substr(0, kMaxData);
     const size_t start = m_out.size();
     m_out += static_cast<char>(key & 0xFF);
     m_out += static_cast<char>((key >> 8) & 0x7F);
@@ -97,39 +81,29 @@ void CRecordFile::WriteBinaryRecord(int key, std::string_view data)
         m_out += static_cast<char>(data.size() >> 8);
         m_out += static_cast<char>(data.size() & 0xFF);
     }
-    for (const char c : data)
-        m_out += static_cast<char>(ScrambleByte(static_cast<uint8_t>(c), m_writeKey));
+    for (const char c : data) m_out += static_cast<char>(ScrambleByte(static_cast<uint8_t>(c), m_writeKey));
     m_writeCrc = Crc32Block(m_out.data() + start, m_out.size() - start, m_writeCrc);
 }
 
-void CRecordFile::WriteEnd()
-{
+void CRecordFile::WriteEnd() {
     WriteBinaryRecord(kEndKey, std::string_view());
-    for (int shift = 0; shift < 32; shift += 8)
-        m_out += static_cast<char>((m_writeCrc >> shift) & 0xFF);
+    for (int shift = 0; shift < 32; shift += 8) m_out += static_cast<char>((m_writeCrc >> shift) & 0xFF);
 }
 
-bool CRecordFile::ReadRecord(const std::string& path, const std::string& header, int key, std::string& out)
-{
+bool CRecordFile::ReadRecord(const std::string& path, const std::string& header, int key, std::string& out) {
     out.clear();
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
-        return false;
+    if (!ReadWholeFile(path, bytes)) return false;
     CRecordFile file(std::move(bytes));
     std::string stored;
-    if (!file.ReadHeaderText(stored) || stored != header)
-        return false;
-    if (!file.ReadKeyByte() || file.ReadKey() == 0)
-        return true;
+    if (!file.ReadHeaderText(stored) || stored != header) return false;
+    if (!file.ReadKeyByte() || file.ReadKey() == 0) return true;
     std::string data;
     for (;;) {
         int number;
-        if (!file.ReadBinaryRecord(number, data))
-            return false;
-        if (number == kEndKey)
-            break;
-        if (number == key)
-            out = data;
+        if (!file.ReadBinaryRecord(number, data)) return false;
+        if (number == kEndKey) break;
+        if (number == key) out = data;
     }
     if (!file.ReadAndCheckCrc()) {
         out.clear();
@@ -138,41 +112,31 @@ bool CRecordFile::ReadRecord(const std::string& path, const std::string& header,
     return true;
 }
 
-bool CRecordFile::WriteRecord(const std::string& path, const std::string& header, int key,
-                              std::string_view value)
-{
-    if (key < 0 || key >= kEndKey)
-        return false;
+bool CRecordFile::WriteRecord(const std::string& path, const std::string& header, int key, std::string_view value) {
+    if (key < 0 || key >= kEndKey) return false;
 
     std::vector<std::pair<int, std::string>> kept;
     if (PathExists(path)) {
         std::string bytes;
-        if (!ReadWholeFile(path, bytes))
-            return false;
+        if (!ReadWholeFile(path, bytes)) return false;
         CRecordFile old(std::move(bytes));
         std::string stored;
-        if (!old.ReadHeaderText(stored) || stored != header)
-            return false;
+        if (!old.ReadHeaderText(stored) || stored != header) return false;
         if (old.ReadKeyByte() && old.ReadKey() != 0) {
             for (;;) {
                 int number;
                 std::string data;
-                if (!old.ReadBinaryRecord(number, data))
-                    return false;
-                if (number == kEndKey)
-                    break;
-                if (number != key)
-                    kept.emplace_back(number, std::move(data));
+                if (!old.ReadBinaryRecord(number, data)) return false;
+                if (number == kEndKey) break;
+                if (number != key) kept.emplace_back(number, std::move(data));
             }
-            if (!old.ReadAndCheckCrc())
-                return false;
+            if (!old.ReadAndCheckCrc()) return false;
         }
     }
 
     CRecordFile file;
     file.WriteHeader(header, NewFileKey());
-    for (const auto& record : kept)
-        file.WriteBinaryRecord(record.first, record.second);
+    for (const auto& record : kept) file.WriteBinaryRecord(record.first, record.second);
     file.WriteBinaryRecord(key, value);
     file.WriteEnd();
     return ReplaceFileWith(path, file.Output()) == ReplaceOutcome::Done;

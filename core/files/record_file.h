@@ -26,8 +26,7 @@ public:
     // Rewrites the file with the record {key, value} behind every other
     // record; the value is cut to kMaxData bytes. An existing file that is
     // not a valid file of that header is left alone and the answer is false.
-    static bool WriteRecord(const std::string& path, const std::string& header, int key,
-                            std::string_view value);
+    static bool WriteRecord(const std::string& path, const std::string& header, int key, std::string_view value);
 
     // The pieces of the two above, working on one file's bytes in memory.
     explicit CRecordFile(std::string input = std::string()) : m_in(std::move(input)) {}

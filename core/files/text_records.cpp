@@ -13,15 +13,12 @@ constexpr uint8_t kTab = 9;
 
 }  // namespace
 
-bool CTextRecordReader::ReadHeaderText(std::string& header)
-{
+bool CTextRecordReader::ReadHeaderText(std::string& header) {
     return ReadHeaderTextAt(m_bytes, m_pos, kMaxHeader, header);
 }
 
-bool CTextRecordReader::ReadKeyByte()
-{
-    if (m_pos >= m_bytes.size())
-        return false;
+bool CTextRecordReader::ReadKeyByte() {
+    if (m_pos >= m_bytes.size()) return false;
     m_key = static_cast<uint8_t>(m_bytes[m_pos++]);
     m_terminator = ScrambleByte(kTab, m_key);
     m_crc = 0;
@@ -29,73 +26,59 @@ bool CTextRecordReader::ReadKeyByte()
     return true;
 }
 
-bool CTextRecordReader::ReadPiece(std::string& out, size_t limit)
-{
+bool CTextRecordReader::ReadPiece(std::string& out, size_t limit) {
     out.clear();
     while (m_pos < m_bytes.size()) {
         const uint8_t stored = static_cast<uint8_t>(m_bytes[m_pos++]);
-        if (stored == m_terminator)
-            return true;
-        if (out.size() == limit)
-            return false;
+        if (stored == m_terminator) return true;
+        if (out.size() == limit) return false;
         m_crcWithRecord = Crc32Step(m_crcWithRecord, stored);
         out += static_cast<char>(UnscrambleByte(stored, m_key));
     }
     return false;
 }
 
-bool CTextRecordReader::ReadRecord(std::string& key, std::string& value)
-{
+bool CTextRecordReader::ReadRecord(std::string& key, std::string& value) {
     m_crcWithRecord = m_crc;
     return ReadPiece(key, kMaxKey) && ReadPiece(value, kMaxValue);
 }
 
 CTextRecordWriter::CTextRecordWriter(std::string_view header, uint8_t key)
-    : m_bytes(header), m_key(key), m_terminator(ScrambleByte(kTab, key))
-{
+    : m_bytes(header), m_key(key), m_terminator(ScrambleByte(kTab, key)) {
     m_bytes += static_cast<char>(key);
 }
 
-void CTextRecordWriter::WritePiece(std::string_view piece, size_t limit, bool counted)
-{
-    if (piece.size() > limit)
-        piece = piece.substr(0, limit);
+void CTextRecordWriter::WritePiece(std::string_view piece, size_t limit, bool counted) {
+    if (piece.size() > limit) piece = piece.substr(0, limit);
     for (const char c : piece) {
         const uint8_t plain = static_cast<uint8_t>(c) == kTab ? ' ' : static_cast<uint8_t>(c);
         const uint8_t stored = ScrambleByte(plain, m_key);
-        if (counted)
-            m_crc = Crc32Step(m_crc, stored);
+        if (counted) m_crc = Crc32Step(m_crc, stored);
         m_bytes += static_cast<char>(stored);
     }
     m_bytes += static_cast<char>(m_terminator);
 }
 
-void CTextRecordWriter::WriteRecord(std::string_view key, std::string_view value)
-{
+void CTextRecordWriter::WriteRecord(std::string_view key, std::string_view value) {
     WritePiece(key, kMaxKey, true);
     WritePiece(value, kMaxValue, true);
 }
 
-void CTextRecordWriter::WriteEndRecord()
-{
+void CTextRecordWriter::WriteEndRecord() {
     WritePiece(kEndKey, kMaxKey, false);
     WritePiece(CrcText(m_crc), kMaxValue, false);
 }
 
-void CTextRecordWriter::WriteRawCrc()
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        m_bytes += static_cast<char>((m_crc >> shift) & 0xFF);
+void CTextRecordWriter::WriteRawCrc() {
+    for (int shift = 0; shift < 32; shift += 8) m_bytes += static_cast<char>((m_crc >> shift) & 0xFF);
 }
 
-std::string CrcText(uint32_t crc)
-{
+std::string CrcText(uint32_t crc) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int32_t>(crc));
     return text;
 }
 
-bool CrcTextMatches(std::string_view text, uint32_t crc)
-{
+bool CrcTextMatches(std::string_view text, uint32_t crc) {
     return text == CrcText(crc);
 }

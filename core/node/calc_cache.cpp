@@ -66,7 +66,9 @@ void CCalcCache::BeginPass() {
     if (s.passes < INT_MAX) ++s.passes;
 }
 
-bool CCalcCache::IsActive() { return State().passes != 0; }
+bool CCalcCache::IsActive() {
+    return State().passes != 0;
+}
 
 int CCalcCache::NewSlot(const CDataNode* owner) {
     CacheState& s = State();
@@ -126,11 +128,17 @@ bool CCalcCache::Store(int slot, const CValue& value) {
     return true;
 }
 
-int CCalcCache::Capacity() { return State().capacity; }
+int CCalcCache::Capacity() {
+    return State().capacity;
+}
 
-int CCalcCache::UsedSlots() { return State().used; }
+int CCalcCache::UsedSlots() {
+    return State().used;
+}
 
-int CCalcCache::PassCount() { return State().passes; }
+int CCalcCache::PassCount() {
+    return State().passes;
+}
 
 void CCalcCache::ResetForTesting() {
     Destroy();

@@ -133,7 +133,9 @@ const CValue& CChangeJournal::GetOldValue(int node, int member) {
     return entry ? entry->oldValue : g_undefinedValue;
 }
 
-void CChangeJournal::SetForceChanged(bool force) { State().forceChanged = force; }
+void CChangeJournal::SetForceChanged(bool force) {
+    State().forceChanged = force;
+}
 
 bool CChangeJournal::HasChanged(int node, int member, bool savedFieldsOnly) {
     JournalState& s = State();
@@ -158,9 +160,13 @@ bool CChangeJournal::HasChanged(int node, int member, bool savedFieldsOnly) {
     return false;
 }
 
-bool CChangeJournal::InTransaction() { return !State().levels.empty(); }
+bool CChangeJournal::InTransaction() {
+    return !State().levels.empty();
+}
 
-int CChangeJournal::Depth() { return static_cast<int>(State().levels.size()); }
+int CChangeJournal::Depth() {
+    return static_cast<int>(State().levels.size());
+}
 
 const CJournalEntry* CChangeJournal::Entry(int i) {
     JournalState& s = State();

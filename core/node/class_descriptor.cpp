@@ -80,7 +80,15 @@ CValue DateField(bool allowFuture, bool allowPartial) {
     return v;
 }
 
-CValue DayMonthField() { return CValue::OfKind(ValueKind::DayMonth); }
-CValue CharField() { return CValue::OfKind(ValueKind::Char); }
-CValue BooleanField() { return CValue::OfKind(ValueKind::Boolean); }
-CValue TimeField() { return CValue::OfKind(ValueKind::Time); }
+CValue DayMonthField() {
+    return CValue::OfKind(ValueKind::DayMonth);
+}
+CValue CharField() {
+    return CValue::OfKind(ValueKind::Char);
+}
+CValue BooleanField() {
+    return CValue::OfKind(ValueKind::Boolean);
+}
+CValue TimeField() {
+    return CValue::OfKind(ValueKind::Time);
+}

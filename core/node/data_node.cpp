@@ -13,22 +13,32 @@ const int kNumberMessage = 1013;
 
 }  // namespace
 
-CDataNode::CDataNode() { CNodeBook::Get().Link(this); }
+CDataNode::CDataNode() {
+    CNodeBook::Get().Link(this);
+}
 
-CDataNode::~CDataNode() { CNodeBook::Get().Forget(this); }
+CDataNode::~CDataNode() {
+    CNodeBook::Get().Forget(this);
+}
 
-int CDataNode::FindChildIndex(std::string_view) const { return -1; }
+int CDataNode::FindChildIndex(std::string_view) const {
+    return -1;
+}
 
 const CClassDescriptor& CDataNode::StaticDescriptor() {
     static const CClassDescriptor descriptor(nullptr, 0, nullptr);
     return descriptor;
 }
 
-const CClassDescriptor& CDataNode::GetDescriptor() const { return StaticDescriptor(); }
+const CClassDescriptor& CDataNode::GetDescriptor() const {
+    return StaticDescriptor();
+}
 
 void CDataNode::SetDefaults() {}
 
-bool CDataNode::IsFilled() { return false; }
+bool CDataNode::IsFilled() {
+    return false;
+}
 
 bool CDataNode::IsActive() {
     CDataNode* parent = m_parent;
@@ -42,7 +52,9 @@ void CDataNode::AfterMemberChange(MemberOperation) {}
 
 void CDataNode::OnAttached() {}
 
-bool CDataNode::ValidateMember(MemberOperation, const CValue&, CScreenElement*) { return true; }
+bool CDataNode::ValidateMember(MemberOperation, const CValue&, CScreenElement*) {
+    return true;
+}
 
 void CDataNode::SetName(std::string_view name) {
     m_name.assign(name.data(), name.size());
@@ -66,8 +78,8 @@ CValue& CDataNode::AccessField(CValue& field, MemberOperation self, CValue& resu
     return result;
 }
 
-CValue& CDataNode::AccessMember(CValue& result, int member, const CValue& newValue, bool evenIfInactive,
-                                bool* differs, bool notify) {
+CValue& CDataNode::AccessMember(CValue& result, int member, const CValue& newValue, bool evenIfInactive, bool* differs,
+                                bool notify) {
     if (differs) *differs = false;
     const CMemberEntry* entry = GetDescriptor().Member(member);
     if (!entry) {
@@ -111,7 +123,9 @@ int CDataNode::FindMemberByName(std::string_view name, MemberKind kind) const {
     return -1;
 }
 
-int CDataNode::MemberIndexOf(MemberOperation operation) const { return GetDescriptor().IndexOf(operation); }
+int CDataNode::MemberIndexOf(MemberOperation operation) const {
+    return GetDescriptor().IndexOf(operation);
+}
 
 bool CDataNode::GetMemberInfo(int member, MemberKind& kind, const char*& name) const {
     const CMemberEntry* entry = GetDescriptor().Member(member);
@@ -160,6 +174,10 @@ int CDataNode::ResetSubtree() {
     return nodes;
 }
 
-int CDataNode::GetMirrorNode() const { return MirrorNodeIndex(m_index); }
+int CDataNode::GetMirrorNode() const {
+    return MirrorNodeIndex(m_index);
+}
 
-int CDataNode::MakeRoot() { return CNodeBook::Get().MakeRoot(this); }
+int CDataNode::MakeRoot() {
+    return CNodeBook::Get().MakeRoot(this);
+}

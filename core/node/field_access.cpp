@@ -51,7 +51,9 @@ int GetMaxLength(int node, int member) {
     return value.kind == ValueKind::String ? value.maxLength : 0;
 }
 
-CValue GetOldValue(int node, int member) { return CChangeJournal::GetOldValue(node, member); }
+CValue GetOldValue(int node, int member) {
+    return CChangeJournal::GetOldValue(node, member);
+}
 
 bool CheckNodeMemberText(int node, int member, std::string_view text, CScreenElement* subject) {
     if (!CCalcCache::IsActive()) CCalcCache::BeginPass();
@@ -69,9 +71,13 @@ void NotifyNodeMember(bool before, int node, int member) {
     if (CDataNode* target = GetNode(node)) target->NotifyMember(before, member);
 }
 
-void BeginMemberChange(int node, int member) { NotifyNodeMember(true, node, member); }
+void BeginMemberChange(int node, int member) {
+    NotifyNodeMember(true, node, member);
+}
 
-void EndMemberChange(int node, int member) { NotifyNodeMember(false, node, member); }
+void EndMemberChange(int node, int member) {
+    NotifyNodeMember(false, node, member);
+}
 
 bool CheckChangeAllowed(bool set, bool value) {
     if (set) {
@@ -85,6 +91,10 @@ bool CheckChangeAllowed(bool set, bool value) {
     return true;
 }
 
-bool IsStaticNode(int node) { return IsStaticNodeIndex(node); }
+bool IsStaticNode(int node) {
+    return IsStaticNodeIndex(node);
+}
 
-int GetProgramYear() { return ProgramYear(); }
+int GetProgramYear() {
+    return ProgramYear();
+}

@@ -13,10 +13,10 @@ class CScreenElement;
 // begins a calculation pass when none is active. A missing node answers
 // Undefined, member -1 a Boolean of the node's activity. Writes here never
 // ask the accessor to refresh screen elements.
-CValue& AccessNodeMember(CValue& result, int node, int member, const CValue& newValue,
-                         bool evenIfInactive, bool* differs = nullptr);
-inline CValue& AccessValue(CValue& result, int node, int member, const CValue& newValue,
-                           bool evenIfInactive, bool* differs = nullptr) {
+CValue& AccessNodeMember(CValue& result, int node, int member, const CValue& newValue, bool evenIfInactive,
+                         bool* differs = nullptr);
+inline CValue& AccessValue(CValue& result, int node, int member, const CValue& newValue, bool evenIfInactive,
+                           bool* differs = nullptr) {
     return AccessNodeMember(result, node, member, newValue, evenIfInactive, differs);
 }
 

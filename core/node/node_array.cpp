@@ -5,7 +5,9 @@
 
 #include "core/node/node_book.h"
 
-CNodeArray::CNodeArray() { Register(); }
+CNodeArray::CNodeArray() {
+    Register();
+}
 
 CNodeArray::CNodeArray(DeferRegistrationTag) {}
 
@@ -39,8 +41,8 @@ void CNodeArray::Clear() {
     if (memory && deleter) deleter(memory);
 }
 
-void CNodeArray::Attach(void* memory, ElementDeleter deleter, std::vector<CDataNode*> elements,
-                        std::string_view name, CDataNode* parent) {
+void CNodeArray::Attach(void* memory, ElementDeleter deleter, std::vector<CDataNode*> elements, std::string_view name,
+                        CDataNode* parent) {
     Clear();
     m_memory = memory;
     m_deleter = deleter;

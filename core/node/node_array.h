@@ -48,8 +48,8 @@ protected:
     // Takes ownership of the elements; from the last to the first: its
     // CreateChildren, its name (the plain name, or "name(i)" when there are
     // two or more), its parent (when given), its OnAttached.
-    void Attach(void* memory, ElementDeleter deleter, std::vector<CDataNode*> elements,
-                std::string_view name, CDataNode* parent);
+    void Attach(void* memory, ElementDeleter deleter, std::vector<CDataNode*> elements, std::string_view name,
+                CDataNode* parent);
 
     // Builds `count` elements of class T together and attaches them
     // (replacing any earlier elements). Answers the first element.

@@ -74,8 +74,7 @@ int LookUpPath(std::string_view path, int& node, int& member, int start, PathKin
     const bool rule = IsRuleName(part);
     // The "()" stays cut off for the child lookup below as well.
     if (rule) part.remove_suffix(2);
-    const int found = owner ? owner->FindMemberByName(part, rule ? MemberKind::Rule : MemberKind::SavedField)
-                            : -1;
+    const int found = owner ? owner->FindMemberByName(part, rule ? MemberKind::Rule : MemberKind::SavedField) : -1;
     if (found >= 0) {
         MemberKind memberKind = MemberKind::SavedField;
         const char* name = nullptr;
@@ -93,7 +92,9 @@ int LookUpPath(std::string_view path, int& node, int& member, int start, PathKin
     return child >= 0 ? child : answer;
 }
 
-std::string GetNodePath(int node, int member) { return NodePath(node, member); }
+std::string GetNodePath(int node, int member) {
+    return NodePath(node, member);
+}
 
 bool SelectApplicant() {
     g_selectedPerson = 0;
@@ -105,6 +106,10 @@ bool SelectPartner() {
     return true;
 }
 
-bool IsApplicantSelected() { return g_selectedPerson == 0; }
+bool IsApplicantSelected() {
+    return g_selectedPerson == 0;
+}
 
-bool IsPartnerSelected() { return g_selectedPerson == 1; }
+bool IsPartnerSelected() {
+    return g_selectedPerson == 1;
+}

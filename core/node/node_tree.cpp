@@ -272,19 +272,33 @@ void CNodeBook::Reset() {
     m_applicant = m_partner = -1;
 }
 
-bool IsTreeIndexed() { return CNodeBook::Get().Indexed(); }
+bool IsTreeIndexed() {
+    return CNodeBook::Get().Indexed();
+}
 
-bool IsTreeUnindexed() { return !IsTreeIndexed(); }
+bool IsTreeUnindexed() {
+    return !IsTreeIndexed();
+}
 
-CDataNode* GetNode(int index) { return CNodeBook::Get().NodeAt(index); }
+CDataNode* GetNode(int index) {
+    return CNodeBook::Get().NodeAt(index);
+}
 
-int GetNodeCount() { return CNodeBook::Get().count; }
+int GetNodeCount() {
+    return CNodeBook::Get().count;
+}
 
-int GetRootIndex() { return CNodeBook::Get().rootIndex; }
+int GetRootIndex() {
+    return CNodeBook::Get().rootIndex;
+}
 
-bool IsStaticNodeIndex(int index) { return index >= 0 && index < CNodeBook::Get().rootIndex; }
+bool IsStaticNodeIndex(int index) {
+    return index >= 0 && index < CNodeBook::Get().rootIndex;
+}
 
-int IndexStaticArrays() { return CNodeBook::Get().IndexStaticArrays(); }
+int IndexStaticArrays() {
+    return CNodeBook::Get().IndexStaticArrays();
+}
 
 void IndexNodeDepthFirst(CDataNode* node) {
     if (node) CNodeBook::Get().IndexDepthFirst(node);
@@ -319,7 +333,9 @@ std::string NodePath(int node, int member) {
     return path;
 }
 
-int FindChild(std::string_view name, int parent) { return CNodeBook::Get().FindChild(name, parent); }
+int FindChild(std::string_view name, int parent) {
+    return CNodeBook::Get().FindChild(name, parent);
+}
 
 bool IsInSubtree(int start, int node) {
     if (start < 0 || node < 0 || start == node) return false;
@@ -356,12 +372,22 @@ bool IsInSubtree(int start, int node) {
     return n && n->Index() == start;
 }
 
-int MirrorNodeIndex(int index) { return CNodeBook::Get().Mirror(index); }
+int MirrorNodeIndex(int index) {
+    return CNodeBook::Get().Mirror(index);
+}
 
-int ApplicantNodeIndex() { return CNodeBook::Get().Person(false); }
+int ApplicantNodeIndex() {
+    return CNodeBook::Get().Person(false);
+}
 
-int PartnerNodeIndex() { return CNodeBook::Get().Person(true); }
+int PartnerNodeIndex() {
+    return CNodeBook::Get().Person(true);
+}
 
-void ClearStaticContainerFlag() { CNodeBook::Get().staticFlag = false; }
+void ClearStaticContainerFlag() {
+    CNodeBook::Get().staticFlag = false;
+}
 
-void ResetNodeTreeForTesting() { CNodeBook::Get().Reset(); }
+void ResetNodeTreeForTesting() {
+    CNodeBook::Get().Reset();
+}

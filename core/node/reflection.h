@@ -76,8 +76,8 @@ inline bool IsFieldKind(MemberKind kind) {
 
 // The one signature of every field and rule. A newValue of kind Undefined
 // only reads. Answers result.
-using MemberOperation = CValue& (*)(CDataNode& node, CValue& result, const CValue& newValue,
-                                    bool evenIfInactive, bool notify);
+using MemberOperation = CValue& (*)(CDataNode& node, CValue& result, const CValue& newValue, bool evenIfInactive,
+                                    bool notify);
 
 struct CMemberEntry {
     const char* name;
@@ -124,8 +124,7 @@ private:
 
 // Turns a member function of a node class into a MemberOperation.
 template <class Node, CValue& (Node::*Operation)(CValue&, const CValue&, bool, bool)>
-CValue& MemberThunk(CDataNode& node, CValue& result, const CValue& newValue, bool evenIfInactive,
-                    bool notify) {
+CValue& MemberThunk(CDataNode& node, CValue& result, const CValue& newValue, bool evenIfInactive, bool notify) {
     return (static_cast<Node&>(node).*Operation)(result, newValue, evenIfInactive, notify);
 }
 
@@ -139,48 +138,47 @@ CValue BooleanField();
 CValue TimeField();
 
 // Inside the class body, first.
-#define QV_NODE_CLASS(Class, Base)                                  \
-public:                                                             \
-    using Self = Class;                                             \
-    using Super = Base;                                             \
-    static const CClassDescriptor& StaticDescriptor();              \
-    const CClassDescriptor& GetDescriptor() const override {        \
-        return StaticDescriptor();                                  \
+#define QV_NODE_CLASS(Class, Base)                           \
+public:                                                      \
+    using Self = Class;                                      \
+    using Super = Base;                                      \
+    static const CClassDescriptor& StaticDescriptor();       \
+    const CClassDescriptor& GetDescriptor() const override { \
+        return StaticDescriptor();                           \
     }
 
 // A field: protected storage m_<name> and the public member operation
 // <name>. Leaves the access at public.
-#define QV_FIELD(name, initialValue)                                                        \
-protected:                                                                                  \
-    CValue m_##name = initialValue;                                                         \
-                                                                                            \
-public:                                                                                     \
-    CValue& name(CValue& result, const CValue& newValue = g_undefinedValue,                 \
-                 bool evenIfInactive = false, bool notify = false) {                        \
-        return AccessField(m_##name, &MemberThunk<Self, &Self::name>, result, newValue,     \
-                           evenIfInactive, notify);                                         \
+#define QV_FIELD(name, initialValue)                                                                             \
+protected:                                                                                                       \
+    CValue m_##name = initialValue;                                                                              \
+                                                                                                                 \
+public:                                                                                                          \
+    CValue& name(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false,         \
+                 bool notify = false) {                                                                          \
+        return AccessField(m_##name, &MemberThunk<Self, &Self::name>, result, newValue, evenIfInactive, notify); \
     }
 
 // A rule's declaration; define it in the .cpp without the default arguments.
-#define QV_RULE(name)                                                           \
-    CValue& name(CValue& result, const CValue& newValue = g_undefinedValue,     \
-                 bool evenIfInactive = false, bool notify = false)
+#define QV_RULE(name)                                                                                    \
+    CValue& name(CValue& result, const CValue& newValue = g_undefinedValue, bool evenIfInactive = false, \
+                 bool notify = false)
 
 // The table, in the class's .cpp.
 #define QV_BEGIN_MEMBERS(Class)                         \
     const CClassDescriptor& Class::StaticDescriptor() { \
         static const CMemberEntry rows[] = {
 #define QV_MEMBER(name, kind) {#name, &MemberThunk<Self, &Self::name>, MemberKind::kind},
-#define QV_MEMBER_AS(name, operation, kind) \
-    {#name, &MemberThunk<Self, &Self::operation>, MemberKind::kind},
-#define QV_END_MEMBERS                                                                    \
-        };                                                                                \
-        static const CClassDescriptor descriptor(                                         \
-            rows, static_cast<int>(sizeof rows / sizeof rows[0]), &Super::StaticDescriptor()); \
-        return descriptor;                                                                \
+#define QV_MEMBER_AS(name, operation, kind) {#name, &MemberThunk<Self, &Self::operation>, MemberKind::kind},
+#define QV_END_MEMBERS                                                                             \
+    }                                                                                              \
+    ;                                                                                              \
+    static const CClassDescriptor descriptor(rows, static_cast<int>(sizeof rows / sizeof rows[0]), \
+                                             &Super::StaticDescriptor());                          \
+    return descriptor;                                                                             \
     }
-#define QV_NO_MEMBERS(Class)                                                        \
-    const CClassDescriptor& Class::StaticDescriptor() {                             \
+#define QV_NO_MEMBERS(Class)                                                              \
+    const CClassDescriptor& Class::StaticDescriptor() {                                   \
         static const CClassDescriptor descriptor(nullptr, 0, &Super::StaticDescriptor()); \
-        return descriptor;                                                          \
+        return descriptor;                                                                \
     }

@@ -12,8 +12,7 @@ constexpr char kMessagesSection[] = "MLD";
 constexpr char kMessagesItem[] = "MELDING.H";
 
 // Archive item names are matched without regard to case.
-std::string UpperCase(const std::string& text)
-{
+std::string UpperCase(const std::string& text) {
     std::string upper = text;
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z') {
@@ -24,21 +23,18 @@ std::string UpperCase(const std::string& text)
 }
 
 // An included file names its item by the part after the last "/".
-std::string IncludedItemName(const char* path)
-{
+std::string IncludedItemName(const char* path) {
     const char* slash = std::strrchr(path, '/');
     return slash != nullptr ? slash + 1 : path;
 }
 
 }  // namespace
 
-MeldingenList::MeldingenList()
-{
+MeldingenList::MeldingenList() {
     Parse(kMessagesItem);
 }
 
-const char* MeldingenList::Lookup(int number, bool* found) const
-{
+const char* MeldingenList::Lookup(int number, bool* found) const {
     auto it = m_texts.find(number);
     if (found != nullptr) {
         *found = it != m_texts.end();
@@ -50,13 +46,11 @@ const char* MeldingenList::Lookup(int number, bool* found) const
     return it != m_texts.end() ? it->second.c_str() : kMessageNotFoundText;
 }
 
-void MeldingenList::Report(const std::string& itemName, int line, const std::string& problem)
-{
+void MeldingenList::Report(const std::string& itemName, int line, const std::string& problem) {
     m_diagnostics.push_back(itemName + "(" + std::to_string(line) + "): " + problem);
 }
 
-void MeldingenList::Parse(const std::string& itemName)
-{
+void MeldingenList::Parse(const std::string& itemName) {
     CTokenizer tokens;
     if (!tokens.OpenItem(itemName.c_str(), kMessagesSection)) {
         if (!m_openItems.empty()) {

@@ -14,8 +14,8 @@ struct MessageRequest {
     std::string text;
     CScreenElement* subject = nullptr;  // the element the message is about, or none
     MessageButtons buttons = MessageButtonsDefault;
-    std::string title;                  // empty: the box's own title for the kind
-    int explanationIndex = 0;           // 0: no explanation
+    std::string title;         // empty: the box's own title for the kind
+    int explanationIndex = 0;  // 0: no explanation
 };
 
 class CMessagePresenter {

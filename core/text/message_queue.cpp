@@ -8,9 +8,8 @@ namespace {
 constexpr size_t kMaxJoinedLength = 1023;
 constexpr int kMaxJoinedNumbers = 6;
 
-MessageRequest MakeRequest(MessageKind kind, const std::string& text, CScreenElement* subject,
-                           MessageButtons buttons, const std::string& title, int explanationIndex)
-{
+MessageRequest MakeRequest(MessageKind kind, const std::string& text, CScreenElement* subject, MessageButtons buttons,
+                           const std::string& title, int explanationIndex) {
     MessageRequest request;
     request.kind = kind;
     request.text = text;
@@ -21,25 +20,21 @@ MessageRequest MakeRequest(MessageKind kind, const std::string& text, CScreenEle
     return request;
 }
 
-bool EndsShowing(MessageResult result)
-{
+bool EndsShowing(MessageResult result) {
     return result == MessageResultNo || result == MessageResultCancel;
 }
 
 }  // namespace
 
-CMessageQueue::~CMessageQueue()
-{
+CMessageQueue::~CMessageQueue() {
     DropAll();
 }
 
-void CMessageQueue::ReleaseHeld()
-{
+void CMessageQueue::ReleaseHeld() {
     m_held.reset();
 }
 
-void CMessageQueue::Push(CQueuedMessage* element, bool owned)
-{
+void CMessageQueue::Push(CQueuedMessage* element, bool owned) {
     if (element == nullptr) {
         return;
     }
@@ -53,8 +48,7 @@ void CMessageQueue::Push(CQueuedMessage* element, bool owned)
     }
 }
 
-CQueuedMessage* CMessageQueue::Take(std::unique_ptr<CQueuedMessage>& owner)
-{
+CQueuedMessage* CMessageQueue::Take(std::unique_ptr<CQueuedMessage>& owner) {
     ReleaseHeld();
     if (m_entries.empty()) {
         return nullptr;
@@ -70,59 +64,49 @@ CQueuedMessage* CMessageQueue::Take(std::unique_ptr<CQueuedMessage>& owner)
     return newest.element;
 }
 
-CQueuedMessage* CMessageQueue::Pop()
-{
+CQueuedMessage* CMessageQueue::Pop() {
     std::unique_ptr<CQueuedMessage> owner;
     CQueuedMessage* element = Take(owner);
     m_held = std::move(owner);
     return element;
 }
 
-void CMessageQueue::DropAll()
-{
-    while (Pop() != nullptr) {
-    }
+void CMessageQueue::DropAll() {
+    while (Pop() != nullptr) {}
     ReleaseHeld();
 }
 
-CMessageQueue& GetMessageQueue()
-{
+CMessageQueue& GetMessageQueue() {
     static CMessageQueue queue;
     return queue;
 }
 
-CQueuedMessage* QueueMessage(MessageKind kind, const std::string& text, CScreenElement* subject,
-                             MessageButtons buttons, const std::string& title, int explanationIndex)
-{
+CQueuedMessage* QueueMessage(MessageKind kind, const std::string& text, CScreenElement* subject, MessageButtons buttons,
+                             const std::string& title, int explanationIndex) {
     auto* element = new CTextMessage(MakeRequest(kind, text, subject, buttons, title, explanationIndex));
     GetMessageQueue().Push(element, true);
     return element;
 }
 
-void PushMessage(CQueuedMessage* element)
-{
+void PushMessage(CQueuedMessage* element) {
     GetMessageQueue().Push(element, false);
 }
 
-void PushMessageOwned(CQueuedMessage* element, bool owned)
-{
+void PushMessageOwned(CQueuedMessage* element, bool owned) {
     GetMessageQueue().Push(element, owned);
 }
 
-CQueuedMessage* PopMessage()
-{
+CQueuedMessage* PopMessage() {
     return GetMessageQueue().Pop();
 }
 
-MessageResult ShowMessageNow(MessageKind kind, const std::string& text, CScreenElement* subject,
-                             MessageButtons buttons, const std::string& title, int explanationIndex)
-{
+MessageResult ShowMessageNow(MessageKind kind, const std::string& text, CScreenElement* subject, MessageButtons buttons,
+                             const std::string& title, int explanationIndex) {
     CTextMessage element(MakeRequest(kind, text, subject, buttons, title, explanationIndex));
     return element.Show();
 }
 
-MessageResult ShowMessage(CQueuedMessage* element, MessageButtons buttons)
-{
+MessageResult ShowMessage(CQueuedMessage* element, MessageButtons buttons) {
     if (element == nullptr) {
         return MessageResultNone;
     }
@@ -132,8 +116,7 @@ MessageResult ShowMessage(CQueuedMessage* element, MessageButtons buttons)
     return element->Show();
 }
 
-std::string JoinMessageTexts(std::initializer_list<int> numbers)
-{
+std::string JoinMessageTexts(std::initializer_list<int> numbers) {
     std::string joined;
     int read = 0;
     for (int number : numbers) {
@@ -153,41 +136,34 @@ std::string JoinMessageTexts(std::initializer_list<int> numbers)
 }
 
 MessageResult ShowMessageTextsNow(MessageKind kind, MessageButtons buttons, const std::string& title,
-                                  std::initializer_list<int> numbers)
-{
+                                  std::initializer_list<int> numbers) {
     return ShowMessageNow(kind, JoinMessageTexts(numbers), nullptr, buttons, title, 0);
 }
 
 int QueueMessageTexts(MessageKind kind, MessageButtons buttons, const std::string& title,
-                      std::initializer_list<int> numbers)
-{
+                      std::initializer_list<int> numbers) {
     QueueMessage(kind, JoinMessageTexts(numbers), nullptr, buttons, title, 0);
     return 0;
 }
 
-void ClearMessages()
-{
+void ClearMessages() {
     GetMessageQueue().DropAll();
     GetMessageQueue().ResetHighestKind();
 }
 
-void DiscardMessages()
-{
+void DiscardMessages() {
     GetMessageQueue().DropAll();
 }
 
-int PendingMessageCount()
-{
+int PendingMessageCount() {
     return GetMessageQueue().Count();
 }
 
-MessageKind HighestMessageKind()
-{
+MessageKind HighestMessageKind() {
     return GetMessageQueue().HighestKind();
 }
 
-MessageResult ShowQueuedMessages(bool stopAtCancel)
-{
+MessageResult ShowQueuedMessages(bool stopAtCancel) {
     CMessageQueue& queue = GetMessageQueue();
     MessageResult result = MessageResultNone;
     for (;;) {
@@ -205,8 +181,7 @@ MessageResult ShowQueuedMessages(bool stopAtCancel)
     return result;
 }
 
-bool ShowMessagesUntilAnswer()
-{
+bool ShowMessagesUntilAnswer() {
     CMessageQueue& queue = GetMessageQueue();
     for (;;) {
         std::unique_ptr<CQueuedMessage> owner;
@@ -221,8 +196,7 @@ bool ShowMessagesUntilAnswer()
     }
 }
 
-void ShowFirstMessage()
-{
+void ShowFirstMessage() {
     CMessageQueue& queue = GetMessageQueue();
     std::unique_ptr<CQueuedMessage> owner;
     if (CQueuedMessage* element = queue.Take(owner)) {
@@ -231,7 +205,6 @@ void ShowFirstMessage()
     queue.DropAll();
 }
 
-void ResetMessageQueue()
-{
+void ResetMessageQueue() {
     ClearMessages();
 }

@@ -39,7 +39,7 @@ private:
 
     void ReleaseHeld();
 
-    std::vector<Entry> m_entries;  // oldest first; the back is the newest
+    std::vector<Entry> m_entries;            // oldest first; the back is the newest
     std::unique_ptr<CQueuedMessage> m_held;  // last popped owned element
     MessageKind m_highestKind = MessageKindNone;
 };

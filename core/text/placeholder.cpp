@@ -1,7 +1,6 @@
 #include "core/text/placeholder.h"
 
-std::string ReplacePlaceholder(std::string_view text, std::string_view value)
-{
+std::string ReplacePlaceholder(std::string_view text, std::string_view value) {
     std::string out;
     out.reserve(text.size() + value.size());
     size_t from = 0;

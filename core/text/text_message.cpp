@@ -1,7 +1,6 @@
 #include "core/text/text_message.h"
 
-MessageResult CTextMessage::Show()
-{
+MessageResult CTextMessage::Show() {
     m_result = PresentMessage(m_request);
     return m_result;
 }

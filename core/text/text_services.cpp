@@ -10,18 +10,15 @@ CTextServices* g_services = nullptr;
 
 }  // namespace
 
-CTextServices* SetTextServices(CTextServices* services)
-{
+CTextServices* SetTextServices(CTextServices* services) {
     return std::exchange(g_services, services);
 }
 
-CTextServices* GetTextServices()
-{
+CTextServices* GetTextServices() {
     return g_services;
 }
 
-const char* NumberedMessageText(int number, bool* found)
-{
+const char* NumberedMessageText(int number, bool* found) {
     if (g_services != nullptr) {
         return g_services->MessageText(number, found);
     }

@@ -8,16 +8,21 @@
 namespace {
 
 // Character classes of the C locale, independent of the process locale.
-bool IsSpace(char c)
-{
+bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_' || c == '!' || c == '#'; }
+bool IsWordChar(char c) {
+    return IsLetter(c) || IsDigit(c) || c == '_' || c == '!' || c == '#';
+}
 
 struct Keyword {
     const char* word;
@@ -25,15 +30,13 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"if", TokenIf},           {"const", TokenConst},     {"int", TokenIntKeyword},
-    {"#define", TokenDefine},  {"#ifndef", TokenIfndef},  {"#endif", TokenEndif},
-    {"#include", TokenInclude}, {"loop", TokenLoop},
+    {"if", TokenIf},          {"const", TokenConst},  {"int", TokenIntKeyword},   {"#define", TokenDefine},
+    {"#ifndef", TokenIfndef}, {"#endif", TokenEndif}, {"#include", TokenInclude}, {"loop", TokenLoop},
 };
 
 // Like the C library's integer conversion: optional sign, leading digits,
 // 0 without any; saturated to the 32-bit range instead of overflowing.
-int32_t TextToInt(const std::string& text)
-{
+int32_t TextToInt(const std::string& text) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
@@ -58,8 +61,7 @@ int32_t TextToInt(const std::string& text)
 
 // Decimal conversion with a "." whatever the process locale; stops at the
 // first character that does not continue the number ("1.2.3" gives 1.2).
-double TextToReal(const std::string& text)
-{
+double TextToReal(const std::string& text) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
@@ -77,25 +79,21 @@ double TextToReal(const std::string& text)
 
 }  // namespace
 
-bool CTokenizer::OpenText(const char* text)
-{
+bool CTokenizer::OpenText(const char* text) {
     Close();
     m_source = text != nullptr ? text : "";
     return true;
 }
 
-bool CTokenizer::OpenText(const std::string& text)
-{
+bool CTokenizer::OpenText(const std::string& text) {
     return OpenText(text.c_str());
 }
 
-bool CTokenizer::OpenItem(const char* itemName, const char* sectionId)
-{
+bool CTokenizer::OpenItem(const char* itemName, const char* sectionId) {
     Close();
     CTextServices* services = GetTextServices();
     std::string text;
-    if (services == nullptr || itemName == nullptr ||
-        !services->LoadItemText(itemName, sectionId, text)) {
+    if (services == nullptr || itemName == nullptr || !services->LoadItemText(itemName, sectionId, text)) {
         return false;
     }
     OpenText(text);
@@ -103,8 +101,7 @@ bool CTokenizer::OpenItem(const char* itemName, const char* sectionId)
     return true;
 }
 
-void CTokenizer::Close()
-{
+void CTokenizer::Close() {
     m_source.clear();
     m_source.shrink_to_fit();
     m_itemName.clear();
@@ -114,8 +111,7 @@ void CTokenizer::Close()
     m_text.clear();
 }
 
-int CTokenizer::LookupKeyword(const char* word)
-{
+int CTokenizer::LookupKeyword(const char* word) {
     if (word == nullptr) {
         return TokenIdentifier;
     }
@@ -127,14 +123,12 @@ int CTokenizer::LookupKeyword(const char* word)
     return TokenIdentifier;
 }
 
-char CTokenizer::Peek(size_t ahead) const
-{
+char CTokenizer::Peek(size_t ahead) const {
     size_t at = m_pos + ahead;
     return at < m_source.size() ? m_source[at] : '\0';
 }
 
-void CTokenizer::SkipWhiteSpace()
-{
+void CTokenizer::SkipWhiteSpace() {
     while (!AtEnd() && IsSpace(m_source[m_pos])) {
         if (m_source[m_pos] == '\n') {
             ++m_line;
@@ -143,8 +137,7 @@ void CTokenizer::SkipWhiteSpace()
     }
 }
 
-void CTokenizer::SkipLineComment()
-{
+void CTokenizer::SkipLineComment() {
     while (!AtEnd() && m_source[m_pos] != '\n') {
         ++m_pos;
     }
@@ -154,8 +147,7 @@ void CTokenizer::SkipLineComment()
     }
 }
 
-void CTokenizer::SkipBlockComment()
-{
+void CTokenizer::SkipBlockComment() {
     m_pos += 2;
     while (!AtEnd()) {
         if (m_source[m_pos] == '*' && Peek(1) == '/') {
@@ -169,21 +161,18 @@ void CTokenizer::SkipBlockComment()
     }
 }
 
-void CTokenizer::AppendText(char c)
-{
+void CTokenizer::AppendText(char c) {
     if (m_text.size() < kMaxTokenText) {
         m_text.push_back(c);
     }
 }
 
-int CTokenizer::Answer(int code)
-{
+int CTokenizer::Answer(int code) {
     m_token = code;
     return code;
 }
 
-int CTokenizer::NextToken()
-{
+int CTokenizer::NextToken() {
     for (;;) {
         SkipWhiteSpace();
         if (Peek() != '/') {
@@ -261,8 +250,7 @@ int CTokenizer::NextToken()
     return Answer(static_cast<unsigned char>(c));
 }
 
-int CTokenizer::ReadString()
-{
+int CTokenizer::ReadString() {
     m_text.clear();
     ++m_pos;
     while (!AtEnd()) {
@@ -293,8 +281,7 @@ int CTokenizer::ReadString()
     return Answer(TokenString);
 }
 
-int CTokenizer::ReadCharLiteral()
-{
+int CTokenizer::ReadCharLiteral() {
     m_text.clear();
     ++m_pos;
     while (!AtEnd()) {
@@ -310,8 +297,7 @@ int CTokenizer::ReadCharLiteral()
     return Answer(TokenCharLiteral);
 }
 
-int CTokenizer::ReadNumber()
-{
+int CTokenizer::ReadNumber() {
     m_text.clear();
     AppendText(m_source[m_pos++]);
     bool hasPoint = false;
@@ -337,8 +323,7 @@ int CTokenizer::ReadNumber()
     return Answer(TokenInt);
 }
 
-int CTokenizer::ReadWord()
-{
+int CTokenizer::ReadWord() {
     m_text.clear();
     while (!AtEnd() && IsWordChar(m_source[m_pos])) {
         AppendText(m_source[m_pos++]);

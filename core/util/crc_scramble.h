@@ -20,13 +20,11 @@ uint32_t Crc32Block(const void* data, size_t length, uint32_t crc);
 
 // Writing swaps the two nibbles and then XORs with the key; reading undoes
 // it in the opposite order. Key 0 only swaps the nibbles.
-inline uint8_t ScrambleByte(uint8_t byte, uint8_t key)
-{
+inline uint8_t ScrambleByte(uint8_t byte, uint8_t key) {
     return static_cast<uint8_t>(((byte << 4) | (byte >> 4)) ^ key);
 }
 
-inline uint8_t UnscrambleByte(uint8_t byte, uint8_t key)
-{
+inline uint8_t UnscrambleByte(uint8_t byte, uint8_t key) {
     const uint8_t plain = static_cast<uint8_t>(byte ^ key);
     return static_cast<uint8_t>((plain << 4) | (plain >> 4));
 }

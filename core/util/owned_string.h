@@ -17,7 +17,10 @@ public:
     // ASCII letters only: these texts are file names and codes, and the
     // result must not depend on the process locale.
     void ToLower();
-    void Free() { m_text.clear(); m_text.shrink_to_fit(); }
+    void Free() {
+        m_text.clear();
+        m_text.shrink_to_fit();
+    }
 
     const std::string& Get() const { return m_text; }
     const char* CStr() const { return m_text.c_str(); }

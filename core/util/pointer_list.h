@@ -16,8 +16,7 @@ public:
     CPointerList& operator=(const CPointerList&) = delete;
     ~CPointerList() { Clear(false); }
 
-    void Append(T* item)
-    {
+    void Append(T* item) {
         Node* node = new Node{item, nullptr};
         if (m_last == nullptr) {
             node->next = node;
@@ -31,28 +30,23 @@ public:
 
     // Puts item in front of the first node holding position; nothing
     // happens when position is not in the list.
-    void InsertBefore(T* item, const T* position)
-    {
+    void InsertBefore(T* item, const T* position) {
         Node* before = FindPredecessor(position);
-        if (before == nullptr)
-            return;
+        if (before == nullptr) return;
         before->next = new Node{item, before->next};
         ++m_count;
     }
 
     // Unlinks the first node holding item; the item itself is not freed.
-    void Remove(const T* item)
-    {
+    void Remove(const T* item) {
         Node* before = FindPredecessor(item);
-        if (before == nullptr)
-            return;
+        if (before == nullptr) return;
         Node* node = before->next;
         if (node == before)
             m_last = nullptr;
         else {
             before->next = node->next;
-            if (node == m_last)
-                m_last = before;
+            if (node == m_last) m_last = before;
         }
         delete node;
         --m_count;
@@ -63,28 +57,22 @@ public:
     T* GetLast() const { return m_last ? m_last->item : nullptr; }
 
     // Null for an index below 0 or at or beyond the count.
-    T* GetAt(int index) const
-    {
-        if (index < 0 || index >= m_count)
-            return nullptr;
+    T* GetAt(int index) const {
+        if (index < 0 || index >= m_count) return nullptr;
         Node* node = m_last->next;
-        while (index-- > 0)
-            node = node->next;
+        while (index-- > 0) node = node->next;
         return node->item;
     }
 
-    void Clear(bool freeItems)
-    {
-        if (m_last == nullptr)
-            return;
+    void Clear(bool freeItems) {
+        if (m_last == nullptr) return;
         Node* node = m_last->next;
         m_last->next = nullptr;
         m_last = nullptr;
         m_count = 0;
         while (node != nullptr) {
             Node* next = node->next;
-            if (freeItems)
-                delete node->item;
+            if (freeItems) delete node->item;
             delete node;
             node = next;
         }
@@ -101,14 +89,11 @@ private:
     };
 
     // The node in front of the first node holding item, or null.
-    Node* FindPredecessor(const T* item) const
-    {
-        if (m_last == nullptr)
-            return nullptr;
+    Node* FindPredecessor(const T* item) const {
+        if (m_last == nullptr) return nullptr;
         Node* before = m_last;
         do {
-            if (before->next->item == item)
-                return before;
+            if (before->next->item == item) return before;
             before = before->next;
         } while (before != m_last);
         return nullptr;
@@ -125,15 +110,13 @@ class CPointerListIterator {
 public:
     explicit CPointerListIterator(const CPointerList<T>& list) : m_list(list) {}
 
-    T* Next()
-    {
+    T* Next() {
         if (m_done || m_list.m_last == nullptr) {
             m_done = true;
             return nullptr;
         }
         m_current = m_current ? m_current->next : m_list.m_last->next;
-        if (m_current == m_list.m_last)
-            m_done = true;
+        if (m_current == m_list.m_last) m_done = true;
         return m_current->item;
     }
 

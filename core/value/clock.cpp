@@ -10,14 +10,11 @@ constexpr int kDefaultProgramYear = 2008;
 
 int g_programYear = kDefaultProgramYear;
 
-bool ReadSystemClock(LocalDateTime& out)
-{
+bool ReadSystemClock(LocalDateTime& out) {
     const std::time_t now = std::time(nullptr);
-    if (now == static_cast<std::time_t>(-1))
-        return false;
+    if (now == static_cast<std::time_t>(-1)) return false;
     std::tm local{};
-    if (!localtime_r(&now, &local))
-        return false;
+    if (!localtime_r(&now, &local)) return false;
     out.year = local.tm_year + 1900;
     out.month = local.tm_mon + 1;
     out.day = local.tm_mday;
@@ -27,39 +24,38 @@ bool ReadSystemClock(LocalDateTime& out)
     return true;
 }
 
-LocalClock& Clock()
-{
+LocalClock& Clock() {
     static LocalClock clock = ReadSystemClock;
     return clock;
 }
 
 }  // namespace
 
-void SetProgramYear(int year) { g_programYear = year; }
+void SetProgramYear(int year) {
+    g_programYear = year;
+}
 
-int ProgramYear() { return g_programYear; }
+int ProgramYear() {
+    return g_programYear;
+}
 
-void SetClockForTesting(LocalClock clock)
-{
+void SetClockForTesting(LocalClock clock) {
     Clock() = clock ? std::move(clock) : LocalClock(ReadSystemClock);
 }
 
-void ResetValueStateForTesting()
-{
+void ResetValueStateForTesting() {
     g_programYear = kDefaultProgramYear;
     SetClockForTesting(nullptr);
 }
 
-CValue Today()
-{
+CValue Today() {
     static CValue today;
     LocalDateTime now;
     today = Clock()(now) ? CValue::FromDate(now.day, now.month, now.year) : CValue::OfKind(ValueKind::Date);
     return today;
 }
 
-CValue Now()
-{
+CValue Now() {
     static CValue time;
     LocalDateTime now;
     time = CValue::OfKind(ValueKind::Time);
@@ -71,21 +67,23 @@ CValue Now()
     return time;
 }
 
-int DaysInYear(int year)
-{
+int DaysInYear(int year) {
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return leap ? 366 : 365;
 }
 
-int DaysInMonth(int month, int year)
-{
+int DaysInMonth(int month, int year) {
     switch (month) {
-    case 0: return 0;
-    case 2: return DaysInYear(year) == 366 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
+        case 0:
+            return 0;
+        case 2:
+            return DaysInYear(year) == 366 ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return 31;
     }
 }

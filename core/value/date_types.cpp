@@ -5,31 +5,29 @@
 namespace {
 
 // Parse results that are not well-formed; Validate rejects them.
-void MarkInvalidDate(CValue& v)
-{
+void MarkInvalidDate(CValue& v) {
     v.day = -1;
     v.month = -1;
     v.year = -1;
 }
 
-bool SameWord(const char* word, const char* expected) { return std::strcmp(word, expected) == 0; }
+bool SameWord(const char* word, const char* expected) {
+    return std::strcmp(word, expected) == 0;
+}
 
 // -1, 0 or 1 as (aMajor, aMinor) lies before, at or after (bMajor, bMinor).
-int CompareParts(int32_t aMajor, int32_t aMinor, int32_t bMajor, int32_t bMinor)
-{
-    if (aMajor != bMajor)
-        return aMajor < bMajor ? -1 : 1;
-    if (aMinor != bMinor)
-        return aMinor < bMinor ? -1 : 1;
+int CompareParts(int32_t aMajor, int32_t aMinor, int32_t bMajor, int32_t bMinor) {
+    if (aMajor != bMajor) return aMajor < bMajor ? -1 : 1;
+    if (aMinor != bMinor) return aMinor < bMinor ? -1 : 1;
     return 0;
 }
 
-int CompareDayMonths(const CValue& a, const CValue& b) { return CompareParts(a.month, a.day, b.month, b.day); }
+int CompareDayMonths(const CValue& a, const CValue& b) {
+    return CompareParts(a.month, a.day, b.month, b.day);
+}
 
-int CompareDates(const CValue& a, const CValue& b)
-{
-    if (a.year != b.year)
-        return a.year < b.year ? -1 : 1;
+int CompareDates(const CValue& a, const CValue& b) {
+    if (a.year != b.year) return a.year < b.year ? -1 : 1;
     return CompareDayMonths(a, b);
 }
 
@@ -37,25 +35,18 @@ int CompareDates(const CValue& a, const CValue& b)
 
 // ---- Date ---------------------------------------------------------------
 
-bool CDateType::Validate(const CValue& v, int& message) const
-{
+bool CDateType::Validate(const CValue& v, int& message) const {
     message = 0;
-    if (IsEmpty(v))
-        return true;
+    if (IsEmpty(v)) return true;
     message = 1001;
     if (!v.allowPartial) {
-        if (v.day < 1 || v.month < 1)
-            return false;
+        if (v.day < 1 || v.month < 1) return false;
     } else {
-        if (v.day < 0 || v.month < 0 || v.year < 0)
-            return false;
-        if ((v.day == 0) != (v.month == 0))
-            return false;
-        if (v.day == 0 && v.year < 1900)
-            return false;
+        if (v.day < 0 || v.month < 0 || v.year < 0) return false;
+        if ((v.day == 0) != (v.month == 0)) return false;
+        if (v.day == 0 && v.year < 1900) return false;
     }
-    if (v.month > 12 || v.year < 0 || v.day > DaysInMonth(v.month, v.year))
-        return false;
+    if (v.month > 12 || v.year < 0 || v.day > DaysInMonth(v.month, v.year)) return false;
     const int programYear = ProgramYear();
     if (!v.allowFuture && v.year > programYear) {
         message = 1014;
@@ -73,17 +64,17 @@ bool CDateType::Validate(const CValue& v, int& message) const
     return true;
 }
 
-bool CDateType::IsEmpty(const CValue& v) const { return v.day == 0 && v.month == 0 && v.year == 0; }
+bool CDateType::IsEmpty(const CValue& v) const {
+    return v.day == 0 && v.month == 0 && v.year == 0;
+}
 
-void CDateType::Clear(CValue& v) const
-{
+void CDateType::Clear(CValue& v) const {
     v.day = 0;
     v.month = 0;
     v.year = 0;
 }
 
-void CDateType::Parse(CValue& v, std::string_view text) const
-{
+void CDateType::Parse(CValue& v, std::string_view text) const {
     text = text.substr(0, 10);
     if (text.empty()) {
         Clear(v);
@@ -110,34 +101,32 @@ void CDateType::Parse(CValue& v, std::string_view text) const
     v.year = year;
 }
 
-void CDateType::Convert(CValue& target, const CValue& source) const
-{
+void CDateType::Convert(CValue& target, const CValue& source) const {
     switch (source.kind) {
-    case ValueKind::Date:
-        target.day = source.day;
-        target.month = source.month;
-        target.year = source.year;
-        break;
-    case ValueKind::DayMonth:
-        // An empty day and month stay empty rather than becoming day 0 of the year.
-        if (source.day == 0 && source.month == 0) {
-            Clear(target);
-        } else {
+        case ValueKind::Date:
             target.day = source.day;
             target.month = source.month;
-            target.year = ProgramYear();
-        }
-        break;
-    case ValueKind::String:
-        Parse(target, source.text);
-        break;
-    default:
-        break;
+            target.year = source.year;
+            break;
+        case ValueKind::DayMonth:
+            // An empty day and month stay empty rather than becoming day 0 of the year.
+            if (source.day == 0 && source.month == 0) {
+                Clear(target);
+            } else {
+                target.day = source.day;
+                target.month = source.month;
+                target.year = ProgramYear();
+            }
+            break;
+        case ValueKind::String:
+            Parse(target, source.text);
+            break;
+        default:
+            break;
     }
 }
 
-void CDateType::Format(const CValue& v, const char* word, std::string& out) const
-{
+void CDateType::Format(const CValue& v, const char* word, std::string& out) const {
     if (IsEmpty(v)) {
         out.clear();
         return;
@@ -145,8 +134,7 @@ void CDateType::Format(const CValue& v, const char* word, std::string& out) cons
     const bool yearFirst = word && (SameWord(word, "JJJJMMDD") || SameWord(word, "JJJJ-MM-DD"));
     const bool dashed = word && (SameWord(word, "DD-MM-JJJJ") || SameWord(word, "JJJJ-MM-DD"));
     const bool known = !word || yearFirst || dashed || SameWord(word, "DDMMJJJJ") || SameWord(word, "DDMMEEJJ");
-    if (!known)
-        return;
+    if (!known) return;
     const char* separator = dashed ? "-" : "";
     out.clear();
     if (yearFirst) {
@@ -164,36 +152,43 @@ void CDateType::Format(const CValue& v, const char* word, std::string& out) cons
     }
 }
 
-bool CDateType::Equal(const CValue& a, const CValue& b) const { return CompareDates(a, b) == 0; }
-bool CDateType::LessOrEqual(const CValue& a, const CValue& b) const { return CompareDates(a, b) <= 0; }
-bool CDateType::GreaterOrEqual(const CValue& a, const CValue& b) const { return CompareDates(a, b) >= 0; }
-bool CDateType::Less(const CValue& a, const CValue& b) const { return CompareDates(a, b) < 0; }
-bool CDateType::Greater(const CValue& a, const CValue& b) const { return CompareDates(a, b) > 0; }
+bool CDateType::Equal(const CValue& a, const CValue& b) const {
+    return CompareDates(a, b) == 0;
+}
+bool CDateType::LessOrEqual(const CValue& a, const CValue& b) const {
+    return CompareDates(a, b) <= 0;
+}
+bool CDateType::GreaterOrEqual(const CValue& a, const CValue& b) const {
+    return CompareDates(a, b) >= 0;
+}
+bool CDateType::Less(const CValue& a, const CValue& b) const {
+    return CompareDates(a, b) < 0;
+}
+bool CDateType::Greater(const CValue& a, const CValue& b) const {
+    return CompareDates(a, b) > 0;
+}
 
 // ---- DayMonth -----------------------------------------------------------
 
-bool CDayMonthType::Validate(const CValue& v, int& message) const
-{
+bool CDayMonthType::Validate(const CValue& v, int& message) const {
     message = 0;
-    if (IsEmpty(v))
-        return true;
-    const bool ok = v.month >= 1 && v.month <= 12 && v.day >= 1 &&
-                    (v.day < 29 || v.day <= DaysInMonth(v.month, ProgramYear()));
-    if (!ok)
-        message = 1005;
+    if (IsEmpty(v)) return true;
+    const bool ok =
+        v.month >= 1 && v.month <= 12 && v.day >= 1 && (v.day < 29 || v.day <= DaysInMonth(v.month, ProgramYear()));
+    if (!ok) message = 1005;
     return ok;
 }
 
-bool CDayMonthType::IsEmpty(const CValue& v) const { return v.day == 0 && v.month == 0; }
+bool CDayMonthType::IsEmpty(const CValue& v) const {
+    return v.day == 0 && v.month == 0;
+}
 
-void CDayMonthType::Clear(CValue& v) const
-{
+void CDayMonthType::Clear(CValue& v) const {
     v.day = 0;
     v.month = 0;
 }
 
-void CDayMonthType::Parse(CValue& v, std::string_view text) const
-{
+void CDayMonthType::Parse(CValue& v, std::string_view text) const {
     text = text.substr(0, 5);
     if (text.empty()) {
         Clear(v);
@@ -209,24 +204,22 @@ void CDayMonthType::Parse(CValue& v, std::string_view text) const
     v.month = ok ? month : -1;
 }
 
-void CDayMonthType::Convert(CValue& target, const CValue& source) const
-{
+void CDayMonthType::Convert(CValue& target, const CValue& source) const {
     switch (source.kind) {
-    case ValueKind::Date:
-    case ValueKind::DayMonth:
-        target.day = source.day;
-        target.month = source.month;
-        break;
-    case ValueKind::String:
-        Parse(target, source.text);
-        break;
-    default:
-        break;
+        case ValueKind::Date:
+        case ValueKind::DayMonth:
+            target.day = source.day;
+            target.month = source.month;
+            break;
+        case ValueKind::String:
+            Parse(target, source.text);
+            break;
+        default:
+            break;
     }
 }
 
-void CDayMonthType::Format(const CValue& v, const char* word, std::string& out) const
-{
+void CDayMonthType::Format(const CValue& v, const char* word, std::string& out) const {
     if (IsEmpty(v)) {
         out.clear();
         return;
@@ -238,8 +231,7 @@ void CDayMonthType::Format(const CValue& v, const char* word, std::string& out) 
     } else if (SameWord(word, "MMDD") || SameWord(word, "MM-DD")) {
         out.clear();
         AppendPadded(out, v.month, 2);
-        if (word[2] == '-')
-            out += '-';
+        if (word[2] == '-') out += '-';
         AppendPadded(out, v.day, 2);
     } else if (SameWord(word, "DDMM")) {
         out.clear();
@@ -248,24 +240,31 @@ void CDayMonthType::Format(const CValue& v, const char* word, std::string& out) 
     }
 }
 
-bool CDayMonthType::Equal(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) == 0; }
-bool CDayMonthType::LessOrEqual(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) <= 0; }
-bool CDayMonthType::GreaterOrEqual(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) >= 0; }
-bool CDayMonthType::Less(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) < 0; }
-bool CDayMonthType::Greater(const CValue& a, const CValue& b) const { return CompareDayMonths(a, b) > 0; }
+bool CDayMonthType::Equal(const CValue& a, const CValue& b) const {
+    return CompareDayMonths(a, b) == 0;
+}
+bool CDayMonthType::LessOrEqual(const CValue& a, const CValue& b) const {
+    return CompareDayMonths(a, b) <= 0;
+}
+bool CDayMonthType::GreaterOrEqual(const CValue& a, const CValue& b) const {
+    return CompareDayMonths(a, b) >= 0;
+}
+bool CDayMonthType::Less(const CValue& a, const CValue& b) const {
+    return CompareDayMonths(a, b) < 0;
+}
+bool CDayMonthType::Greater(const CValue& a, const CValue& b) const {
+    return CompareDayMonths(a, b) > 0;
+}
 
 // Days from b to a, both counted, with the program year's month lengths.
-CValue CDayMonthType::Subtract(const CValue& a, const CValue& b) const
-{
+CValue CDayMonthType::Subtract(const CValue& a, const CValue& b) const {
     int message = 0;
-    if (b.kind != ValueKind::DayMonth || IsEmpty(a) || IsEmpty(b) || !Validate(a, message) ||
-        !Validate(b, message) || Less(a, b))
+    if (b.kind != ValueKind::DayMonth || IsEmpty(a) || IsEmpty(b) || !Validate(a, message) || !Validate(b, message) ||
+        Less(a, b))
         return CValue::OfKind(ValueKind::Number);
     const int year = ProgramYear();
-    if (a.month == b.month)
-        return MakeNumberResult(a.day - b.day + 1);
+    if (a.month == b.month) return MakeNumberResult(a.day - b.day + 1);
     int days = DaysInMonth(b.month, year) - b.day + 1;
-    for (int m = b.month + 1; m < a.month; ++m)
-        days += DaysInMonth(m, year);
+    for (int m = b.month + 1; m < a.month; ++m) days += DaysInMonth(m, year);
     return MakeNumberResult(days + a.day);
 }

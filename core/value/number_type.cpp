@@ -2,8 +2,7 @@
 
 #include "core/value/value_types.h"
 
-CValue MakeNumberResult(double value)
-{
+CValue MakeNumberResult(double value) {
     CValue v;
     v.kind = ValueKind::Number;
     v.number = value;
@@ -14,14 +13,14 @@ CValue MakeNumberResult(double value)
 
 namespace {
 
-bool IsZero(double x) { return std::fabs(x) < kValueTolerance; }
+bool IsZero(double x) {
+    return std::fabs(x) < kValueTolerance;
+}
 
 // The right operand as a plain double; callers convert mixed kinds first,
 // this only guards direct calls with another kind.
-double NumberOf(const CValue& v)
-{
-    if (v.kind == ValueKind::Number)
-        return v.number;
+double NumberOf(const CValue& v) {
+    if (v.kind == ValueKind::Number) return v.number;
     CValue converted = CValue::OfKind(ValueKind::Number);
     converted.ConvertFrom(v);
     return converted.number;
@@ -29,10 +28,9 @@ double NumberOf(const CValue& v)
 
 }  // namespace
 
-bool CNumberType::Validate(const CValue& v, int& message) const
-{
-    const bool inRange = IsEmpty(v) ||
-        (v.number >= kNumberMin - kValueTolerance && v.number <= kNumberMax + kValueTolerance);
+bool CNumberType::Validate(const CValue& v, int& message) const {
+    const bool inRange =
+        IsEmpty(v) || (v.number >= kNumberMin - kValueTolerance && v.number <= kNumberMax + kValueTolerance);
     if (v.decimals < 9 && inRange) {
         message = 0;
         return true;
@@ -41,40 +39,41 @@ bool CNumberType::Validate(const CValue& v, int& message) const
     return false;
 }
 
-bool CNumberType::IsEmpty(const CValue& v) const { return v.number == kEmptyNumber; }
+bool CNumberType::IsEmpty(const CValue& v) const {
+    return v.number == kEmptyNumber;
+}
 
-void CNumberType::Clear(CValue& v) const { v.number = kEmptyNumber; }
+void CNumberType::Clear(CValue& v) const {
+    v.number = kEmptyNumber;
+}
 
-void CNumberType::Parse(CValue& v, std::string_view text) const
-{
+void CNumberType::Parse(CValue& v, std::string_view text) const {
     if (text.empty())
         Clear(v);
     else
         v.number = TextToNumber(text, true);
 }
 
-void CNumberType::Convert(CValue& target, const CValue& source) const
-{
+void CNumberType::Convert(CValue& target, const CValue& source) const {
     switch (source.kind) {
-    case ValueKind::Number:
-        target.number = source.number;
-        break;
-    case ValueKind::String:
-        if (IsBlank(source.text))
-            Clear(target);
-        else
-            Parse(target, source.text);
-        break;
-    case ValueKind::Boolean:
-        target.number = source.boolean ? 1.0 : 0.0;
-        break;
-    default:
-        break;
+        case ValueKind::Number:
+            target.number = source.number;
+            break;
+        case ValueKind::String:
+            if (IsBlank(source.text))
+                Clear(target);
+            else
+                Parse(target, source.text);
+            break;
+        case ValueKind::Boolean:
+            target.number = source.boolean ? 1.0 : 0.0;
+            break;
+        default:
+            break;
     }
 }
 
-void CNumberType::Format(const CValue& v, const char* word, std::string& out) const
-{
+void CNumberType::Format(const CValue& v, const char* word, std::string& out) const {
     if (IsEmpty(v)) {
         out.clear();
         return;
@@ -89,98 +88,88 @@ void CNumberType::Format(const CValue& v, const char* word, std::string& out) co
         return;
     }
     out = NumberToTextDecimals(v.number, v.decimals);
-    if (word && word[0] == 'J')
-        InsertThousandsDots(out);
+    if (word && word[0] == 'J') InsertThousandsDots(out);
 }
 
-bool CNumberType::Equal(const CValue& a, const CValue& b) const
-{
+bool CNumberType::Equal(const CValue& a, const CValue& b) const {
     return IsZero(a.number - NumberOf(b));
 }
 
-bool CNumberType::LessOrEqual(const CValue& a, const CValue& b) const
-{
+bool CNumberType::LessOrEqual(const CValue& a, const CValue& b) const {
     const double y = NumberOf(b);
     return a.number < y || IsZero(a.number - y);
 }
 
-bool CNumberType::GreaterOrEqual(const CValue& a, const CValue& b) const
-{
+bool CNumberType::GreaterOrEqual(const CValue& a, const CValue& b) const {
     const double y = NumberOf(b);
     return a.number > y || IsZero(a.number - y);
 }
 
-bool CNumberType::Less(const CValue& a, const CValue& b) const { return a.number < NumberOf(b); }
+bool CNumberType::Less(const CValue& a, const CValue& b) const {
+    return a.number < NumberOf(b);
+}
 
-bool CNumberType::Greater(const CValue& a, const CValue& b) const { return a.number > NumberOf(b); }
+bool CNumberType::Greater(const CValue& a, const CValue& b) const {
+    return a.number > NumberOf(b);
+}
 
-bool CNumberType::And(const CValue& a, const CValue& b) const
-{
+bool CNumberType::And(const CValue& a, const CValue& b) const {
     return !IsZero(a.number) && !IsZero(NumberOf(b));
 }
 
-bool CNumberType::Or(const CValue& a, const CValue& b) const
-{
+bool CNumberType::Or(const CValue& a, const CValue& b) const {
     return !IsZero(a.number) || !IsZero(NumberOf(b));
 }
 
-bool CNumberType::Not(const CValue& a) const { return IsZero(a.number); }
+bool CNumberType::Not(const CValue& a) const {
+    return IsZero(a.number);
+}
 
-CValue CNumberType::AddAssign(CValue& a, const CValue& b) const
-{
+CValue CNumberType::AddAssign(CValue& a, const CValue& b) const {
     a.number += NumberOf(b);
     return a;
 }
 
-CValue CNumberType::SubtractAssign(CValue& a, const CValue& b) const
-{
+CValue CNumberType::SubtractAssign(CValue& a, const CValue& b) const {
     a.number -= NumberOf(b);
     return a;
 }
 
-CValue CNumberType::Increment(CValue& a) const
-{
+CValue CNumberType::Increment(CValue& a) const {
     a.number += 1.0;
     return a;
 }
 
-CValue CNumberType::Decrement(CValue& a) const
-{
+CValue CNumberType::Decrement(CValue& a) const {
     a.number -= 1.0;
     return a;
 }
 
-CValue CNumberType::Negate(const CValue& a) const { return MakeNumberResult(-a.number); }
+CValue CNumberType::Negate(const CValue& a) const {
+    return MakeNumberResult(-a.number);
+}
 
-CValue CNumberType::Add(const CValue& a, const CValue& b) const
-{
+CValue CNumberType::Add(const CValue& a, const CValue& b) const {
     return MakeNumberResult(a.number + NumberOf(b));
 }
 
-CValue CNumberType::Subtract(const CValue& a, const CValue& b) const
-{
+CValue CNumberType::Subtract(const CValue& a, const CValue& b) const {
     return MakeNumberResult(a.number - NumberOf(b));
 }
 
-CValue CNumberType::Multiply(const CValue& a, const CValue& b) const
-{
+CValue CNumberType::Multiply(const CValue& a, const CValue& b) const {
     return MakeNumberResult(a.number * NumberOf(b));
 }
 
-CValue CNumberType::Divide(const CValue& a, const CValue& b) const
-{
+CValue CNumberType::Divide(const CValue& a, const CValue& b) const {
     const double divisor = NumberOf(b);
-    if (IsZero(divisor))
-        return CValue::OfKind(ValueKind::Number);
+    if (IsZero(divisor)) return CValue::OfKind(ValueKind::Number);
     return MakeNumberResult(a.number / divisor);
 }
 
-void RoundNumber(CValue& value, int mode, int decimals)
-{
-    if (value.kind != ValueKind::Number || value.IsEmpty() || value.amount == 0 || mode == 4)
-        return;
-    if (decimals == 'x')
-        decimals = 0;
+void RoundNumber(CValue& value, int mode, int decimals) {
+    if (value.kind != ValueKind::Number || value.IsEmpty() || value.amount == 0 || mode == 4) return;
+    if (decimals == 'x') decimals = 0;
     const double p = std::pow(10.0, decimals);
     double s = value.number * p;
     if (mode == 1 && s > 0) {

@@ -2,29 +2,26 @@
 
 #include "core/value/value_types.h"
 
-bool CTimeType::Validate(const CValue& v, int& message) const
-{
+bool CTimeType::Validate(const CValue& v, int& message) const {
     message = 0;
-    if (IsEmpty(v))
-        return true;
-    const bool ok = v.hours >= 0 && v.hours <= 24 && v.minutes >= 0 && v.minutes <= 60 &&
-                    v.seconds >= 0 && v.seconds <= 60;
-    if (!ok)
-        message = 1010;
+    if (IsEmpty(v)) return true;
+    const bool ok =
+        v.hours >= 0 && v.hours <= 24 && v.minutes >= 0 && v.minutes <= 60 && v.seconds >= 0 && v.seconds <= 60;
+    if (!ok) message = 1010;
     return ok;
 }
 
-bool CTimeType::IsEmpty(const CValue& v) const { return v.hours == -2 && v.minutes == -2 && v.seconds == -2; }
+bool CTimeType::IsEmpty(const CValue& v) const {
+    return v.hours == -2 && v.minutes == -2 && v.seconds == -2;
+}
 
-void CTimeType::Clear(CValue& v) const
-{
+void CTimeType::Clear(CValue& v) const {
     v.hours = -2;
     v.minutes = -2;
     v.seconds = -2;
 }
 
-void CTimeType::Parse(CValue& v, std::string_view text) const
-{
+void CTimeType::Parse(CValue& v, std::string_view text) const {
     text = text.substr(0, 8);
     if (text.empty()) {
         Clear(v);
@@ -46,8 +43,7 @@ void CTimeType::Parse(CValue& v, std::string_view text) const
     v.seconds = ok ? seconds : -1;
 }
 
-void CTimeType::Convert(CValue& target, const CValue& source) const
-{
+void CTimeType::Convert(CValue& target, const CValue& source) const {
     if (source.kind == ValueKind::String) {
         Parse(target, source.text);
     } else if (source.kind == ValueKind::Time) {
@@ -57,8 +53,7 @@ void CTimeType::Convert(CValue& target, const CValue& source) const
     }
 }
 
-void CTimeType::Format(const CValue& v, const char* word, std::string& out) const
-{
+void CTimeType::Format(const CValue& v, const char* word, std::string& out) const {
     int message = 0;
     if (IsEmpty(v) || !Validate(v, message)) {
         out.clear();
@@ -79,17 +74,14 @@ void CTimeType::Format(const CValue& v, const char* word, std::string& out) cons
     }
     out.clear();
     AppendPadded(out, v.hours, 2);
-    if (colons)
-        out += ':';
+    if (colons) out += ':';
     AppendPadded(out, v.minutes, 2);
     if (withSeconds) {
-        if (colons)
-            out += ':';
+        if (colons) out += ':';
         AppendPadded(out, v.seconds, 2);
     }
 }
 
-bool CTimeType::Equal(const CValue& a, const CValue& b) const
-{
+bool CTimeType::Equal(const CValue& a, const CValue& b) const {
     return a.hours == b.hours && a.minutes == b.minutes && a.seconds == b.seconds;
 }

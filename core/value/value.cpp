@@ -19,69 +19,78 @@ struct Handlers {
     CTimeType time;
 };
 
-const Handlers& AllHandlers()
-{
+const Handlers& AllHandlers() {
     static const Handlers handlers;
     return handlers;
 }
 
 }  // namespace
 
-const CValueType* GetValueType(ValueKind kind)
-{
+const CValueType* GetValueType(ValueKind kind) {
     const Handlers& h = AllHandlers();
     switch (kind) {
-    case ValueKind::Number: return &h.number;
-    case ValueKind::Date: return &h.date;
-    case ValueKind::DayMonth: return &h.dayMonth;
-    case ValueKind::String: return &h.string;
-    case ValueKind::Char: return &h.character;
-    case ValueKind::Boolean: return &h.boolean;
-    case ValueKind::Time: return &h.time;
-    default: return nullptr;  // Undefined, or a kind read from bad input
+        case ValueKind::Number:
+            return &h.number;
+        case ValueKind::Date:
+            return &h.date;
+        case ValueKind::DayMonth:
+            return &h.dayMonth;
+        case ValueKind::String:
+            return &h.string;
+        case ValueKind::Char:
+            return &h.character;
+        case ValueKind::Boolean:
+            return &h.boolean;
+        case ValueKind::Time:
+            return &h.time;
+        default:
+            return nullptr;  // Undefined, or a kind read from bad input
     }
 }
 
-const CValueType* GetValueType(const CValue& v) { return GetValueType(v.kind); }
+const CValueType* GetValueType(const CValue& v) {
+    return GetValueType(v.kind);
+}
 
 // ---- construction -------------------------------------------------------
 
-CValue CValue::FromInt(int64_t value) { return MakeNumberResult(static_cast<double>(value)); }
+CValue CValue::FromInt(int64_t value) {
+    return MakeNumberResult(static_cast<double>(value));
+}
 
-CValue CValue::FromDouble(double value) { return MakeNumberResult(value); }
+CValue CValue::FromDouble(double value) {
+    return MakeNumberResult(value);
+}
 
-CValue CValue::FromChar(char c)
-{
+CValue CValue::FromChar(char c) {
     CValue v = OfKind(ValueKind::Char);
     v.character = c;
     return v;
 }
 
-CValue CValue::FromBool(bool b)
-{
+CValue CValue::FromBool(bool b) {
     CValue v = OfKind(ValueKind::Boolean);
     v.boolean = b ? 1 : 0;
     return v;
 }
 
-CValue CValue::FromText(std::string_view text) { return FromTextAs(ValueKind::String, text); }
+CValue CValue::FromText(std::string_view text) {
+    return FromTextAs(ValueKind::String, text);
+}
 
-CValue CValue::OfKind(ValueKind kind)
-{
+CValue CValue::OfKind(ValueKind kind) {
     CValue v;
     v.SetKind(kind);
     return v;
 }
 
-CValue CValue::FromTextAs(ValueKind kind, std::string_view text)
-{
+CValue CValue::FromTextAs(ValueKind kind, std::string_view text) {
     CValue v = OfKind(kind);
     v.SetText(text);
     return v;
 }
 
-CValue CValue::FromDate(int day, int month, int year)
-{
+CValue CValue::FromDate(int day, int month, int year) {
     CValue v = OfKind(ValueKind::Date);
     v.day = day;
     v.month = month;
@@ -89,115 +98,98 @@ CValue CValue::FromDate(int day, int month, int year)
     return v;
 }
 
-void CValue::CopyFrom(const CValue& other)
-{
-    if (this != &other)
-        *this = other;
+void CValue::CopyFrom(const CValue& other) {
+    if (this != &other) *this = other;
 }
 
-void CValue::SetKind(ValueKind newKind)
-{
-    if (kind != ValueKind::Undefined)
-        return;
+void CValue::SetKind(ValueKind newKind) {
+    if (kind != ValueKind::Undefined) return;
     const CValueType* handler = GetValueType(newKind);
-    if (!handler)
-        return;
+    if (!handler) return;
     *this = CValue();
     kind = newKind;
-    if (newKind == ValueKind::Number)
-        amount = 1;
+    if (newKind == ValueKind::Number) amount = 1;
     handler->Clear(*this);
 }
 
 // ---- value operations ---------------------------------------------------
 
-bool CValue::Validate(int& message) const
-{
+bool CValue::Validate(int& message) const {
     message = 0;
     const CValueType* handler = GetValueType(*this);
     return handler ? handler->Validate(*this, message) : true;
 }
 
-bool CValue::IsEmpty() const
-{
+bool CValue::IsEmpty() const {
     const CValueType* handler = GetValueType(*this);
     return handler ? handler->IsEmpty(*this) : true;
 }
 
-void CValue::Clear()
-{
-    if (const CValueType* handler = GetValueType(*this))
-        handler->Clear(*this);
+void CValue::Clear() {
+    if (const CValueType* handler = GetValueType(*this)) handler->Clear(*this);
 }
 
-void CValue::SetText(std::string_view newText)
-{
-    if (const CValueType* handler = GetValueType(*this))
-        handler->Parse(*this, newText);
+void CValue::SetText(std::string_view newText) {
+    if (const CValueType* handler = GetValueType(*this)) handler->Parse(*this, newText);
 }
 
-void CValue::Format(const char* word, std::string& out) const
-{
+void CValue::Format(const char* word, std::string& out) const {
     if (const CValueType* handler = GetValueType(*this))
         handler->Format(*this, word, out);
     else
         out.clear();
 }
 
-std::string CValue::ToText() const
-{
+std::string CValue::ToText() const {
     std::string out;
     Format(nullptr, out);
     return out;
 }
 
-bool CValue::IsAmount() const { return kind == ValueKind::Number && amount == 1; }
+bool CValue::IsAmount() const {
+    return kind == ValueKind::Number && amount == 1;
+}
 
-bool CValue::IsOutOfRange() const
-{
-    if (kind != ValueKind::Number || IsEmpty())
-        return false;
+bool CValue::IsOutOfRange() const {
+    if (kind != ValueKind::Number || IsEmpty()) return false;
     return number > kNumberMax || number < kNumberMin;
 }
 
 namespace {
 
-int64_t DaysBeforeMonth(int month, int year)
-{
+int64_t DaysBeforeMonth(int month, int year) {
     int64_t days = 0;
     const int last = std::min(month, 13);
-    for (int m = 1; m < last; ++m)
-        days += DaysInMonth(m, year);
+    for (int m = 1; m < last; ++m) days += DaysInMonth(m, year);
     return days;
 }
 
-int32_t ClampToInt32(int64_t n)
-{
+int32_t ClampToInt32(int64_t n) {
     return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
 
-int32_t CValue::DayNumber() const
-{
-    if (kind != ValueKind::Date)
-        return 0;
+int32_t CValue::DayNumber() const {
+    if (kind != ValueKind::Date) return 0;
     return ClampToInt32(int64_t{year} * 365 + DaysBeforeMonth(month, year) + day);
 }
 
-int32_t CValue::DayOfYear(int inYear) const
-{
+int32_t CValue::DayOfYear(int inYear) const {
     return ClampToInt32(DaysBeforeMonth(month, inYear) + day);
 }
 
-const char* CValue::CurrencyCode() const { return "EUR"; }
+const char* CValue::CurrencyCode() const {
+    return "EUR";
+}
 
-const char* CValue::CurrencyLetter() const { return "e"; }
+const char* CValue::CurrencyLetter() const {
+    return "e";
+}
 
 // ---- assignment ---------------------------------------------------------
 
-CValue& CValue::ConvertFrom(const CValue& source)
-{
+CValue& CValue::ConvertFrom(const CValue& source) {
     if (kind == ValueKind::Undefined) {
         SetKind(source.kind);
         if (kind == ValueKind::Number) {
@@ -209,8 +201,7 @@ CValue& CValue::ConvertFrom(const CValue& source)
         }
     }
     const CValueType* handler = GetValueType(*this);
-    if (!handler)
-        return *this;
+    if (!handler) return *this;
     if (GetValueType(source) == nullptr)
         handler->Clear(*this);
     else
@@ -218,50 +209,42 @@ CValue& CValue::ConvertFrom(const CValue& source)
     return *this;
 }
 
-CValue CValue::AssignConverted(const CValue& source) { return ConvertFrom(source); }
+CValue CValue::AssignConverted(const CValue& source) {
+    return ConvertFrom(source);
+}
 
-CValue CValue::AddAssign(const CValue& b)
-{
+CValue CValue::AddAssign(const CValue& b) {
     switch (kind) {
-    case ValueKind::Undefined:
-        return AssignConverted(b);
-    case ValueKind::Number:
-    case ValueKind::String: {
-        if (b.IsEmpty())
-            return *this;
-        if (IsEmpty())
+        case ValueKind::Undefined:
             return AssignConverted(b);
-        CValue converted = OfKind(kind);
-        converted.ConvertFrom(b);
-        if (converted.IsEmpty())  // b had no value of this kind
+        case ValueKind::Number:
+        case ValueKind::String: {
+            if (b.IsEmpty()) return *this;
+            if (IsEmpty()) return AssignConverted(b);
+            CValue converted = OfKind(kind);
+            converted.ConvertFrom(b);
+            if (converted.IsEmpty())  // b had no value of this kind
+                return *this;
+            return GetValueType(*this)->AddAssign(*this, converted);
+        }
+        default:
             return *this;
-        return GetValueType(*this)->AddAssign(*this, converted);
-    }
-    default:
-        return *this;
     }
 }
 
-CValue& CValue::Increment()
-{
-    if (kind == ValueKind::Number && !IsEmpty())
-        GetValueType(*this)->Increment(*this);
+CValue& CValue::Increment() {
+    if (kind == ValueKind::Number && !IsEmpty()) GetValueType(*this)->Increment(*this);
     return *this;
 }
 
-CValue& CValue::Decrement()
-{
-    if (kind == ValueKind::Number && !IsEmpty())
-        GetValueType(*this)->Decrement(*this);
+CValue& CValue::Decrement() {
+    if (kind == ValueKind::Number && !IsEmpty()) GetValueType(*this)->Decrement(*this);
     return *this;
 }
 
-CValue CValue::Negate() const
-{
-    if (IsEmpty())
-        return *this;
-    if (kind == ValueKind::Number)
-        return GetValueType(*this)->Negate(*this);
+CValue CValue::Negate() const {
+    if (IsEmpty()) return *this;
+    if (kind == ValueKind::Number) return GetValueType(*this)->Negate(*this);
     return CValue();
 }
 
@@ -269,21 +252,57 @@ CValue CValue::Negate() const
 
 CValueType::~CValueType() = default;
 
-bool CValueType::NotEqual(const CValue& a, const CValue& b) const { return !ValueEquals(a, b); }
-bool CValueType::Equal(const CValue&, const CValue&) const { return false; }
-bool CValueType::LessOrEqual(const CValue&, const CValue&) const { return false; }
-bool CValueType::GreaterOrEqual(const CValue&, const CValue&) const { return false; }
-bool CValueType::Less(const CValue&, const CValue&) const { return false; }
-bool CValueType::Greater(const CValue&, const CValue&) const { return false; }
-bool CValueType::And(const CValue&, const CValue&) const { return false; }
-bool CValueType::Or(const CValue&, const CValue&) const { return false; }
-bool CValueType::Not(const CValue&) const { return false; }
-CValue CValueType::AddAssign(CValue&, const CValue&) const { return CValue(); }
-CValue CValueType::SubtractAssign(CValue&, const CValue&) const { return CValue(); }
-CValue CValueType::Increment(CValue&) const { return CValue(); }
-CValue CValueType::Decrement(CValue&) const { return CValue(); }
-CValue CValueType::Negate(const CValue&) const { return CValue(); }
-CValue CValueType::Add(const CValue&, const CValue&) const { return CValue(); }
-CValue CValueType::Subtract(const CValue&, const CValue&) const { return CValue(); }
-CValue CValueType::Multiply(const CValue&, const CValue&) const { return CValue(); }
-CValue CValueType::Divide(const CValue&, const CValue&) const { return CValue(); }
+bool CValueType::NotEqual(const CValue& a, const CValue& b) const {
+    return !ValueEquals(a, b);
+}
+bool CValueType::Equal(const CValue&, const CValue&) const {
+    return false;
+}
+bool CValueType::LessOrEqual(const CValue&, const CValue&) const {
+    return false;
+}
+bool CValueType::GreaterOrEqual(const CValue&, const CValue&) const {
+    return false;
+}
+bool CValueType::Less(const CValue&, const CValue&) const {
+    return false;
+}
+bool CValueType::Greater(const CValue&, const CValue&) const {
+    return false;
+}
+bool CValueType::And(const CValue&, const CValue&) const {
+    return false;
+}
+bool CValueType::Or(const CValue&, const CValue&) const {
+    return false;
+}
+bool CValueType::Not(const CValue&) const {
+    return false;
+}
+CValue CValueType::AddAssign(CValue&, const CValue&) const {
+    return CValue();
+}
+CValue CValueType::SubtractAssign(CValue&, const CValue&) const {
+    return CValue();
+}
+CValue CValueType::Increment(CValue&) const {
+    return CValue();
+}
+CValue CValueType::Decrement(CValue&) const {
+    return CValue();
+}
+CValue CValueType::Negate(const CValue&) const {
+    return CValue();
+}
+CValue CValueType::Add(const CValue&, const CValue&) const {
+    return CValue();
+}
+CValue CValueType::Subtract(const CValue&, const CValue&) const {
+    return CValue();
+}
+CValue CValueType::Multiply(const CValue&, const CValue&) const {
+    return CValue();
+}
+CValue CValueType::Divide(const CValue&, const CValue&) const {
+    return CValue();
+}

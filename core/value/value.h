@@ -54,12 +54,12 @@ struct CValue {
     CValue() = default;
 
     // Construction.
-    static CValue FromInt(int64_t value);          // Number, amount 1, 0 decimals
-    static CValue FromDouble(double value);        // Number, amount 1, 0 decimals
+    static CValue FromInt(int64_t value);    // Number, amount 1, 0 decimals
+    static CValue FromDouble(double value);  // Number, amount 1, 0 decimals
     static CValue FromChar(char c);
     static CValue FromBool(bool b);
-    static CValue FromText(std::string_view text); // String parsed from text
-    static CValue OfKind(ValueKind kind);          // the kind's empty value
+    static CValue FromText(std::string_view text);  // String parsed from text
+    static CValue OfKind(ValueKind kind);           // the kind's empty value
     static CValue FromTextAs(ValueKind kind, std::string_view text);
     static CValue FromDate(int day, int month, int year);  // both flags 0
     void CopyFrom(const CValue& other);
@@ -120,31 +120,31 @@ extern const CValue g_undefinedValue;
 // comparisons and logic, Undefined for the arithmetic.
 class CValueType {
 public:
-    virtual ~CValueType();                                                        // 0
-    virtual bool Validate(const CValue& v, int& message) const = 0;              // 1
-    virtual bool IsEmpty(const CValue& v) const = 0;                              // 2
-    virtual void Clear(CValue& v) const = 0;                                      // 3
-    virtual void Parse(CValue& v, std::string_view text) const = 0;               // 4
-    virtual void Convert(CValue& target, const CValue& source) const = 0;        // 5
+    virtual ~CValueType();                                                               // 0
+    virtual bool Validate(const CValue& v, int& message) const = 0;                      // 1
+    virtual bool IsEmpty(const CValue& v) const = 0;                                     // 2
+    virtual void Clear(CValue& v) const = 0;                                             // 3
+    virtual void Parse(CValue& v, std::string_view text) const = 0;                      // 4
+    virtual void Convert(CValue& target, const CValue& source) const = 0;                // 5
     virtual void Format(const CValue& v, const char* word, std::string& out) const = 0;  // 6
-    virtual bool NotEqual(const CValue& a, const CValue& b) const;                // 7
-    virtual bool Equal(const CValue& a, const CValue& b) const;                   // 8
-    virtual bool LessOrEqual(const CValue& a, const CValue& b) const;             // 9
-    virtual bool GreaterOrEqual(const CValue& a, const CValue& b) const;          // 10
-    virtual bool Less(const CValue& a, const CValue& b) const;                    // 11
-    virtual bool Greater(const CValue& a, const CValue& b) const;                 // 12
-    virtual bool And(const CValue& a, const CValue& b) const;                     // 13
-    virtual bool Or(const CValue& a, const CValue& b) const;                      // 14
-    virtual bool Not(const CValue& a) const;                                      // 15
-    virtual CValue AddAssign(CValue& a, const CValue& b) const;                   // 16
-    virtual CValue SubtractAssign(CValue& a, const CValue& b) const;              // 17
-    virtual CValue Increment(CValue& a) const;                                    // 18
-    virtual CValue Decrement(CValue& a) const;                                    // 19
-    virtual CValue Negate(const CValue& a) const;                                 // 20
-    virtual CValue Add(const CValue& a, const CValue& b) const;                   // 21
-    virtual CValue Subtract(const CValue& a, const CValue& b) const;              // 22
-    virtual CValue Multiply(const CValue& a, const CValue& b) const;              // 23
-    virtual CValue Divide(const CValue& a, const CValue& b) const;                // 24
+    virtual bool NotEqual(const CValue& a, const CValue& b) const;                       // 7
+    virtual bool Equal(const CValue& a, const CValue& b) const;                          // 8
+    virtual bool LessOrEqual(const CValue& a, const CValue& b) const;                    // 9
+    virtual bool GreaterOrEqual(const CValue& a, const CValue& b) const;                 // 10
+    virtual bool Less(const CValue& a, const CValue& b) const;                           // 11
+    virtual bool Greater(const CValue& a, const CValue& b) const;                        // 12
+    virtual bool And(const CValue& a, const CValue& b) const;                            // 13
+    virtual bool Or(const CValue& a, const CValue& b) const;                             // 14
+    virtual bool Not(const CValue& a) const;                                             // 15
+    virtual CValue AddAssign(CValue& a, const CValue& b) const;                          // 16
+    virtual CValue SubtractAssign(CValue& a, const CValue& b) const;                     // 17
+    virtual CValue Increment(CValue& a) const;                                           // 18
+    virtual CValue Decrement(CValue& a) const;                                           // 19
+    virtual CValue Negate(const CValue& a) const;                                        // 20
+    virtual CValue Add(const CValue& a, const CValue& b) const;                          // 21
+    virtual CValue Subtract(const CValue& a, const CValue& b) const;                     // 22
+    virtual CValue Multiply(const CValue& a, const CValue& b) const;                     // 23
+    virtual CValue Divide(const CValue& a, const CValue& b) const;                       // 24
 };
 
 // The handler of the value's kind; nullptr for Undefined or an unknown kind.

@@ -8,17 +8,18 @@
 #include "tools/archive_builder/archive_sources.h"
 #include "tools/archive_builder/windows1252.h"
 
-TEST(Windows1252Conversion, MapsEveryCharacterTheCodePageHolds)
-{
+TEST(Windows1252Conversion, MapsEveryCharacterTheCodePageHolds) {
     struct Case {
         const char* utf8;
         const char* expected;
     };
     const Case cases[] = {
         {"Kroost\r\nvergoeding\t~", "Kroost\r\nvergoeding\t~"},
-        {"\xC2\xA0\xC3\xA9\xC3\xBF", "\xA0\xE9\xFF"}, // no-break space, e acute, y diaeresis
+        {"\xC2\xA0\xC3\xA9\xC3\xBF", "\xA0\xE9\xFF"},  // no-break space, e acute, y diaeresis
         {"\xE2\x82\xAC \xC5\xA0 \xE2\x80\x9C\xE2\x80\x9D \xC5\xB8", "\x80 \x8A \x93\x94 \x9F"},
-        {"\xEF\xBB\xBF" "bom", "bom"}, // a leading byte-order mark is dropped
+        {"\xEF\xBB\xBF"
+         "bom",
+         "bom"},  // a leading byte-order mark is dropped
     };
     for (const Case& c : cases) {
         std::string out;
@@ -28,8 +29,7 @@ TEST(Windows1252Conversion, MapsEveryCharacterTheCodePageHolds)
     }
 }
 
-TEST(Windows1252Conversion, RefusesWithLineAndReason)
-{
+TEST(Windows1252Conversion, RefusesWithLineAndReason) {
     struct Case {
         std::string utf8;
         size_t line;
@@ -38,10 +38,10 @@ TEST(Windows1252Conversion, RefusesWithLineAndReason)
     const Case cases[] = {
         {"a\nb\n\xE2\x86\x92", 3, "character U+2192 has no Windows-1252 form"},
         {"\xC2\x81", 1, "character U+0081 has no Windows-1252 form"},
-        {"ok\n\xE9t\xE9", 2, "invalid UTF-8"}, // Latin-1, not UTF-8
-        {"\xC0\xAF", 1, "invalid UTF-8"}, // overlong
-        {"\xED\xA0\x80", 1, "invalid UTF-8"}, // surrogate
-        {"x\xE2\x82", 1, "invalid UTF-8"}, // cut short
+        {"ok\n\xE9t\xE9", 2, "invalid UTF-8"},  // Latin-1, not UTF-8
+        {"\xC0\xAF", 1, "invalid UTF-8"},       // overlong
+        {"\xED\xA0\x80", 1, "invalid UTF-8"},   // surrogate
+        {"x\xE2\x82", 1, "invalid UTF-8"},      // cut short
         {"a\xEF\xBB\xBF", 1, "character U+FEFF has no Windows-1252 form"},
     };
     for (const Case& c : cases) {
@@ -55,8 +55,7 @@ TEST(Windows1252Conversion, RefusesWithLineAndReason)
 
 class ArchiveBuilderTest : public ArchiveTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ArchiveTest::SetUp();
         sources = folder + "sources/";
         std::filesystem::create_directory(sources);
@@ -64,9 +63,8 @@ protected:
     std::string sources;
 };
 
-TEST_F(ArchiveBuilderTest, FolderBecomesAnArchiveOfConvertedTextsAndPlainPictures)
-{
-    const std::string picture("BM\xC3\xA9\0\xFF", 6); // looks like UTF-8 in part; must stay as is
+TEST_F(ArchiveBuilderTest, FolderBecomesAnArchiveOfConvertedTextsAndPlainPictures) {
+    const std::string picture("BM\xC3\xA9\0\xFF", 6);  // looks like UTF-8 in part; must stay as is
     WriteText(sources + "Melding.h", "4100 \"Geen tekst \xE2\x82\xAC\"\n");
     WriteText(sources + "munt_eur.BMP", picture);
     WriteText(sources + ".melding.h.swp", "\xFF");
@@ -95,8 +93,7 @@ TEST_F(ArchiveBuilderTest, FolderBecomesAnArchiveOfConvertedTextsAndPlainPicture
     EXPECT_EQ(std::string(bytes, size - 1), picture);
 }
 
-TEST_F(ArchiveBuilderTest, RebuildingReplacesTheWholeArchive)
-{
+TEST_F(ArchiveBuilderTest, RebuildingReplacesTheWholeArchive) {
     const std::string path = folder + "qv2008.mld";
     const std::string header = ArchiveHeaderName("Meldingen QV2008");
     BuildArchive(path, header, {{"A", "one"}, {"B", "two"}});
@@ -113,8 +110,7 @@ TEST_F(ArchiveBuilderTest, RebuildingReplacesTheWholeArchive)
     EXPECT_EQ(empty.GetEntryCount(), 0);
 }
 
-TEST_F(ArchiveBuilderTest, RefusedSourcesNameTheFile)
-{
+TEST_F(ArchiveBuilderTest, RefusedSourcesNameTheFile) {
     struct Case {
         const char* fileName;
         std::string content;
@@ -148,8 +144,7 @@ TEST_F(ArchiveBuilderTest, RefusedSourcesNameTheFile)
     EXPECT_FALSE(ReadArchiveSources(folder + "absent", items, error));
 }
 
-TEST(ArchiveBuilder, BinaryIsDecidedByExtension)
-{
+TEST(ArchiveBuilder, BinaryIsDecidedByExtension) {
     for (const char* name : {"logo.bmp", "MUNT_EUR.BMP", "a.png", "b.JPG", "c.jpeg", "d.gif", "e.ico"})
         EXPECT_TRUE(IsBinarySource(name)) << name;
     for (const char* name : {"MELDING.H", "ediframe.txt", "MENU", "bmp", "logo.bmp.txt"})

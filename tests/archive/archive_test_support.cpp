@@ -14,36 +14,30 @@
 namespace fs = std::filesystem;
 using namespace archive_format;
 
-std::string MakeScratchFolder()
-{
+std::string MakeScratchFolder() {
     return MakeTestScratchFolder("archive");
 }
 
-std::vector<uint8_t> ReadBytes(const std::string& path)
-{
+std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void WriteText(const std::string& path, const std::string& text)
-{
+void WriteText(const std::string& path, const std::string& text) {
     WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-void BuildArchive(const std::string& path, const std::string& headerName, const std::vector<ArchiveItemSource>& items)
-{
+void BuildArchive(const std::string& path, const std::string& headerName, const std::vector<ArchiveItemSource>& items) {
     std::string error;
     EXPECT_TRUE(BuildComponentArchive(path, headerName, items, error)) << error;
 }
 
-void EditDirectory(std::vector<uint8_t>& archive, const std::function<void(std::vector<RawEntry>&)>& edit)
-{
+void EditDirectory(std::vector<uint8_t>& archive, const std::function<void(std::vector<RawEntry>&)>& edit) {
     uint8_t header[kHeaderSize];
     std::memcpy(header, archive.data() + kBlockPrefixSize, kHeaderSize);
     UnscrambleBytes(header, kHeaderSize, archive[0]);
@@ -70,14 +64,12 @@ void EditDirectory(std::vector<uint8_t>& archive, const std::function<void(std::
     ScrambleBytes(block, count * kEntrySize, key);
 }
 
-void ArchiveTest::SetUp()
-{
+void ArchiveTest::SetUp() {
     folder = MakeScratchFolder();
     SetArchiveFailureHandler([this](const std::string& path) { failures.push_back(path); });
 }
 
-void ArchiveTest::TearDown()
-{
+void ArchiveTest::TearDown() {
     SetArchiveFailureHandler(nullptr);
     std::error_code ignored;
     fs::remove_all(folder, ignored);

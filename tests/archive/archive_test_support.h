@@ -37,5 +37,5 @@ protected:
     void TearDown() override;
 
     std::string folder;
-    std::vector<std::string> failures; // paths reported as corrupt
+    std::vector<std::string> failures;  // paths reported as corrupt
 };

@@ -19,8 +19,7 @@ const std::string kHeader = "Meldingen QV2008\r\n\x1a";
 
 // A text with a Windows-1252 euro sign, a picture with bytes that are not
 // text, and an empty item.
-std::vector<ArchiveItemSource> SampleItems()
-{
+std::vector<ArchiveItemSource> SampleItems() {
     return {
         {"EMPTY.TXT", ""},
         {"LOGO.BMP", std::string("BM\0\xFF\x80 tail", 9)},
@@ -30,15 +29,13 @@ std::vector<ArchiveItemSource> SampleItems()
 
 class ComponentArchiveTest : public ArchiveTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ArchiveTest::SetUp();
         path = folder + "qv2008.mld";
         BuildArchive(path, kHeader, SampleItems());
     }
 
-    bool Opens(const std::string& expectedHeader = kHeader)
-    {
+    bool Opens(const std::string& expectedHeader = kHeader) {
         const size_t before = failures.size();
         CComponentArchive archive(path, expectedHeader, 'R');
         EXPECT_EQ(failures.size() - before, archive.IsOpen() ? 0u : 1u) << "a failed opening is reported once";
@@ -48,20 +45,18 @@ protected:
     std::string path;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ComponentArchiveTest, BuiltArchiveOpensAndGivesEveryItemByAnyCase)
-{
+TEST_F(ComponentArchiveTest, BuiltArchiveOpensAndGivesEveryItemByAnyCase) {
     CComponentArchive archive(path, kHeader, 'R');
     ASSERT_TRUE(archive.IsOpen());
     EXPECT_EQ(archive.GetEntryCount(), 3);
 
     for (const ArchiveItemSource& item : SampleItems()) {
         for (std::string name : {item.name, std::string("x")}) {
-            if (name == "x") { // the same name in lower case
+            if (name == "x") {  // the same name in lower case
                 name = item.name;
-                for (char& c : name)
-                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             }
             size_t size = 0;
             const char* text = archive.LoadItem(name, &size);
@@ -74,8 +69,7 @@ TEST_F(ComponentArchiveTest, BuiltArchiveOpensAndGivesEveryItemByAnyCase)
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(ComponentArchiveTest, UnknownAndUnusedNamesAnswerNull)
-{
+TEST_F(ComponentArchiveTest, UnknownAndUnusedNamesAnswerNull) {
     CComponentArchive archive(path, kHeader, 'R');
     size_t size = 7;
     EXPECT_EQ(archive.LoadItem("MELDING", &size), nullptr);
@@ -85,15 +79,13 @@ TEST_F(ComponentArchiveTest, UnknownAndUnusedNamesAnswerNull)
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(ComponentArchiveTest, EveryChangedByteFailsTheOpening)
-{
+TEST_F(ComponentArchiveTest, EveryChangedByteFailsTheOpening) {
     const std::vector<uint8_t> sound = ReadBytes(path);
     ASSERT_TRUE(Opens());
     // The empty item comes first; its key byte scrambles nothing.
     const size_t emptyItemKey = DataOffset(3) + 12;
     for (size_t offset = 0; offset < sound.size(); ++offset) {
-        if (offset == emptyItemKey)
-            continue;
+        if (offset == emptyItemKey) continue;
         for (uint8_t change : {0x01, 0x80, 0xFF}) {
             std::vector<uint8_t> damaged = sound;
             damaged[offset] ^= change;
@@ -104,8 +96,7 @@ TEST_F(ComponentArchiveTest, EveryChangedByteFailsTheOpening)
     EXPECT_EQ(failures.front(), path);
 }
 
-TEST_F(ComponentArchiveTest, EveryShortenedFileFailsTheOpening)
-{
+TEST_F(ComponentArchiveTest, EveryShortenedFileFailsTheOpening) {
     const std::vector<uint8_t> sound = ReadBytes(path);
     for (size_t length = 0; length < sound.size(); ++length) {
         WriteBytes(path, std::vector<uint8_t>(sound.begin(), sound.begin() + length));
@@ -113,18 +104,16 @@ TEST_F(ComponentArchiveTest, EveryShortenedFileFailsTheOpening)
     }
 }
 
-TEST_F(ComponentArchiveTest, HeaderNameMustBeTheExpectedOne)
-{
+TEST_F(ComponentArchiveTest, HeaderNameMustBeTheExpectedOne) {
     EXPECT_FALSE(Opens("Meldingen QV2007\r\n\x1a"));
     EXPECT_FALSE(Opens("Meldingen QV2008"));
 
-    CComponentArchive adopting(path, "", 'R'); // no expectation: the read name becomes it
+    CComponentArchive adopting(path, "", 'R');  // no expectation: the read name becomes it
     EXPECT_TRUE(adopting.IsOpen());
     EXPECT_EQ(adopting.GetHeaderName(), kHeader);
 }
 
-TEST_F(ComponentArchiveTest, MissingFileOrNoRegularFileIsReportedWithItsPath)
-{
+TEST_F(ComponentArchiveTest, MissingFileOrNoRegularFileIsReportedWithItsPath) {
     const std::string subfolder = folder + "map.mld";
     const std::string pipe = folder + "pijp.mld";
     ASSERT_EQ(0, mkdir(subfolder.c_str(), 0700));
@@ -151,8 +140,7 @@ TEST_F(ComponentArchiveTest, MissingFileOrNoRegularFileIsReportedWithItsPath)
 
 // Directory edits that keep a matching CRC, so only the bounds checks can
 // catch them.
-TEST_F(ComponentArchiveTest, DirectoryEntriesMustStayInsideTheFile)
-{
+TEST_F(ComponentArchiveTest, DirectoryEntriesMustStayInsideTheFile) {
     const std::vector<uint8_t> sound = ReadBytes(path);
     const auto length = static_cast<uint32_t>(sound.size());
     struct Case {
@@ -180,12 +168,11 @@ TEST_F(ComponentArchiveTest, DirectoryEntriesMustStayInsideTheFile)
     }
 }
 
-TEST_F(ComponentArchiveTest, ItemDamagedAfterOpeningIsReportedAndAnswersNull)
-{
+TEST_F(ComponentArchiveTest, ItemDamagedAfterOpeningIsReportedAndAnswersNull) {
     CComponentArchive archive(path, kHeader, 'R');
     ASSERT_TRUE(archive.IsOpen());
     std::vector<uint8_t> bytes = ReadBytes(path);
-    bytes.back() ^= 0x01; // the last item's last byte, in the same file
+    bytes.back() ^= 0x01;  // the last item's last byte, in the same file
     WriteBytes(path, bytes);
 
     EXPECT_EQ(archive.LoadItem("MELDING.H", nullptr), nullptr);
@@ -193,8 +180,7 @@ TEST_F(ComponentArchiveTest, ItemDamagedAfterOpeningIsReportedAndAnswersNull)
     EXPECT_NE(archive.LoadItem("LOGO.BMP", nullptr), nullptr);
 }
 
-TEST_F(ArchiveTest, WriterLaysOutHeaderDirectoryAndItem)
-{
+TEST_F(ArchiveTest, WriterLaysOutHeaderDirectoryAndItem) {
     const std::string path = folder + "layout.scr";
     const std::string header = "Schermen QV2008\r\n\x1a";
     const std::string text = "SCHERM";
@@ -235,8 +221,7 @@ TEST_F(ArchiveTest, WriterLaysOutHeaderDirectoryAndItem)
     EXPECT_EQ(item[16], ScrambleByte('S', 0x3C));
 }
 
-TEST_F(ArchiveTest, WriterKeyIsNeverZero)
-{
+TEST_F(ArchiveTest, WriterKeyIsNeverZero) {
     for (int year : {2007, 2008, 2009})
         for (int month = 1; month <= 12; ++month)
             for (int day = 1; day <= 31; ++day)
@@ -257,13 +242,12 @@ TEST_F(ArchiveTest, WriterKeyIsNeverZero)
     EXPECT_EQ(reader.GetEntryCount(), 0);
 }
 
-TEST_F(ArchiveTest, ReservedSizeAndUnusedEntriesReadBack)
-{
+TEST_F(ArchiveTest, ReservedSizeAndUnusedEntriesReadBack) {
     const std::string path = folder + "reserved.top";
     const std::string header = "Toelichting QV2008\r\n\x1a";
     {
         CComponentArchive writer(path, header, 'W');
-        ASSERT_TRUE(writer.Create(3)); // the last entry stays unused
+        ASSERT_TRUE(writer.Create(3));  // the last entry stays unused
         CArchiveEntry* padded = writer.GetEntry(0);
         padded->name = "PADDED";
         padded->reservedSize = 8;

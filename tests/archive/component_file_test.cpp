@@ -4,8 +4,7 @@
 #include "core/archive/component_file.h"
 #include "fake_component_context.h"
 
-TEST(ComponentFile, BuildsFileNameAndDescriptionLine)
-{
+TEST(ComponentFile, BuildsFileNameAndDescriptionLine) {
     const FakeComponentContext context;
     struct Case {
         const char *prefix, *suffix, *extension, *description;
@@ -29,8 +28,7 @@ TEST(ComponentFile, BuildsFileNameAndDescriptionLine)
     }
 }
 
-TEST(ComponentFile, NamesAreKeptUntilTheNextSet)
-{
+TEST(ComponentFile, NamesAreKeptUntilTheNextSet) {
     FakeComponentContext context;
     CComponentFolderFile file(context);
     file.Set("", "", "TOP", "Toelichting");
@@ -49,8 +47,7 @@ TEST(ComponentFile, NamesAreKeptUntilTheNextSet)
     EXPECT_EQ(file.GetFileName(), "123456782.pas");
 }
 
-TEST(ComponentFile, FullPathFollowsTheFolderKind)
-{
+TEST(ComponentFile, FullPathFollowsTheFolderKind) {
     const FakeComponentContext context;
     CProgramFolderFile program(context);
     CComponentFolderFile component(context);
@@ -68,8 +65,7 @@ TEST(ComponentFile, FullPathFollowsTheFolderKind)
     EXPECT_EQ(parent.GetDescriptionLine(), "Niet-fiscale data\r\n\x1a");
 }
 
-TEST(ComponentFile, DataFilesHaveNoPathWithoutADataFolder)
-{
+TEST(ComponentFile, DataFilesHaveNoPathWithoutADataFolder) {
     // Personal data must never land beside whatever the working folder is.
     FakeComponentContext context;
     context.dataFolder.clear();
@@ -81,8 +77,7 @@ TEST(ComponentFile, DataFilesHaveNoPathWithoutADataFolder)
     EXPECT_EQ(parent.GetFullPath(), "");
 }
 
-TEST(ComponentFile, FullPathIsNotCutAtAnOldBufferSize)
-{
+TEST(ComponentFile, FullPathIsNotCutAtAnOldBufferSize) {
     FakeComponentContext context;
     context.componentFolder = "/" + std::string(300, 'd') + "/";
     CComponentFolderFile file(context);
@@ -90,8 +85,7 @@ TEST(ComponentFile, FullPathIsNotCutAtAnOldBufferSize)
     EXPECT_EQ(file.GetFullPath(), context.componentFolder + "qv2008.scr");
 }
 
-TEST(ComponentFile, ExistsWhenTheFullPathCanBeAccessed)
-{
+TEST(ComponentFile, ExistsWhenTheFullPathCanBeAccessed) {
     FakeComponentContext context;
     context.componentFolder = MakeScratchFolder();
     CComponentFolderFile file(context);

@@ -9,8 +9,7 @@ namespace {
 // The six component descriptors as the environment sets them up.
 class ComponentSetTest : public ArchiveTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ArchiveTest::SetUp();
         context.componentFolder = folder;
         messages.Set("", "", "MLD", "Meldingen");
@@ -23,13 +22,11 @@ protected:
     }
 
     // Builds the descriptor's archive holding one item named after it.
-    void Build(CComponentFile& file, const std::string& item)
-    {
+    void Build(CComponentFile& file, const std::string& item) {
         BuildArchive(file.GetFullPath(), file.GetDescriptionLine(), {{item, "text of " + item}});
     }
 
-    void BuildAll()
-    {
+    void BuildAll() {
         Build(messages, "MELDING.H");
         Build(screens, "MENU");
         Build(prints, "AANVRAAG");
@@ -38,8 +35,7 @@ protected:
         Build(templates, "EDIFRAME.TXT");
     }
 
-    std::string Text(const std::string& name, const std::string& section)
-    {
+    std::string Text(const std::string& name, const std::string& section) {
         size_t size = 0;
         const char* text = set.LoadItem(name, section, &size);
         return text ? std::string(text, size - 1) : "(none)";
@@ -52,15 +48,14 @@ protected:
     CComponentSet set;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ComponentSetTest, OpensEverySectionAndReadsItemsBySectionId)
-{
+TEST_F(ComponentSetTest, OpensEverySectionAndReadsItemsBySectionId) {
     BuildAll();
     EXPECT_EQ(set.SelectArchive("MLD"), nullptr);
     ASSERT_TRUE(set.OpenMessages(messages));
     EXPECT_EQ(Text("melding.h", "MLD"), "text of MELDING.H");
-    EXPECT_EQ(Text("menu", "SCR"), "(none)"); // not open yet
+    EXPECT_EQ(Text("menu", "SCR"), "(none)");  // not open yet
 
     ASSERT_TRUE(set.OpenArchives(files, "TEST"));
     EXPECT_EQ(Text("menu", "SCR"), "text of MENU");
@@ -80,8 +75,7 @@ TEST_F(ComponentSetTest, OpensEverySectionAndReadsItemsBySectionId)
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(ComponentSetTest, ClosingKeepsTheMessagesUnlessAsked)
-{
+TEST_F(ComponentSetTest, ClosingKeepsTheMessagesUnlessAsked) {
     BuildAll();
     ASSERT_TRUE(set.OpenMessages(messages));
     ASSERT_TRUE(set.OpenArchives(files, "TEST"));
@@ -93,8 +87,7 @@ TEST_F(ComponentSetTest, ClosingKeepsTheMessagesUnlessAsked)
     EXPECT_EQ(set.SelectArchive("MLD"), nullptr);
 }
 
-TEST_F(ComponentSetTest, VariantQLANRunsWithoutMessageTemplates)
-{
+TEST_F(ComponentSetTest, VariantQLANRunsWithoutMessageTemplates) {
     Build(screens, "MENU");
     Build(prints, "AANVRAAG");
     Build(explanations, "HULP1");
@@ -107,10 +100,9 @@ TEST_F(ComponentSetTest, VariantQLANRunsWithoutMessageTemplates)
     EXPECT_EQ(failures, std::vector<std::string>{templates.GetFullPath()});
 }
 
-TEST_F(ComponentSetTest, ArchiveOfAnotherYearIsRefused)
-{
+TEST_F(ComponentSetTest, ArchiveOfAnotherYearIsRefused) {
     BuildAll();
-    context.programYear = 2007; // the messages descriptor now expects QV2007
+    context.programYear = 2007;  // the messages descriptor now expects QV2007
     messages.Set("", "", "MLD", "Meldingen");
     messages.SetFileName("qv2008.mld");
     EXPECT_FALSE(set.OpenMessages(messages));
@@ -118,8 +110,7 @@ TEST_F(ComponentSetTest, ArchiveOfAnotherYearIsRefused)
     EXPECT_EQ(failures, std::vector<std::string>{folder + "qv2008.mld"});
 }
 
-TEST_F(ComponentSetTest, MissingArchiveStopsTheOpening)
-{
+TEST_F(ComponentSetTest, MissingArchiveStopsTheOpening) {
     Build(screens, "MENU");
     Build(explanations, "HULP1");
     Build(resources, "LOGO.BMP");

@@ -24,9 +24,8 @@ namespace {
 
 // Every message the document code may use; the text names its number, and
 // the file messages carry their "%s".
-const int kMessages[] = {1000, 1015, 1810, 1900, 1901, 1902, 1903, 1904, 2000, 2001, 2002, 2003, 2004,
-                         2005, 2010, 2030, 2040, 2100, 2102, 2106, 2107, 2110, 4100, 5510, 15238,
-                         16152, 16153, 16154};
+const int kMessages[] = {1000, 1015, 1810, 1900, 1901, 1902, 1903, 1904, 2000, 2001, 2002,  2003,  2004,  2005,
+                         2010, 2030, 2040, 2100, 2102, 2106, 2107, 2110, 4100, 5510, 15238, 16152, 16153, 16154};
 
 std::string MessageTextFor(int number) {
     std::string text = "M" + std::to_string(number);
@@ -48,7 +47,9 @@ CValue& CTestDocument::HeeftFiscalePartner(CValue& result, const CValue&, bool, 
     return result = CValue::FromBool(hasPartner);
 }
 
-CValue& CTestDocument::VDone(CValue& result, const CValue&, bool, bool) { return result = CValue::FromBool(done); }
+CValue& CTestDocument::VDone(CValue& result, const CValue&, bool, bool) {
+    return result = CValue::FromBool(done);
+}
 
 std::string CTestDocument::GetNonFiscalItem(int item) {
     auto found = nonFiscalItems.find(item);

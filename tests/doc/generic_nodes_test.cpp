@@ -139,7 +139,7 @@ TEST_F(GenericNodesTest, QuestionIsYesOrNoOnlyWhenActiveAndAnswered) {
         const char* xmlJN;
     };
     const Case cases[] = {
-        {true, 'J', true, false, "1"}, {true, 'N', false, true, "0"}, {true, 'X', false, false, ""},
+        {true, 'J', true, false, "1"}, {true, 'N', false, true, "0"},  {true, 'X', false, false, ""},
         {true, 0, false, false, ""},   {false, 'J', false, false, ""}, {false, 'N', false, false, ""},
     };
     for (const Case& c : cases) {

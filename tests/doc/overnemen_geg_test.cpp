@@ -65,9 +65,7 @@ protected:
         SaveDocumentAs(previousFolder + fileName, kNumber, name);
         MakePreviousYear(previousFolder + fileName);
     }
-    void Answer(COvernemenVraag* question, char answer) {
-        Set(question, "cAntwoord", CValue::FromChar(answer));
-    }
+    void Answer(COvernemenVraag* question, char answer) { Set(question, "cAntwoord", CValue::FromChar(answer)); }
     bool DoOk() { return ValueIsTrue(Get(node, "ACTDoOk")); }
 
     std::string previousFolder;  // ends with "/"
@@ -103,21 +101,34 @@ struct EmptyCase {
     void (*prepare)(const std::string& folder);
 };
 
-void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const EmptyCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
-void WriteGarbage(const std::string& path) { WriteBytes(path, "geen document\r\n\x1a"); }
+void WriteGarbage(const std::string& path) {
+    WriteBytes(path, "geen document\r\n\x1a");
+}
 
-const EmptyCase kEmptyCases[] = {
-    {"NoFolder", nullptr},
-    {"EmptyFolder", [](const std::string&) {}},
-    {"OnlyFoldersNamedLikeDocuments",
-     [](const std::string& folder) {
-         mkdir((folder + "a.QVD").c_str(), 0700);
-         mkdir((folder + "b.qvd").c_str(), 0700);
-     }},
-    {"OtherExtension", [](const std::string& folder) { WriteGarbage(folder + "a.QVB"); }},
-    {"UnreadableHeader", [](const std::string& folder) { WriteGarbage(folder + "kapot.QVD"); }},
-};
+const EmptyCase kEmptyCases[] =
+    {
+        {"NoFolder", nullptr},
+        {"EmptyFolder",
+         [](const std::string&) {
+         }},
+        {"OnlyFoldersNamedLikeDocuments",
+         [](const std::string& folder) {
+    mkdir((folder + "a.QVD").c_str(), 0700);
+    mkdir((folder + "b.qvd").c_str(), 0700);
+         }},
+        {"OtherExtension",
+         [](const std::string& folder) {
+    WriteGarbage(folder + "a.QVB");
+         }},
+                {"UnreadableHeader",
+                 [](const std::string& folder) {
+    WriteGarbage(folder + "kapot.QVD");
+                 }},
+    };
 
 class TakeOverNothingFoundTest : public TakeOverTest, public ::testing::WithParamInterface<EmptyCase> {};
 
@@ -236,7 +247,9 @@ struct DeclineCase {
     char answer;   // 0: none
 };
 
-void PrintTo(const DeclineCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const DeclineCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 const DeclineCase kDeclineCases[] = {
     {"SingleNo", 1, false, 'N'},

@@ -92,11 +92,10 @@ TEST(Signature, DigiDAccountAndPinChecks) {
         bool passwordWrong;
     };
     const Case cases[] = {
-        {"abc", "geheim12", true, false},           // user name too short
-        {"ab c", "geheim12", true, false},          // blank
-        {"jan-de_vries1", "geheimen", false, true},  // no digit in the password
-        {"jan", "geheime1", true, false},
-        {"jansen", "g1", false, true},               // password too short
+        {"abc", "geheim12", true, false},                                           // user name too short
+        {"ab c", "geheim12", true, false},                                          // blank
+        {"jan-de_vries1", "geheimen", false, true},                                 // no digit in the password
+        {"jan", "geheime1", true, false},           {"jansen", "g1", false, true},  // password too short
         {"jansen", "geheime1", false, false},
     };
     for (const Case& c : cases) {

@@ -10,21 +10,16 @@ TEST(SofiNumber, ElevenTestAndRanges) {
         bool valid;
     };
     const Case cases[] = {
-        {"123456782", true},   // 9*1 + 8*2 + ... + 2*8 = 156, 156 mod 11 = 2
-        {"123456781", false},  // any other check digit
-        {"123456783", false},
-        {"012345672", true},   // leading 0: 12345672 lies in the first range
-        {"000000000", false},  // below the first range
-        {"009999994", false},  // 9999994 is still below it
-        {"700000001", false},  // between the ranges, check digit holds
-        {"700000000", false},
-        {"780000006", true},   // second range
-        {"799999996", false},  // remainder 10 never matches
-        {"12345678", false},   // eight digits
-        {"1234567820", false},
-        {"12345678a", false},
-        {"1234 5678", false},
-        {"", false},
+        {"123456782", true},                         // 9*1 + 8*2 + ... + 2*8 = 156, 156 mod 11 = 2
+        {"123456781", false},                        // any other check digit
+        {"123456783", false},  {"012345672", true},  // leading 0: 12345672 lies in the first range
+        {"000000000", false},                        // below the first range
+        {"009999994", false},                        // 9999994 is still below it
+        {"700000001", false},                        // between the ranges, check digit holds
+        {"700000000", false},  {"780000006", true},  // second range
+        {"799999996", false},                        // remainder 10 never matches
+        {"12345678", false},                         // eight digits
+        {"1234567820", false}, {"12345678a", false}, {"1234 5678", false}, {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsValidSofiNumber(c.text), c.valid) << c.text;
 }

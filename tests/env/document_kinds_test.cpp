@@ -4,8 +4,7 @@ namespace {
 
 class DocumentKindsTest : public EnvironmentTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EnvironmentTest::SetUp();
         BuildMessagesArchive(programFolder, {{1500, "QVQV"}});
         ASSERT_TRUE(StartEnvironment(programFolder));
@@ -15,8 +14,7 @@ protected:
     CProgramEnvironment* environment = nullptr;
 };
 
-TEST_F(DocumentKindsTest, FindAndEnableByKindBits)
-{
+TEST_F(DocumentKindsTest, FindAndEnableByKindBits) {
     std::vector<CDocumentKind>& kinds = environment->GetDocumentKinds();
     EXPECT_EQ(&kinds[0], environment->FindDocumentKind(1));
     EXPECT_EQ(&kinds[1], environment->FindDocumentKind(2));
@@ -32,8 +30,7 @@ TEST_F(DocumentKindsTest, FindAndEnableByKindBits)
     EXPECT_TRUE(kinds[0].enabled);
 }
 
-TEST_F(DocumentKindsTest, RowFoldersAreTheDataFolderOrTheLegacyFolder)
-{
+TEST_F(DocumentKindsTest, RowFoldersAreTheDataFolderOrTheLegacyFolder) {
     std::string folder;
     EXPECT_TRUE(DocumentKindFolder(0, folder));
     EXPECT_EQ(environment->GetDataFolder(), folder);
@@ -51,8 +48,7 @@ TEST_F(DocumentKindsTest, RowFoldersAreTheDataFolderOrTheLegacyFolder)
     EXPECT_FALSE(DocumentKindFolder(-1, folder));
 }
 
-TEST_F(DocumentKindsTest, EarlierDocumentsAreFoundInTheLegacyFolderWhateverTheirCase)
-{
+TEST_F(DocumentKindsTest, EarlierDocumentsAreFoundInTheLegacyFolderWhateverTheirCase) {
     EXPECT_FALSE(HasDocumentsInFolder());  // no legacy folder
     MakeFolder(home + "/Tarvkan");
     MakeFolder(home + "/Tarvkan/2007");
@@ -65,8 +61,7 @@ TEST_F(DocumentKindsTest, EarlierDocumentsAreFoundInTheLegacyFolderWhateverTheir
     EXPECT_FALSE(HasDocumentsInFolder());
 }
 
-TEST_F(DocumentKindsTest, FolderThatLooksLikeADocumentIsNone)
-{
+TEST_F(DocumentKindsTest, FolderThatLooksLikeADocumentIsNone) {
     MakeFolder(home + "/Tarvkan");
     MakeFolder(home + "/Tarvkan/2007");
     MakeFolder(home + "/Tarvkan/2007/A.QVD");

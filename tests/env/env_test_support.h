@@ -65,9 +65,9 @@ protected:
     void SetVariable(const char* name, const std::string& value);
     void UnsetVariable(const char* name);
 
-    std::string scratch;         // ends with "/"
-    std::string home;            // no trailing "/"
-    std::string programFolder;   // ends with "/"
+    std::string scratch;        // ends with "/"
+    std::string home;           // no trailing "/"
+    std::string programFolder;  // ends with "/"
     std::vector<std::string> archiveFailures;
 
 private:

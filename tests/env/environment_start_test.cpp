@@ -9,18 +9,15 @@
 
 namespace {
 
-const char kRegistryText[] =
-    "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.";
+const char kRegistryText[] = "De benodigde registry/ini instelling is niet gevonden.\r\nHet programma wordt beeindigd.";
 
-std::string DataFolderOf(const std::string& documents)
-{
+std::string DataFolderOf(const std::string& documents) {
     return documents + "/Tarvelonkantoor/Kroostvergoeding/2008/";
 }
 
 class StartEnvironmentTest : public EnvironmentTest {};
 
-TEST_F(StartEnvironmentTest, MissingMessagesFileStopsAfterTheDocumentIsCreated)
-{
+TEST_F(StartEnvironmentTest, MissingMessagesFileStopsAfterTheDocumentIsCreated) {
     EXPECT_FALSE(StartEnvironment(programFolder));
 
     EXPECT_EQ(std::vector<std::string>{"CreateDocument"}, CTestEnvironment::calls);
@@ -36,8 +33,7 @@ TEST_F(StartEnvironmentTest, MissingMessagesFileStopsAfterTheDocumentIsCreated)
     EXPECT_FALSE(HasEnvironment());
 }
 
-TEST_F(StartEnvironmentTest, ReadsTheVariantCodeAndSetsUpTheDataFolder)
-{
+TEST_F(StartEnvironmentTest, ReadsTheVariantCodeAndSetsUpTheDataFolder) {
     BuildMessagesArchive(programFolder, {{1500, "TEST"}, {4100, "Onbekende melding"}});
 
     // The folder without its separator gets one.
@@ -60,8 +56,7 @@ TEST_F(StartEnvironmentTest, ReadsTheVariantCodeAndSetsUpTheDataFolder)
     EXPECT_EQ(0, PendingMessageCount());
 }
 
-TEST_F(StartEnvironmentTest, ArchiveOfAnotherYearIsReportedAsCorrupt)
-{
+TEST_F(StartEnvironmentTest, ArchiveOfAnotherYearIsReportedAsCorrupt) {
     BuildMessagesArchive(programFolder, {{1500, "TEST"}}, "Meldingen QV2007");
 
     EXPECT_FALSE(StartEnvironment(programFolder));
@@ -70,8 +65,7 @@ TEST_F(StartEnvironmentTest, ArchiveOfAnotherYearIsReportedAsCorrupt)
     EXPECT_EQ(std::vector<std::string>{"CreateDocument"}, CTestEnvironment::calls);
 }
 
-TEST_F(StartEnvironmentTest, FailedDocumentCreationStopsFirst)
-{
+TEST_F(StartEnvironmentTest, FailedDocumentCreationStopsFirst) {
     BuildMessagesArchive(programFolder, {{1500, "TEST"}});
     CTestEnvironment::next.createDocumentResult = false;
 
@@ -81,8 +75,7 @@ TEST_F(StartEnvironmentTest, FailedDocumentCreationStopsFirst)
     EXPECT_EQ("", GetEnvironment()->GetProgramFolder());
 }
 
-TEST_F(StartEnvironmentTest, WithoutProductOrTwiceItFails)
-{
+TEST_F(StartEnvironmentTest, WithoutProductOrTwiceItFails) {
     SetEnvironmentFactory(nullptr);
     EXPECT_FALSE(StartEnvironment(programFolder));
     EXPECT_FALSE(HasEnvironment());
@@ -95,8 +88,7 @@ TEST_F(StartEnvironmentTest, WithoutProductOrTwiceItFails)
     EXPECT_EQ(first, GetEnvironment());
 }
 
-TEST_F(StartEnvironmentTest, VariantQLANWithoutProfileValueStopsWithTheRegistryMessage)
-{
+TEST_F(StartEnvironmentTest, VariantQLANWithoutProfileValueStopsWithTheRegistryMessage) {
     BuildMessagesArchive(programFolder, {{1500, "QLAN"}});
 
     EXPECT_FALSE(StartEnvironment(programFolder));
@@ -108,8 +100,7 @@ TEST_F(StartEnvironmentTest, VariantQLANWithoutProfileValueStopsWithTheRegistryM
     EXPECT_EQ(MessageButtonsOk, queued[0].buttons);
 }
 
-TEST_F(StartEnvironmentTest, ComponentArchivesOpenOnlyWhenEveryRequiredFileIsThere)
-{
+TEST_F(StartEnvironmentTest, ComponentArchivesOpenOnlyWhenEveryRequiredFileIsThere) {
     BuildMessagesArchive(programFolder, {{1500, "QVQV"}});
     ASSERT_TRUE(StartEnvironment(programFolder));
     CProgramEnvironment& environment = *GetEnvironment();
@@ -117,8 +108,10 @@ TEST_F(StartEnvironmentTest, ComponentArchivesOpenOnlyWhenEveryRequiredFileIsThe
         const char* file;
         const char* description;
         const char* section;
-    } archives[] = {{"qv2008.gui", "Resource", "GUI"}, {"qv2008.top", "Toelichting", "TOP"},
-                    {"qv2008.pfr", "Print", "PRT"},    {"qv2008.scr", "Schermen", "SCR"},
+    } archives[] = {{"qv2008.gui", "Resource", "GUI"},
+                    {"qv2008.top", "Toelichting", "TOP"},
+                    {"qv2008.pfr", "Print", "PRT"},
+                    {"qv2008.scr", "Schermen", "SCR"},
                     {"qv2008.efr", "Edifact", "EFR"}};
     for (const auto& a : archives) {
         std::string error;
@@ -135,14 +128,12 @@ TEST_F(StartEnvironmentTest, ComponentArchivesOpenOnlyWhenEveryRequiredFileIsThe
 
     WriteTextFile(programFolder + "qv2008.htb", "");
     EXPECT_TRUE(environment.OpenComponentArchives());
-    for (const auto& a : archives)
-        EXPECT_TRUE(environment.HasComponentItem("item", a.section)) << a.section;
+    for (const auto& a : archives) EXPECT_TRUE(environment.HasComponentItem("item", a.section)) << a.section;
     EXPECT_TRUE(environment.HasComponentItem("MELDING.H", "MLD"));
     EXPECT_TRUE(archiveFailures.empty());
 }
 
-TEST_F(StartEnvironmentTest, StopClearsTheQueueAndTheTextServices)
-{
+TEST_F(StartEnvironmentTest, StopClearsTheQueueAndTheTextServices) {
     BuildMessagesArchive(programFolder, {{1500, "TEST"}, {2000, "Bestand %s niet gevonden"}});
     ASSERT_TRUE(StartEnvironment(programFolder));
     EXPECT_EQ(GetEnvironment(), GetTextServices());
@@ -159,30 +150,26 @@ TEST_F(StartEnvironmentTest, StopClearsTheQueueAndTheTextServices)
 class DataFolderTest : public EnvironmentTest {
 protected:
     // A documents folder that makes the data folder `length` characters long.
-    std::string DocumentsFolderFor(size_t length)
-    {
+    std::string DocumentsFolderFor(size_t length) {
         const size_t suffix = DataFolderOf("").size();
         const std::string base = home + "/";
         return base + std::string(length - suffix - base.size(), 'd');
     }
 
-    CProgramEnvironment& MakeEnvironment()
-    {
+    CProgramEnvironment& MakeEnvironment() {
         CProgramEnvironment* environment = CreateTestEnvironment();
         environment->SetVariantCode("QVQV");
         return *environment;
     }
 
-    void WriteProfile(const std::string& text)
-    {
+    void WriteProfile(const std::string& text) {
         MakeFolder(home + "/.config");
         MakeFolder(home + "/.config/Tarvelonkantoor");
         WriteTextFile(home + "/.config/Tarvelonkantoor/qv2008.ini", text);
     }
 };
 
-TEST_F(DataFolderTest, DocumentsFolderPathOf235IsCreatedAnd236IsRefused)
-{
+TEST_F(DataFolderTest, DocumentsFolderPathOf235IsCreatedAnd236IsRefused) {
     for (size_t length : {size_t{235}, size_t{236}}) {
         SCOPED_TRACE(length);
         const std::string documents = DocumentsFolderFor(length);
@@ -207,16 +194,14 @@ TEST_F(DataFolderTest, DocumentsFolderPathOf235IsCreatedAnd236IsRefused)
             ASSERT_EQ(1u, queued.size());
             EXPECT_EQ(MessageKindError, queued[0].kind);
             EXPECT_EQ("Pad te lang!", queued[0].title);
-            EXPECT_EQ("Het pad waar de data bestanden worden geplaatst is te lang.\n\n" + expected,
-                      queued[0].text);
+            EXPECT_EQ("Het pad waar de data bestanden worden geplaatst is te lang.\n\n" + expected, queued[0].text);
             EXPECT_EQ(MessageButtonsOk, queued[0].buttons);
         }
         StopEnvironment();
     }
 }
 
-TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReportedWithItsPath)
-{
+TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReportedWithItsPath) {
     // A file stands where a folder level should be.
     WriteTextFile(home + "/blocked", "");
     SetVariable("XDG_DOCUMENTS_DIR", home + "/blocked");
@@ -230,8 +215,7 @@ TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReportedWithItsPath)
     EXPECT_EQ(DataFolderOf(home + "/blocked"), queued[0].title);
 }
 
-TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue)
-{
+TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue) {
     const std::string longValue = "/" + std::string(234, 'p');  // 236 with its separator
     struct Case {
         std::string profile;
@@ -269,8 +253,7 @@ TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue)
     }
 }
 
-TEST_F(DataFolderTest, ProfileFolderIsNeitherCheckedNorCreated)
-{
+TEST_F(DataFolderTest, ProfileFolderIsNeitherCheckedNorCreated) {
     CTestEnvironment::next.profileFolderVariant = true;
     WriteProfile("[Bestanden]\nData=" + home + "/bestaat/niet\n");
     CProgramEnvironment& environment = MakeEnvironment();

@@ -8,8 +8,7 @@ namespace {
 
 class EnvironmentMessagesTest : public EnvironmentTest {
 protected:
-    void Start(const std::string& variant)
-    {
+    void Start(const std::string& variant) {
         BuildMessagesArchive(programFolder, {{1500, variant},
                                              {2000, "Kan %s niet openen"},
                                              {2003, "Kop van %s onjuist"},
@@ -26,8 +25,7 @@ protected:
     CProgramEnvironment* environment = nullptr;
 };
 
-TEST_F(EnvironmentMessagesTest, MessageTextsComeFromTheArchive)
-{
+TEST_F(EnvironmentMessagesTest, MessageTextsComeFromTheArchive) {
     Start("QVQV");
     bool found = false;
     EXPECT_STREQ("Bestaat niet.", environment->MessageText(2005, &found));
@@ -36,21 +34,19 @@ TEST_F(EnvironmentMessagesTest, MessageTextsComeFromTheArchive)
     EXPECT_FALSE(found);
 }
 
-TEST_F(EnvironmentMessagesTest, FileErrorTextsByKindWithTheNameTakenLiterally)
-{
+TEST_F(EnvironmentMessagesTest, FileErrorTextsByKindWithTheNameTakenLiterally) {
     Start("QVQV");
     struct Case {
         int kind;
         const char* text;
     };
     const Case cases[] = {
-        {1, "Kan %d%n.QVD niet openen"},   {7, "Kan %d%n.QVD niet openen"}, {2, "Kop van %d%n.QVD onjuist"},
-        {3, "Controle %d%n.QVD"},          {8, "Soort van %d%n.QVD"},       {5, "Fout in %d%n.QVD"},
+        {1, "Kan %d%n.QVD niet openen"}, {7, "Kan %d%n.QVD niet openen"}, {2, "Kop van %d%n.QVD onjuist"},
+        {3, "Controle %d%n.QVD"},        {8, "Soort van %d%n.QVD"},       {5, "Fout in %d%n.QVD"},
         {12, "Fout in %d%n.QVD"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.text, environment->FileErrorText(static_cast<DocumentFileError>(c.kind), "%d%n.QVD"))
-            << c.kind;
+        EXPECT_EQ(c.text, environment->FileErrorText(static_cast<DocumentFileError>(c.kind), "%d%n.QVD")) << c.kind;
     }
 
     environment->ReportFileError(DocumentFileError::BadHeader, "a.QVD");
@@ -60,8 +56,7 @@ TEST_F(EnvironmentMessagesTest, FileErrorTextsByKindWithTheNameTakenLiterally)
     EXPECT_EQ("Kop van a.QVD onjuist", queued[0].text);
 }
 
-TEST_F(EnvironmentMessagesTest, AskWarningJoinsTheTextsAndAnswersYes)
-{
+TEST_F(EnvironmentMessagesTest, AskWarningJoinsTheTextsAndAnswersYes) {
     Start("QVQV");
     CRecordingMessagePresenter presenter;
     presenter.ScriptAnswers({MessageResultYes, MessageResultNo});
@@ -77,8 +72,7 @@ TEST_F(EnvironmentMessagesTest, AskWarningJoinsTheTextsAndAnswersYes)
     EXPECT_EQ("", shown.title);
 }
 
-TEST_F(EnvironmentMessagesTest, VariantQLANCannotSend)
-{
+TEST_F(EnvironmentMessagesTest, VariantQLANCannotSend) {
     Start("QLAN-without-profile");  // only the first four letters are no variant test
     EXPECT_FALSE(IsVariantQLAN());
     StopEnvironment();
@@ -107,8 +101,7 @@ public:
 
     void CreateContext() override { ++contexts; }
     void DeleteContext() override { --contexts; }
-    bool ExpandPlaceholders(std::string& text, size_t maxLength) override
-    {
+    bool ExpandPlaceholders(std::string& text, size_t maxLength) override {
         modeDuringExpansion = mode;
         text = "uitgebreid";
         return text.size() <= maxLength;
@@ -125,8 +118,7 @@ private:
     CTemplateLink* m_previous = nullptr;
 };
 
-TEST_F(EnvironmentMessagesTest, TemplateContextLivesWithTheEnvironment)
-{
+TEST_F(EnvironmentMessagesTest, TemplateContextLivesWithTheEnvironment) {
     FakeTemplates templates;
     Start("QVQV");
     EXPECT_EQ(1, templates.contexts);

@@ -15,10 +15,8 @@ namespace {
 
 class PlatformTest : public EnvironmentTest {};
 
-TEST_F(PlatformTest, FileSearchMatchesWithoutRegardToCase)
-{
-    for (const char* name : {"b.QVD", "a.qvd", "c.Qvd", "d.QVB", "e.QVD.bak"})
-        WriteTextFile(scratch + name, "");
+TEST_F(PlatformTest, FileSearchMatchesWithoutRegardToCase) {
+    for (const char* name : {"b.QVD", "a.qvd", "c.Qvd", "d.QVB", "e.QVD.bak"}) WriteTextFile(scratch + name, "");
     MakeFolder(scratch + "f.qvd");
 
     CFileSearch search;
@@ -37,25 +35,21 @@ TEST_F(PlatformTest, FileSearchMatchesWithoutRegardToCase)
     EXPECT_EQ(scratch + "d.QVB", search.FullPath());
 }
 
-TEST(WildcardTest, WholeNameMatch)
-{
+TEST(WildcardTest, WholeNameMatch) {
     struct Case {
         const char* name;
         const char* pattern;
         bool match;
     };
     const Case cases[] = {
-        {"123.QVD", "*.qvd", true}, {"123.QVDX", "*.qvd", false}, {".qvd", "*.QVD", true},
-        {"a.b.qvd", "*.qvd", true}, {"abc", "a?c", true},          {"ac", "a?c", false},
-        {"abc", "*", true},         {"", "*", true},               {"abc", "a*b*c", true},
-        {"aXbYc", "a*b*d", false},
+        {"123.QVD", "*.qvd", true}, {"123.QVDX", "*.qvd", false}, {".qvd", "*.QVD", true}, {"a.b.qvd", "*.qvd", true},
+        {"abc", "a?c", true},       {"ac", "a?c", false},         {"abc", "*", true},      {"", "*", true},
+        {"abc", "a*b*c", true},     {"aXbYc", "a*b*d", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.match, MatchesWildcard(c.name, c.pattern)) << c.name << " ~ " << c.pattern;
+    for (const Case& c : cases) EXPECT_EQ(c.match, MatchesWildcard(c.name, c.pattern)) << c.name << " ~ " << c.pattern;
 }
 
-TEST_F(PlatformTest, ProfileValueIsReadOnlyAndAbsentGivesEmpty)
-{
+TEST_F(PlatformTest, ProfileValueIsReadOnlyAndAbsentGivesEmpty) {
     EXPECT_EQ("", ReadProfileValue("qv2008", "Bestanden", "Data"));  // no file
     EXPECT_EQ(home + "/.config/Tarvelonkantoor/qv2008.ini", ProfileFilePath("qv2008"));
 
@@ -87,8 +81,7 @@ TEST_F(PlatformTest, ProfileValueIsReadOnlyAndAbsentGivesEmpty)
     EXPECT_EQ(before.st_size, after.st_size);
 }
 
-TEST_F(PlatformTest, ProfileFileFollowsXdgConfigHome)
-{
+TEST_F(PlatformTest, ProfileFileFollowsXdgConfigHome) {
     SetVariable("XDG_CONFIG_HOME", scratch + "config");
     EXPECT_EQ(scratch + "config/Tarvelonkantoor/qv2008.ini", ProfileFilePath("qv2008"));
     SetVariable("XDG_CONFIG_HOME", "relatief");  // ignored, as the base-directory rules say
@@ -97,8 +90,7 @@ TEST_F(PlatformTest, ProfileFileFollowsXdgConfigHome)
     EXPECT_EQ(home + "/.config/Tarvelonkantoor/qv2008.ini", ProfileFilePath("qv2008"));
 }
 
-TEST_F(PlatformTest, DocumentsFolderInXdgOrder)
-{
+TEST_F(PlatformTest, DocumentsFolderInXdgOrder) {
     EXPECT_EQ(home + "/Documenten", DocumentsFolder());
     SetVariable("XDG_DOCUMENTS_DIR", "$HOME/Mijn documenten/");
     EXPECT_EQ(home + "/Mijn documenten", DocumentsFolder());
@@ -120,8 +112,7 @@ TEST_F(PlatformTest, DocumentsFolderInXdgOrder)
     EXPECT_EQ(home + "/Documents", DocumentsFolder());
 }
 
-TEST_F(PlatformTest, LegacyFolderAndProgramPath)
-{
+TEST_F(PlatformTest, LegacyFolderAndProgramPath) {
     EXPECT_EQ(home + "/Tarvkan/", LegacyFolder());
 
     char real[4096];
@@ -137,8 +128,7 @@ TEST_F(PlatformTest, LegacyFolderAndProgramPath)
     EXPECT_EQ(std::string(real, static_cast<size_t>(n)), ProgramFilePath());
 }
 
-TEST_F(PlatformTest, MakeFoldersCreatesEveryLevelOwnerOnly)
-{
+TEST_F(PlatformTest, MakeFoldersCreatesEveryLevelOwnerOnly) {
     const std::string deep = scratch + "a/b/c/";
     EXPECT_TRUE(MakeFolders(deep));
     for (const std::string& level : {scratch + "a", scratch + "a/b", scratch + "a/b/c"}) {

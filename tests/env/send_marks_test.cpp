@@ -21,8 +21,7 @@ public:
 class CSendPerson : public CPersonBase {
     QV_NODE_CLASS(CSendPerson, CPersonBase)
 protected:
-    void CreateChildren() override
-    {
+    void CreateChildren() override {
         m_verzend.CreateAs<CAgreeingSend>(1, "verzend", this);
         CPersonBase::CreateChildren();
     }
@@ -44,8 +43,7 @@ public:
     std::string GetNonFiscalItem(int) override { return std::string(); }
 
 protected:
-    void CreateChildren() override
-    {
+    void CreateChildren() override {
         m_aangever.CreateAs<CSendPerson>(1, "aangever", this);
         m_partner.CreateAs<CSendPartner>(1, "partner", this);
         m_printerInst.CreateAs<CPrinterInst>(1, "printerInst", this);
@@ -53,18 +51,15 @@ protected:
     }
 };
 
-CValue& CAgreeingSend::VISAkkoord(CValue& result, const CValue&, bool, bool)
-{
+CValue& CAgreeingSend::VISAkkoord(CValue& result, const CValue&, bool, bool) {
     return result = CValue::FromBool(agreed);
 }
 
-CValue& CSendDocument::HeeftFiscalePartner(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSendDocument::HeeftFiscalePartner(CValue& result, const CValue&, bool, bool) {
     return result = CValue::FromBool(true);
 }
 
-CValue& CSendDocument::VDone(CValue& result, const CValue&, bool, bool)
-{
+CValue& CSendDocument::VDone(CValue& result, const CValue&, bool, bool) {
     return result = CValue::FromBool(false);
 }
 
@@ -79,8 +74,7 @@ namespace {
 
 class SendMarksTest : public EnvironmentTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EnvironmentTest::SetUp();
         ResetNodeStateForTesting();
         CVerzend::ResetSharedForTesting();
@@ -92,8 +86,7 @@ protected:
         ASSERT_TRUE(environment->InitialiseDocument());
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         CloseDocument();
         ResetEnvironmentForTesting();
         ResetNodeStateForTesting();
@@ -104,26 +97,22 @@ protected:
 
     CAgreeingSend* SendOf(CPersonBase* person) { return static_cast<CAgreeingSend*>(person->Verzend()); }
 
-    void Mark(CVerzend* send, const char* field)
-    {
+    void Mark(CVerzend* send, const char* field) {
         CValue ignored;
         AccessNodeMember(ignored, send->Index(), send->FindMemberByName(field, MemberKind::SavedField),
                          CValue::FromBool(true), true);
     }
 
-    bool Marked(CVerzend* send, const char* field)
-    {
+    bool Marked(CVerzend* send, const char* field) {
         CValue value;
-        return ValueIsTrue(
-            GetValue(value, send->Index(), send->FindMemberByName(field, MemberKind::SavedField), true));
+        return ValueIsTrue(GetValue(value, send->Index(), send->FindMemberByName(field, MemberKind::SavedField), true));
     }
 
     CProgramEnvironment* environment = nullptr;
     CSendDocument* document = nullptr;
 };
 
-TEST_F(SendMarksTest, OnlyAgreedPersonsLoseTheirSentMarkAndTheSendScreenIsUndone)
-{
+TEST_F(SendMarksTest, OnlyAgreedPersonsLoseTheirSentMarkAndTheSendScreenIsUndone) {
     CAgreeingSend* applicant = SendOf(document->Applicant());
     CAgreeingSend* partner = SendOf(document->Partner());
     for (bool applicantAgreed : {false, true}) {

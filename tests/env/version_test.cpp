@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(BuildIdTest, CountsDaysHoursAndSecondsWithinTheHour)
-{
+TEST(BuildIdTest, CountsDaysHoursAndSecondsWithinTheHour) {
     struct Case {
         const char* buildDate;
         int year;
@@ -21,20 +20,16 @@ TEST(BuildIdTest, CountsDaysHoursAndSecondsWithinTheHour)
         {"Foo 27 2007 20:38:49", 2008, ""},
         {"Nov 27 2007", 2008, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.id, ComputeBuildId(c.buildDate, c.year)) << c.buildDate;
+    for (const Case& c : cases) EXPECT_EQ(c.id, ComputeBuildId(c.buildDate, c.year)) << c.buildDate;
     EXPECT_EQ("", ComputeBuildId("Nov 27 2007 20:38:49" + std::string(236, ' '), 2008));
 }
 
 // "Mmm dd yyyy hh:mm:ss", with a blank before a one-digit day.
-bool HasStampForm(const std::string& stamp)
-{
+bool HasStampForm(const std::string& stamp) {
     const std::string months = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    if (stamp.size() != 20)
-        return false;
+    if (stamp.size() != 20) return false;
     const size_t month = months.find(stamp.substr(0, 3));
-    if (month == std::string::npos || month % 3 != 0)
-        return false;
+    if (month == std::string::npos || month % 3 != 0) return false;
     const std::string form = "xxx #9 9999 99:99:99";  // 9 digit, # blank or digit 1-3
     for (size_t i = 3; i < form.size(); ++i) {
         const char c = stamp[i];
@@ -46,8 +41,7 @@ bool HasStampForm(const std::string& stamp)
     return stamp[4] != ' ' || stamp[5] != '0';
 }
 
-TEST(BuildIdTest, StampOfThisBuildHasTheReadableForm)
-{
+TEST(BuildIdTest, StampOfThisBuildHasTheReadableForm) {
     const std::string stamp = BuildDateStamp();
     EXPECT_TRUE(HasStampForm(stamp)) << stamp;
     EXPECT_FALSE(HasStampForm("Dec 04 2026 18:41:21"));
@@ -76,8 +70,7 @@ private:
 
 class VersionLineTest : public EnvironmentTest {};
 
-TEST_F(VersionLineTest, GuiTextFollowsOnlyWithRoomForIt)
-{
+TEST_F(VersionLineTest, GuiTextFollowsOnlyWithRoomForIt) {
     CProgramEnvironment& environment = *CreateTestEnvironment();
     environment.SetVariantCode("QVQV-extra");
     FakeGui gui;
@@ -93,8 +86,7 @@ TEST_F(VersionLineTest, GuiTextFollowsOnlyWithRoomForIt)
     EXPECT_EQ("", environment.VersionLine(0));
 }
 
-TEST_F(VersionLineTest, KeysHeldNowOrInTheFunctionKeyWord)
-{
+TEST_F(VersionLineTest, KeysHeldNowOrInTheFunctionKeyWord) {
     EXPECT_FALSE(AreKeysHeld(1));  // no windowing layer
     FakeGui gui;
     struct Case {

@@ -14,26 +14,21 @@ namespace {
 
 constexpr char kAmountsHeader[] = "Bedragen QV2008\r\n\x1a";
 
-int32_t IntAt(const std::string& bytes, size_t offset)
-{
+int32_t IntAt(const std::string& bytes, size_t offset) {
     uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[offset + i]);
     return static_cast<int32_t>(v);
 }
 
-double RealAt(const std::string& bytes, size_t offset)
-{
+double RealAt(const std::string& bytes, size_t offset) {
     uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = (v << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[offset + i]);
     double d;
     std::memcpy(&d, &v, sizeof d);
     return d;
 }
 
-void Fill(CAmountsRecord& record)
-{
+void Fill(CAmountsRecord& record) {
     record.SetMinTestIncome(-12);
     record.SetMaxTestIncome(999999);
     record.SetThresholdAmount(17500);
@@ -52,8 +47,7 @@ protected:
     std::string path = folder.File("qv2008.bdr");
 };
 
-TEST_F(AmountsRecordTest, FileIsHeaderPlainRecordAndCrcWithFieldsAtTheirOffsets)
-{
+TEST_F(AmountsRecordTest, FileIsHeaderPlainRecordAndCrcWithFieldsAtTheirOffsets) {
     CAmountsRecord written;
     Fill(written);
     const std::string bytes = written.FileBytes(kAmountsHeader);
@@ -86,8 +80,7 @@ TEST_F(AmountsRecordTest, FileIsHeaderPlainRecordAndCrcWithFieldsAtTheirOffsets)
     EXPECT_EQ(1.5, read.UncoveredContributionFactor());
 }
 
-TEST_F(AmountsRecordTest, OtherYearsShortFilesAndChangedBytesAreRefused)
-{
+TEST_F(AmountsRecordTest, OtherYearsShortFilesAndChangedBytesAreRefused) {
     CAmountsRecord written;
     Fill(written);
     const std::string good = written.FileBytes(kAmountsHeader);
@@ -109,8 +102,7 @@ TEST_F(AmountsRecordTest, OtherYearsShortFilesAndChangedBytesAreRefused)
     EXPECT_EQ(0, read.MaxTestIncome());  // nothing of a refused record is kept
 }
 
-TEST(AmountsRecordCurrent, NewestRecordIsCurrentUntilItGoes)
-{
+TEST(AmountsRecordCurrent, NewestRecordIsCurrentUntilItGoes) {
     EXPECT_EQ(nullptr, CAmountsRecord::Current());
     {
         CAmountsRecord first;

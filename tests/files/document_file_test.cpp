@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
-#include <unistd.h>
 
 using namespace filetest;
 using namespace filetree;
@@ -23,15 +23,13 @@ constexpr uint8_t kKey = 0x3C;
 
 class DocumentFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SetFileKeyForTesting(kKey);
         owner.path = folder.File("123456782.QVD");
     }
     void TearDown() override { SetFileKeyForTesting(0); }
 
-    void FillDocument()
-    {
+    void FillDocument() {
         WriteText("versieNummer", "10");
         WriteText("sNotitie", "Notitie");
         WriteText("aangever.sNaam", "Jan Jansen");
@@ -48,9 +46,8 @@ protected:
     }
 
     // A file of this program, read by paths unless the build date matches.
-    void WriteDocument(const std::string& header, const std::string& buildDate, const Records& data)
-    {
-        Records records = {{"", "\n"}, {"", "Jan"}, {"", "123456782"}, {"", ""}, {"", ""},
+    void WriteDocument(const std::string& header, const std::string& buildDate, const Records& data) {
+        Records records = {{"", "\n"}, {"", "Jan"}, {"", "123456782"}, {"", ""},       {"", ""},
                            {"", ""},   {"", ""},    {"", ""},          {"", buildDate}};
         records.insert(records.end(), data.begin(), data.end());
         WriteBytes(owner.path, EncodeTextFile(header, 0x47, records, false));
@@ -62,8 +59,7 @@ protected:
     CDocumentFile file{&owner};
 };
 
-TEST_F(DocumentFileTest, SaveWritesTheRecordsOfTheFormatByteForByte)
-{
+TEST_F(DocumentFileTest, SaveWritesTheRecordsOfTheFormatByteForByte) {
     FillDocument();
     for (const bool fiscalPartner : {true, false}) {
         SCOPED_TRACE(fiscalPartner);
@@ -99,8 +95,7 @@ TEST_F(DocumentFileTest, SaveWritesTheRecordsOfTheFormatByteForByte)
     EXPECT_EQ(0, g_ruleEvaluations);
 }
 
-TEST_F(DocumentFileTest, SavedDocumentLoadsBackIntoAnEmptiedTree)
-{
+TEST_F(DocumentFileTest, SavedDocumentLoadsBackIntoAnEmptiedTree) {
     FillDocument();
     WriteText("aangever.dGeboorte", "01021980");
     WriteText("kind(0).cSoort", "K");
@@ -130,8 +125,7 @@ TEST_F(DocumentFileTest, SavedDocumentLoadsBackIntoAnEmptiedTree)
     EXPECT_EQ(kCodeWord, file.ProductCodeWord());
 }
 
-TEST_F(DocumentFileTest, HeaderOnlyLoadChecksTheWholeFileButStoresNothing)
-{
+TEST_F(DocumentFileTest, HeaderOnlyLoadChecksTheWholeFileButStoresNothing) {
     FillDocument();
     ASSERT_EQ(DocumentFileError::None, file.Save());
     ClearAllFields();
@@ -145,8 +139,7 @@ TEST_F(DocumentFileTest, HeaderOnlyLoadChecksTheWholeFileButStoresNothing)
     EXPECT_EQ(DocumentFileError::BadChecksum, file.Load(true));
 }
 
-TEST_F(DocumentFileTest, WriterStaysWithinWhatTheReaderAccepts)
-{
+TEST_F(DocumentFileTest, WriterStaysWithinWhatTheReaderAccepts) {
     // A TAB would read as a terminator; names and numbers beyond the
     // person block's limits would make the header unreadable.
     WriteText("sNotitie", "een\ttab");
@@ -165,8 +158,7 @@ TEST_F(DocumentFileTest, WriterStaysWithinWhatTheReaderAccepts)
     EXPECT_EQ(std::string(40, 'a'), ReadText("aangever.sNaam"));  // the field keeps it all
 }
 
-TEST_F(DocumentFileTest, OverlongValueIsCutToTheReadersRecordLimit)
-{
+TEST_F(DocumentFileTest, OverlongValueIsCutToTheReadersRecordLimit) {
     WriteText("sNotitie", std::string(2000, 'x'));
     ASSERT_EQ(DocumentFileError::None, file.Save());
     ClearAllFields();
@@ -175,8 +167,7 @@ TEST_F(DocumentFileTest, OverlongValueIsCutToTheReadersRecordLimit)
     EXPECT_EQ(std::string(1023 - prefix.size(), 'x'), ReadText("sNotitie"));
 }
 
-TEST_F(DocumentFileTest, FileOfAnotherBuildIsReadByPaths)
-{
+TEST_F(DocumentFileTest, FileOfAnotherBuildIsReadByPaths) {
     // The indices of another build mean nothing here: only the paths count,
     // and a path this program no longer has is skipped.
     WriteDocument(kHeader2008, "Dec 31 2007 23:59:59",
@@ -192,10 +183,12 @@ TEST_F(DocumentFileTest, FileOfAnotherBuildIsReadByPaths)
     EXPECT_EQ(0, owner.afterForeign);
 }
 
-TEST_F(DocumentFileTest, PreviousYearsDocumentIsAcceptedAndReadByPaths)
-{
+TEST_F(DocumentFileTest, PreviousYearsDocumentIsAcceptedAndReadByPaths) {
     // Version 0 person block: no marker, no send times.
-    const Records records = {{"", "Jan Oud"}, {"", "123456782"}, {"", "Mien"}, {"", "87654321"},
+    const Records records = {{"", "Jan Oud"},
+                             {"", "123456782"},
+                             {"", "Mien"},
+                             {"", "87654321"},
                              {"", "Nov 27 2007 20:38:49"},
                              // That program's indices point at other members here.
                              {"", "00030001aangever.sNaam=Jan Oud"},
@@ -215,17 +208,16 @@ TEST_F(DocumentFileTest, PreviousYearsDocumentIsAcceptedAndReadByPaths)
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{2007, kCodeWord}}), owner.foreignAsked);
 }
 
-TEST_F(DocumentFileTest, ForeignFileTakenByTheOwnerGoesToItsHooks)
-{
+TEST_F(DocumentFileTest, ForeignFileTakenByTheOwnerGoesToItsHooks) {
     owner.takeForeign = true;
     WriteDocument(kHeader2007, "Nov 27 2007 20:38:49",
                   {{"", "00020000aangever.sNaam=Klaas"}, {"", "verdwenen.sVeld=a=b"}});
     ASSERT_EQ(DocumentFileError::None, file.Load(true));
     EXPECT_TRUE(owner.foreignAsked.empty());
     ASSERT_EQ(DocumentFileError::None, file.Load(false));
-    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"aangever.sNaam", "Klaas"},
-                                                                 {"verdwenen.sVeld", "a=b"}}),
-              owner.foreignRecords);
+    EXPECT_EQ(
+        (std::vector<std::pair<std::string, std::string>>{{"aangever.sNaam", "Klaas"}, {"verdwenen.sVeld", "a=b"}}),
+        owner.foreignRecords);
     EXPECT_EQ(1, owner.afterForeign);
     EXPECT_EQ("", ReadText("aangever.sNaam"));
 
@@ -234,8 +226,7 @@ TEST_F(DocumentFileTest, ForeignFileTakenByTheOwnerGoesToItsHooks)
     EXPECT_EQ(2, owner.afterForeign);  // also without data records
 }
 
-TEST_F(DocumentFileTest, OnlySavedFieldsAreStored)
-{
+TEST_F(DocumentFileTest, OnlySavedFieldsAreStored) {
     // Same build, by index: only saved fields of existing nodes; anything
     // else is an error. Another build, by path: a rule or unsaved field is
     // passed over (nothing is stored, the load goes on), a path to a node is
@@ -247,13 +238,13 @@ TEST_F(DocumentFileTest, OnlySavedFieldsAreStored)
         DocumentFileError error;
     } cases[] = {
         // Same build, by index.
-        {kBuildDate, "00990000aangever.sNaam=x", DocumentFileError::BadFormat},   // no such node
-        {kBuildDate, "00020009aangever.sNaam=x", DocumentFileError::BadFormat},   // no such member
-        {kBuildDate, "0002-001aangever.sNaam=x", DocumentFileError::BadFormat},   // negative
-        {kBuildDate, "0002000", DocumentFileError::BadFormat},                    // no "=": end record?
-        {kBuildDate, "00x20000aangever.sNaam=x", DocumentFileError::BadHeader},   // digits unreadable
+        {kBuildDate, "00990000aangever.sNaam=x", DocumentFileError::BadFormat},  // no such node
+        {kBuildDate, "00020009aangever.sNaam=x", DocumentFileError::BadFormat},  // no such member
+        {kBuildDate, "0002-001aangever.sNaam=x", DocumentFileError::BadFormat},  // negative
+        {kBuildDate, "0002000", DocumentFileError::BadFormat},                   // no "=": end record?
+        {kBuildDate, "00x20000aangever.sNaam=x", DocumentFileError::BadHeader},  // digits unreadable
         {kBuildDate, "0002=x", DocumentFileError::BadHeader},
-        {kBuildDate, "00020004aangever.sPin=12345", DocumentFileError::BadFormat},  // unsaved field
+        {kBuildDate, "00020004aangever.sPin=12345", DocumentFileError::BadFormat},   // unsaved field
         {kBuildDate, "00020005aangever.Inkomen()=1", DocumentFileError::BadFormat},  // rule
         // Another build, by path.
         {"other", "aangever=x", DocumentFileError::BadFormat},  // a node, not a member
@@ -275,14 +266,13 @@ TEST_F(DocumentFileTest, OnlySavedFieldsAreStored)
     EXPECT_EQ(completeLoads, owner.loaded);
 }
 
-TEST_F(DocumentFileTest, HeaderAndPersonBlockAreChecked)
-{
-    const Records longName = {{"", "\n"}, {"", std::string(36, 'n')}, {"", ""}, {"", ""}, {"", ""},
-                              {"", ""},   {"", ""},                     {"", ""}};
+TEST_F(DocumentFileTest, HeaderAndPersonBlockAreChecked) {
+    const Records longName = {{"", "\n"}, {"", std::string(36, 'n')}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
+                              {"", ""}};
     const Records longNumber = {{"", "Jan"}, {"", "1234567890"}, {"", ""}, {"", ""}};
     const Records shortBlock = {{"", "\n"}, {"", "Jan"}, {"", "1"}, {"", ""}, {"", ""}};
-    const Records longSendType = {{"", "\n"}, {"", "Jan"}, {"", "1"}, {"", ""}, {"", ""},
-                                  {"", ""},   {"", ""},    {"", "IX"}};
+    const Records longSendType = {{"", "\n"}, {"", "Jan"}, {"", "1"}, {"", ""},
+                                  {"", ""},   {"", ""},    {"", ""},  {"", "IX"}};
     const struct {
         const char* what;
         std::string bytes;
@@ -306,8 +296,7 @@ TEST_F(DocumentFileTest, HeaderAndPersonBlockAreChecked)
     EXPECT_EQ('I', file.ApplicantSendType());
 }
 
-TEST_F(DocumentFileTest, AnyChangedByteMakesTheLoadFail)
-{
+TEST_F(DocumentFileTest, AnyChangedByteMakesTheLoadFail) {
     FillDocument();
     ASSERT_EQ(DocumentFileError::None, file.Save());
     const std::string good = ReadBytes(owner.path);
@@ -325,8 +314,7 @@ TEST_F(DocumentFileTest, AnyChangedByteMakesTheLoadFail)
     EXPECT_EQ(0, g_ruleEvaluations);
 }
 
-TEST_F(DocumentFileTest, MissingAndUnnamedFiles)
-{
+TEST_F(DocumentFileTest, MissingAndUnnamedFiles) {
     owner.path = folder.File("weg.QVD");
     EXPECT_EQ(DocumentFileError::NotFound, file.Load(false));
     EXPECT_EQ(DocumentFileError::NotFound, file.Load(true));
@@ -340,8 +328,7 @@ TEST_F(DocumentFileTest, MissingAndUnnamedFiles)
 
 // A folder or a named pipe under a document's name (for instance among the
 // earlier documents that the take-over searches) is no document.
-TEST_F(DocumentFileTest, WhatIsNoRegularFileCannotBeOpened)
-{
+TEST_F(DocumentFileTest, WhatIsNoRegularFileCannotBeOpened) {
     const std::string subfolder = folder.File("map.QVD");
     const std::string pipe = folder.File("pijp.QVD");
     ASSERT_EQ(0, ::mkdir(subfolder.c_str(), 0700));
@@ -368,8 +355,7 @@ TEST_F(DocumentFileTest, WhatIsNoRegularFileCannotBeOpened)
     EXPECT_EQ(0, owner.loaded);
 }
 
-TEST_F(DocumentFileTest, ExclusiveVariantsRefuseAFileThatIsInUse)
-{
+TEST_F(DocumentFileTest, ExclusiveVariantsRefuseAFileThatIsInUse) {
     FillDocument();
     ASSERT_EQ(DocumentFileError::None, file.Save());
     const int holder = ::open(owner.path.c_str(), O_RDONLY);
@@ -388,8 +374,7 @@ TEST_F(DocumentFileTest, ExclusiveVariantsRefuseAFileThatIsInUse)
 
 class SaveFailureTest : public DocumentFileTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DocumentFileTest::SetUp();
         FillDocument();
         ASSERT_EQ(DocumentFileError::None, file.Save());
@@ -398,8 +383,7 @@ protected:
         SetFileKeyForTesting(0x11);
     }
 
-    void ExpectOldFileKept()
-    {
+    void ExpectOldFileKept() {
         EXPECT_EQ(old, ReadBytes(owner.path));
         EXPECT_EQ(-1, ModeOf(folder.File("123456782.tmp")));
     }
@@ -407,15 +391,13 @@ protected:
     std::string old;
 };
 
-TEST_F(SaveFailureTest, ReadOnlyFileIsNotWritable)
-{
+TEST_F(SaveFailureTest, ReadOnlyFileIsNotWritable) {
     ASSERT_EQ(0, ::chmod(owner.path.c_str(), 0400));
     EXPECT_EQ(DocumentFileError::NotWritable, file.Save());
     ExpectOldFileKept();
 }
 
-TEST_F(SaveFailureTest, FolderThatCannotTakeANewFile)
-{
+TEST_F(SaveFailureTest, FolderThatCannotTakeANewFile) {
     // A "folder" that is a file stops even a privileged user.
     owner.path = owner.path + "/sub.QVD";
     EXPECT_EQ(DocumentFileError::CreateFailed, file.Save());
@@ -430,8 +412,7 @@ TEST_F(SaveFailureTest, FolderThatCannotTakeANewFile)
     }
 }
 
-TEST_F(SaveFailureTest, FailedWriteRemovesTheNewFileAndKeepsTheOld)
-{
+TEST_F(SaveFailureTest, FailedWriteRemovesTheNewFileAndKeepsTheOld) {
     struct rlimit saved;
     ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -446,8 +427,7 @@ TEST_F(SaveFailureTest, FailedWriteRemovesTheNewFileAndKeepsTheOld)
     ExpectOldFileKept();
 }
 
-TEST_F(SaveFailureTest, StaleCopyFromAnEarlierRunDoesNotStopTheSave)
-{
+TEST_F(SaveFailureTest, StaleCopyFromAnEarlierRunDoesNotStopTheSave) {
     WriteBytes(folder.File("123456782.tmp"), "oud");
     ASSERT_EQ(0, ::chmod(folder.File("123456782.tmp").c_str(), 0400));
     EXPECT_EQ(DocumentFileError::None, file.Save());

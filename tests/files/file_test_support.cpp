@@ -5,11 +5,11 @@
 #include "core/util/crc_scramble.h"
 #include "support/scratch_folder.h"
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -19,67 +19,55 @@ namespace filetest {
 
 namespace {
 
-void RemoveTree(const std::string& path)
-{
+void RemoveTree(const std::string& path) {
     std::error_code error;
     std::filesystem::remove_all(path, error);
-    if (error)
-        ADD_FAILURE() << "could not remove " << path << ": " << error.message();
+    if (error) ADD_FAILURE() << "could not remove " << path << ": " << error.message();
 }
 
 }  // namespace
 
 TempFolder::TempFolder() : m_path(MakeTestScratchFolder("files")) {}
 
-TempFolder::~TempFolder()
-{
+TempFolder::~TempFolder() {
     ::chmod(m_path.c_str(), 0700);
     RemoveTree(m_path);
 }
 
-std::string ReadBytes(const std::string& path)
-{
+std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
+void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-int ModeOf(const std::string& path)
-{
+int ModeOf(const std::string& path) {
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0)
-        return -1;
+    if (::stat(path.c_str(), &info) != 0) return -1;
     return static_cast<int>(info.st_mode & 07777);
 }
 
-std::string CFakeOwner::PersonNameText(bool partner)
-{
+std::string CFakeOwner::PersonNameText(bool partner) {
     return filetree::ReadText(partner ? "partner.sNaam" : "aangever.sNaam");
 }
 
-std::string CFakeOwner::PersonNumberText(bool partner)
-{
+std::string CFakeOwner::PersonNumberText(bool partner) {
     return filetree::ReadText(partner ? "partner.sNr" : "aangever.sNr");
 }
 
-bool CFakeOwner::TakesForeignFile(int32_t year, int32_t codeWord)
-{
+bool CFakeOwner::TakesForeignFile(int32_t year, int32_t codeWord) {
     foreignAsked.emplace_back(year, codeWord);
     return takeForeign;
 }
 
-void CFakeOwner::ReadForeignRecord(const std::string& p, const std::string& value)
-{
+void CFakeOwner::ReadForeignRecord(const std::string& p, const std::string& value) {
     foreignRecords.emplace_back(p, value);
 }
 
-bool CFakeOwner::MatchDocumentKind(const std::string& header, int32_t& year, int32_t& codeWord)
-{
+bool CFakeOwner::MatchDocumentKind(const std::string& header, int32_t& year, int32_t& codeWord) {
     if (header == kHeader2008)
         year = 2008;
     else if (header == kHeader2007)
@@ -90,14 +78,12 @@ bool CFakeOwner::MatchDocumentKind(const std::string& header, int32_t& year, int
     return true;
 }
 
-std::string CFakeOwner::GetNonFiscalItem(int item)
-{
+std::string CFakeOwner::GetNonFiscalItem(int item) {
     const auto found = items.find(item);
     return found == items.end() ? std::string() : found->second;
 }
 
-std::string EncodeTextFile(const std::string& header, uint8_t key, const Records& records, bool rawCrc)
-{
+std::string EncodeTextFile(const std::string& header, uint8_t key, const Records& records, bool rawCrc) {
     const char terminator = static_cast<char>(ScrambleByte('\t', key));
     std::string bytes = header;
     bytes += static_cast<char>(key);
@@ -105,8 +91,7 @@ std::string EncodeTextFile(const std::string& header, uint8_t key, const Records
     auto piece = [&](const std::string& text, bool counted) {
         for (const char c : text) {
             const uint8_t stored = ScrambleByte(static_cast<uint8_t>(c), key);
-            if (counted)
-                crc = Crc32Step(crc, stored);
+            if (counted) crc = Crc32Step(crc, stored);
             bytes += static_cast<char>(stored);
         }
         bytes += terminator;
@@ -119,17 +104,14 @@ std::string EncodeTextFile(const std::string& header, uint8_t key, const Records
     piece("32767", false);
     piece(std::to_string(static_cast<int32_t>(total)), false);
     if (rawCrc) {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes += static_cast<char>((total >> shift) & 0xFF);
+        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((total >> shift) & 0xFF);
     }
     return bytes;
 }
 
-bool DecodeTextFile(const std::string& bytes, DecodedTextFile& out)
-{
+bool DecodeTextFile(const std::string& bytes, DecodedTextFile& out) {
     const size_t headerEnd = bytes.find('\x1a');
-    if (headerEnd == std::string::npos || headerEnd + 1 >= bytes.size())
-        return false;
+    if (headerEnd == std::string::npos || headerEnd + 1 >= bytes.size()) return false;
     out = DecodedTextFile();
     out.header = bytes.substr(0, headerEnd + 1);
     out.key = static_cast<uint8_t>(bytes[headerEnd + 1]);
@@ -148,11 +130,9 @@ bool DecodeTextFile(const std::string& bytes, DecodedTextFile& out)
     };
     for (;;) {
         std::string key, value;
-        if (!piece(key) || !piece(value))
-            return false;
+        if (!piece(key) || !piece(value)) return false;
         out.records.emplace_back(key, value);
-        if (key == "32767")
-            break;
+        if (key == "32767") break;
     }
     out.trailingBytes = bytes.size() - pos;
     return true;

@@ -25,15 +25,13 @@ QV_BEGIN_MEMBERS(CFxPerson)
     QV_MEMBER(Inkomen, Rule)
 QV_END_MEMBERS
 
-CValue& CFxPerson::Inkomen(CValue& result, const CValue&, bool, bool)
-{
+CValue& CFxPerson::Inkomen(CValue& result, const CValue&, bool, bool) {
     ++g_ruleEvaluations;
     CValue income;
     return result = wInkomen(income, g_undefinedValue, true);
 }
 
-bool CFxPerson::IsActive()
-{
+bool CFxPerson::IsActive() {
     return Name() != "partner" && CDataNode::IsActive();
 }
 
@@ -49,23 +47,19 @@ QV_BEGIN_MEMBERS(CFxDocument)
     QV_MEMBER(Geteld, Rule)
 QV_END_MEMBERS
 
-CValue& CFxDocument::Geteld(CValue& result, const CValue&, bool, bool)
-{
+CValue& CFxDocument::Geteld(CValue& result, const CValue&, bool, bool) {
     ++g_ruleEvaluations;
     return result = CValue::FromBool(true);
 }
 
-void CFxDocument::CreateChildren()
-{
-    if (!g_buitenlijn.HasElements())
-        g_buitenlijn.Create(1, "buitenlijn", this);
+void CFxDocument::CreateChildren() {
+    if (!g_buitenlijn.HasElements()) g_buitenlijn.Create(1, "buitenlijn", this);
     m_aangever.Create(1, "aangever", this);
     m_partner.Create(1, "partner", this);
     m_kind.Create(2, "kind", this);
 }
 
-FileTestTree::FileTestTree()
-{
+FileTestTree::FileTestTree() {
     ResetNodeStateForTesting();
     g_buitenlijn.Register();
     root = AllocateDocumentNode<CFxDocument>();
@@ -73,14 +67,12 @@ FileTestTree::FileTestTree()
     g_ruleEvaluations = 0;
 }
 
-FileTestTree::~FileTestTree()
-{
+FileTestTree::~FileTestTree() {
     delete root;
     ResetNodeStateForTesting();
 }
 
-void IndicesOf(const std::string& path, int& node, int& member)
-{
+void IndicesOf(const std::string& path, int& node, int& member) {
     PathKind kind = PathKind::Nothing;
     node = -1;
     member = -1;
@@ -91,34 +83,28 @@ void IndicesOf(const std::string& path, int& node, int& member)
     }
 }
 
-std::string ReadText(const std::string& path)
-{
+std::string ReadText(const std::string& path) {
     int node, member;
     IndicesOf(path, node, member);
-    if (node < 0)
-        return std::string();
+    if (node < 0) return std::string();
     CValue value;
     GetNode(node)->AccessMember(value, member, g_undefinedValue, true);
     return value.ToText();
 }
 
-void WriteText(const std::string& path, const std::string& text)
-{
+void WriteText(const std::string& path, const std::string& text) {
     int node, member;
     IndicesOf(path, node, member);
-    if (node < 0)
-        return;
+    if (node < 0) return;
     CValue value = CValue::OfKind(ValueKind::String);
     value.text = text;
     CValue result;
     GetNode(node)->AccessMember(result, member, value, true);
 }
 
-void ClearAllFields()
-{
+void ClearAllFields() {
     for (int i = 0; i < GetNodeCount(); ++i) {
-        if (CDataNode* node = GetNode(i))
-            node->ResetMembers(false);
+        if (CDataNode* node = GetNode(i)) node->ResetMembers(false);
     }
 }
 

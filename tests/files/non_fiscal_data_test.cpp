@@ -1,5 +1,5 @@
-#include "core/files/file_io.h"
 #include "core/files/non_fiscal_data.h"
+#include "core/files/file_io.h"
 #include "core/files/record_file.h"
 
 #include "file_test_support.h"
@@ -15,15 +15,13 @@ namespace {
 
 class NonFiscalDataTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         // The data folder lies two levels below the folder of the file.
         ::mkdir((folder.Path() + "Tarvelonkantoor").c_str(), 0700);
         ::mkdir((folder.Path() + "Tarvelonkantoor/2008").c_str(), 0700);
         owner.dataFolder = folder.Path() + "Tarvelonkantoor/2008/";
         owner.personNumber = "123456782";
-        for (int item = 1; item <= kNonFiscalItemCount; ++item)
-            owner.items[item] = "item " + std::to_string(item);
+        for (int item = 1; item <= kNonFiscalItemCount; ++item) owner.items[item] = "item " + std::to_string(item);
         owner.items[1] = "123456782";
         owner.items[4] = "";
         owner.items[7] = std::string(40, 's');
@@ -34,8 +32,7 @@ protected:
     const std::string file = folder.File("12345678.PAS");
 };
 
-TEST_F(NonFiscalDataTest, ItemsGoIntoTheNumbersFileAndComeBack)
-{
+TEST_F(NonFiscalDataTest, ItemsGoIntoTheNumbersFileAndComeBack) {
     ASSERT_TRUE(SaveNonFiscalData(owner));
     EXPECT_EQ(0600, ModeOf(file));
     std::string number;
@@ -54,8 +51,7 @@ TEST_F(NonFiscalDataTest, ItemsGoIntoTheNumbersFileAndComeBack)
     EXPECT_EQ(0u, owner.items.count(4));
 }
 
-TEST_F(NonFiscalDataTest, FileOfAnotherPersonIsNotUsed)
-{
+TEST_F(NonFiscalDataTest, FileOfAnotherPersonIsNotUsed) {
     ASSERT_TRUE(WriteNonFiscalData(owner));
     owner.items.clear();
     owner.personNumber = "12345678";  // same name, another number
@@ -67,8 +63,7 @@ TEST_F(NonFiscalDataTest, FileOfAnotherPersonIsNotUsed)
     EXPECT_TRUE(ReadNonFiscalData(owner, file));
 }
 
-TEST_F(NonFiscalDataTest, ItemsLongerThanAnItemAreCutWhenRead)
-{
+TEST_F(NonFiscalDataTest, ItemsLongerThanAnItemAreCutWhenRead) {
     ASSERT_TRUE(CRecordFile::WriteRecord(file, kNonFiscalHeader, 1, "123456782"));
     ASSERT_TRUE(CRecordFile::WriteRecord(file, kNonFiscalHeader, 2, std::string(300, 'a')));
     owner.items.clear();
@@ -76,8 +71,7 @@ TEST_F(NonFiscalDataTest, ItemsLongerThanAnItemAreCutWhenRead)
     EXPECT_EQ(std::string(35, 'a'), owner.items[2]);
 }
 
-TEST_F(NonFiscalDataTest, OnlyDigitsBecomeAFileName)
-{
+TEST_F(NonFiscalDataTest, OnlyDigitsBecomeAFileName) {
     for (const char* number : {"../../etc", "1234/678", "", "12A45678"}) {
         owner.personNumber = number;
         std::string name = "stale";
@@ -92,8 +86,7 @@ TEST_F(NonFiscalDataTest, OnlyDigitsBecomeAFileName)
     EXPECT_EQ("12345678.PAS", name);
 }
 
-TEST_F(NonFiscalDataTest, VariantsWithoutTheFileNeitherWriteNorLookForIt)
-{
+TEST_F(NonFiscalDataTest, VariantsWithoutTheFileNeitherWriteNorLookForIt) {
     owner.usesNonFiscal = false;
     EXPECT_TRUE(WriteNonFiscalData(owner));
     EXPECT_EQ(-1, ModeOf(file));
@@ -104,8 +97,7 @@ TEST_F(NonFiscalDataTest, VariantsWithoutTheFileNeitherWriteNorLookForIt)
     EXPECT_TRUE(ReadNonFiscalData(owner, file));  // a named file is still read
 }
 
-TEST_F(NonFiscalDataTest, LegacyFolderOfTheUserIsTheFallback)
-{
+TEST_F(NonFiscalDataTest, LegacyFolderOfTheUserIsTheFallback) {
     CTestVariables variables;
     variables.Set("HOME", folder.Path() + "thuis");
     ::mkdir((folder.Path() + "thuis").c_str(), 0700);
@@ -129,8 +121,7 @@ TEST_F(NonFiscalDataTest, LegacyFolderOfTheUserIsTheFallback)
     EXPECT_EQ("Nieuw", dataItem);  // the file beside the data folders comes first
 }
 
-TEST_F(NonFiscalDataTest, OtherFilesAreNoNonFiscalData)
-{
+TEST_F(NonFiscalDataTest, OtherFilesAreNoNonFiscalData) {
     WriteBytes(file, "Aanvraag QV2008\r\n\x1a\x01");
     EXPECT_FALSE(ReadNonFiscalRecord(file));
     EXPECT_FALSE(ReadNonFiscalData(owner, file));

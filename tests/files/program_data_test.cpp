@@ -16,8 +16,7 @@ protected:
     void SetUp() override { SetFileKeyForTesting(0x9B); }
     void TearDown() override { SetFileKeyForTesting(0); }
 
-    std::string Read(int number, size_t size = 260)
-    {
+    std::string Read(int number, size_t size = 260) {
         std::string out = "stale";
         EXPECT_TRUE(file.ReadNumberedRecord(path, kProgramDataHeader, number, out, size));
         return out;
@@ -29,8 +28,7 @@ protected:
     CDocumentFile file{&owner};
 };
 
-TEST_F(ProgramDataTest, ReplacingARecordKeepsTheOthersAndMovesItToTheEnd)
-{
+TEST_F(ProgramDataTest, ReplacingARecordKeepsTheOthersAndMovesItToTheEnd) {
     ASSERT_TRUE(file.WriteNumberedRecord(path, kProgramDataHeader, 2, "/data/111111111.QVD"));
     ASSERT_TRUE(file.WriteNumberedRecord(path, kProgramDataHeader, 3, "J"));
     ASSERT_TRUE(file.WriteNumberedRecord(path, kProgramDataHeader, 2, "/data/222222222.QVD"));
@@ -42,21 +40,19 @@ TEST_F(ProgramDataTest, ReplacingARecordKeepsTheOthersAndMovesItToTheEnd)
 
     EXPECT_EQ("/data/222222222.QVD", Read(2));
     EXPECT_EQ("J", Read(3));
-    EXPECT_EQ("", Read(4));                 // absent: still a valid file
-    EXPECT_EQ("/data", Read(2, 5));         // cut to the caller's size
+    EXPECT_EQ("", Read(4));          // absent: still a valid file
+    EXPECT_EQ("/data", Read(2, 5));  // cut to the caller's size
     EXPECT_EQ(DocumentFileError::None, file.LastError());
 }
 
-TEST_F(ProgramDataTest, FileWithKeyZeroHoldsNoRecords)
-{
+TEST_F(ProgramDataTest, FileWithKeyZeroHoldsNoRecords) {
     WriteBytes(path, std::string(kProgramDataHeader) + '\0');
     EXPECT_EQ("", Read(2));
     ASSERT_TRUE(file.WriteNumberedRecord(path, kProgramDataHeader, 2, "x"));
     EXPECT_EQ("x", Read(2));
 }
 
-TEST_F(ProgramDataTest, UnreadableFilesAnswerFalseAndAreNotReplaced)
-{
+TEST_F(ProgramDataTest, UnreadableFilesAnswerFalseAndAreNotReplaced) {
     std::string out;
     EXPECT_FALSE(file.ReadNumberedRecord(path, kProgramDataHeader, 2, out, 260));
     EXPECT_EQ(DocumentFileError::InUse, file.LastError());
@@ -80,14 +76,12 @@ TEST_F(ProgramDataTest, UnreadableFilesAnswerFalseAndAreNotReplaced)
     }
 }
 
-TEST_F(ProgramDataTest, EndRecordNumberCannotBeWritten)
-{
+TEST_F(ProgramDataTest, EndRecordNumberCannotBeWritten) {
     EXPECT_FALSE(file.WriteNumberedRecord(path, kProgramDataHeader, 32767, "x"));
     EXPECT_EQ(-1, ModeOf(path));
 }
 
-TEST(ReplaceFile, AFileWithoutANameIsNeverWritten)
-{
+TEST(ReplaceFile, AFileWithoutANameIsNeverWritten) {
     // A file with no name (no data folder) must not turn into a ".tmp" in
     // whatever the working folder is.
     std::filesystem::remove(".tmp");
@@ -95,20 +89,16 @@ TEST(ReplaceFile, AFileWithoutANameIsNeverWritten)
     EXPECT_FALSE(std::filesystem::exists(".tmp"));
 }
 
-TEST(TempPath, ReplacesTheExtensionOfTheLastNameOnly)
-{
+TEST(TempPath, ReplacesTheExtensionOfTheLastNameOnly) {
     const struct {
         const char* path;
         const char* temp;
     } cases[] = {
-        {"/d/123456782.QVD", "/d/123456782.tmp"},
-        {"/d/qv2008.dat", "/d/qv2008.tmp"},
-        {"/d.x/zonder", "/d.x/zonder.tmp"},
-        {"/d/.verborgen", "/d/.verborgen.tmp"},
+        {"/d/123456782.QVD", "/d/123456782.tmp"}, {"/d/qv2008.dat", "/d/qv2008.tmp"},
+        {"/d.x/zonder", "/d.x/zonder.tmp"},       {"/d/.verborgen", "/d/.verborgen.tmp"},
         {"/d/al.tmp", "/d/al.tmp.tmp"},  // never the file itself
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.temp, TempPathFor(c.path)) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(c.temp, TempPathFor(c.path)) << c.path;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "core/files/file_io.h"
 #include "core/files/record_file.h"
+#include "core/files/file_io.h"
 
 #include "file_test_support.h"
 
@@ -13,42 +13,35 @@ namespace {
 
 constexpr char kHeader[] = "Niet-fiscale data\r\n\x1a";
 
-std::string Bytes(std::initializer_list<int> values)
-{
+std::string Bytes(std::initializer_list<int> values) {
     std::string out;
-    for (const int v : values)
-        out += static_cast<char>(v);
+    for (const int v : values) out += static_cast<char>(v);
     return out;
 }
 
 // A file of hand-made record bytes (plain key and length, data already
 // scrambled), the end record and the CRC of all of them.
-std::string HandMadeFile(uint8_t key, const std::string& records)
-{
+std::string HandMadeFile(uint8_t key, const std::string& records) {
     const std::string body = records + Bytes({0xFF, 0x7F, 0x80});
     const uint32_t crc = Crc32Block(body.data(), body.size(), 0);
     return std::string(kHeader) + static_cast<char>(key) + body +
            Bytes({int(crc & 0xFF), int((crc >> 8) & 0xFF), int((crc >> 16) & 0xFF), int(crc >> 24)});
 }
 
-std::string Scrambled(const std::string& text, uint8_t key)
-{
+std::string Scrambled(const std::string& text, uint8_t key) {
     std::string out;
-    for (const char c : text)
-        out += static_cast<char>(ScrambleByte(static_cast<uint8_t>(c), key));
+    for (const char c : text) out += static_cast<char>(ScrambleByte(static_cast<uint8_t>(c), key));
     return out;
 }
 
 // Record numbers in file order, for files of short records only.
-std::vector<int> KeysInOrder(const std::string& bytes)
-{
+std::vector<int> KeysInOrder(const std::string& bytes) {
     std::vector<int> keys;
     size_t pos = sizeof kHeader;  // header and key byte
     while (pos + 3 <= bytes.size()) {
         const int key = static_cast<uint8_t>(bytes[pos]) | (static_cast<uint8_t>(bytes[pos + 1]) << 8);
         keys.push_back(key);
-        if (key == 0x7FFF)
-            break;
+        if (key == 0x7FFF) break;
         pos += 3 + (static_cast<uint8_t>(bytes[pos + 2]) & 0x7F);
     }
     return keys;
@@ -59,8 +52,7 @@ protected:
     void SetUp() override { SetFileKeyForTesting(0x21); }
     void TearDown() override { SetFileKeyForTesting(0); }
 
-    std::string Read(int key)
-    {
+    std::string Read(int key) {
         std::string out = "stale";
         EXPECT_TRUE(CRecordFile::ReadRecord(path, kHeader, key, out)) << "key " << key;
         return out;
@@ -70,8 +62,7 @@ protected:
     std::string path = folder.File("12345678.PAS");
 };
 
-TEST_F(RecordFileTest, WritesPlainKeyAndLengthAndScrambledDataWithTheirCrc)
-{
+TEST_F(RecordFileTest, WritesPlainKeyAndLengthAndScrambledDataWithTheirCrc) {
     ASSERT_TRUE(CRecordFile::WriteRecord(path, kHeader, 1, "AB"));
     // 'A' 0x41 -> nibbles swapped 0x14 -> xor 0x21 = 0x35; 'B' -> 0x24 ^ 0x21 = 0x05.
     EXPECT_EQ(HandMadeFile(0x21, Bytes({0x01, 0x00, 0x82, 0x35, 0x05})), ReadBytes(path));
@@ -80,8 +71,7 @@ TEST_F(RecordFileTest, WritesPlainKeyAndLengthAndScrambledDataWithTheirCrc)
     EXPECT_EQ("", Read(2));
 }
 
-TEST_F(RecordFileTest, LengthTakesOneByteUpTo127AndTwoBytesAbove)
-{
+TEST_F(RecordFileTest, LengthTakesOneByteUpTo127AndTwoBytesAbove) {
     const struct {
         size_t size;
         std::string lengthBytes;
@@ -99,8 +89,7 @@ TEST_F(RecordFileTest, LengthTakesOneByteUpTo127AndTwoBytesAbove)
     EXPECT_EQ(std::string(1024, 'w'), Read(300));
 }
 
-TEST_F(RecordFileTest, RewritingOneRecordKeepsTheOthersAndPutsItLast)
-{
+TEST_F(RecordFileTest, RewritingOneRecordKeepsTheOthersAndPutsItLast) {
     for (int key = 1; key <= 5; ++key)
         ASSERT_TRUE(CRecordFile::WriteRecord(path, kHeader, key, "item " + std::to_string(key)));
     ASSERT_TRUE(CRecordFile::WriteRecord(path, kHeader, 3, "nieuw"));
@@ -111,8 +100,7 @@ TEST_F(RecordFileTest, RewritingOneRecordKeepsTheOthersAndPutsItLast)
     EXPECT_EQ(-1, ModeOf(folder.File("12345678.tmp")));
 }
 
-TEST_F(RecordFileTest, ReaderTakesFlagBytesAndRefusesOverlongRecords)
-{
+TEST_F(RecordFileTest, ReaderTakesFlagBytesAndRefusesOverlongRecords) {
     const uint8_t k = 0x5D;
     const std::string flagged = Bytes({0x02, 0x80, 0x77, 0x83}) + Scrambled("abc", k);
     WriteBytes(path, HandMadeFile(k, flagged));
@@ -143,8 +131,7 @@ TEST_F(RecordFileTest, ReaderTakesFlagBytesAndRefusesOverlongRecords)
     EXPECT_FALSE(CRecordFile::ReadRecord(folder.File("weg.PAS"), kHeader, 1, out));
 }
 
-TEST_F(RecordFileTest, KeyByteZeroOrNoneMeansNoRecords)
-{
+TEST_F(RecordFileTest, KeyByteZeroOrNoneMeansNoRecords) {
     for (const std::string& file : {std::string(kHeader), std::string(kHeader) + '\0'}) {
         WriteBytes(path, file);
         EXPECT_EQ("", Read(1));
@@ -153,8 +140,7 @@ TEST_F(RecordFileTest, KeyByteZeroOrNoneMeansNoRecords)
     }
 }
 
-TEST_F(RecordFileTest, AnyChangedRecordByteFailsTheCrc)
-{
+TEST_F(RecordFileTest, AnyChangedRecordByteFailsTheCrc) {
     ASSERT_TRUE(CRecordFile::WriteRecord(path, kHeader, 1, "123456782"));
     ASSERT_TRUE(CRecordFile::WriteRecord(path, kHeader, 2, std::string(200, 'n')));
     const std::string good = ReadBytes(path);
@@ -169,8 +155,7 @@ TEST_F(RecordFileTest, AnyChangedRecordByteFailsTheCrc)
     }
 }
 
-TEST_F(RecordFileTest, KeysOutsideTheRecordRangeAreRefused)
-{
+TEST_F(RecordFileTest, KeysOutsideTheRecordRangeAreRefused) {
     EXPECT_FALSE(CRecordFile::WriteRecord(path, kHeader, 0x7FFF, "x"));
     EXPECT_FALSE(CRecordFile::WriteRecord(path, kHeader, -1, "x"));
     EXPECT_EQ(-1, ModeOf(path));

@@ -13,8 +13,7 @@ using namespace kidsfixture;
 
 class AllowanceTest : public ChildrenTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ChildrenTest::SetUp();
         // Only the basic allowance, unless a test says otherwise.
         SetWork(false, false, false);
@@ -33,15 +32,13 @@ struct BracketCase {
     double otherChild;
 };
 
-TEST_F(AllowanceTest, TestIncomeFindsTheFirstBracketNotBelowIt)
-{
+TEST_F(AllowanceTest, TestIncomeFindsTheFirstBracketNotBelowIt) {
     const BracketCase cases[] = {
-        {-500.0, 0.9650, 0.9650},     // below every limit: the first row
-        {17000.0, 0.9650, 0.9650},    // equal to a limit: that row
-        {17000.01, 0.9555, 0.9635},   // just above: the next row
-        {30000.0, 0.8700, 0.9500},
-        {101100.0, 0.3560, 0.8345},   // the last stored limit
-        {101100.01, 0.3350, 0.8200},  // above it: the top factors
+        {-500.0, 0.9650, 0.9650},                                 // below every limit: the first row
+        {17000.0, 0.9650, 0.9650},                                // equal to a limit: that row
+        {17000.01, 0.9555, 0.9635},                               // just above: the next row
+        {30000.0, 0.8700, 0.9500},   {101100.0, 0.3560, 0.8345},  // the last stored limit
+        {101100.01, 0.3350, 0.8200},                              // above it: the top factors
         {5000000.0, 0.3350, 0.8200},
     };
     // Row 1 has fewer hours, so row 0 is the first child.
@@ -56,8 +53,7 @@ TEST_F(AllowanceTest, TestIncomeFindsTheFirstBracketNotBelowIt)
     }
 }
 
-TEST_F(AllowanceTest, WithoutTestIncomeThereIsNoAllowance)
-{
+TEST_F(AllowanceTest, WithoutTestIncomeThereIsNoAllowance) {
     NewChildren(1);
     Care(0, false, 5.00, 100);
     ASSERT_TRUE(Kind(0)->Basis()->IsActive());
@@ -75,15 +71,14 @@ TEST_F(AllowanceTest, WithoutTestIncomeThereIsNoAllowance)
 struct ChildCase {
     const char* what;
     char kindOfCare;
-    double centreRate, centreHours;      // day-care centre; 0 hours: not chosen
-    double minderRate, minderHours;      // childminder
+    double centreRate, centreHours;  // day-care centre; 0 hours: not chosen
+    double minderRate, minderHours;  // childminder
     double income;
     double countedCosts;
     double allowance;
 };
 
-TEST_F(AllowanceTest, ComputesTheBasicAllowanceFromCountedCosts)
-{
+TEST_F(AllowanceTest, ComputesTheBasicAllowanceFromCountedCosts) {
     const ChildCase cases[] = {
         // 5.00 x 100 = 500.00; income 30000: 0.87 -> 435.00.
         {"rate below the maximum", 'D', 5.00, 100, 0, 0, 30000, 500.00, 435.00},
@@ -113,10 +108,8 @@ TEST_F(AllowanceTest, ComputesTheBasicAllowanceFromCountedCosts)
         Restart();
         NewChildren(1);
         KindOfCare(0, c.kindOfCare);
-        if (c.centreHours > 0)
-            Care(0, false, c.centreRate, c.centreHours);
-        if (c.minderHours > 0)
-            Care(0, true, c.minderRate, c.minderHours);
+        if (c.centreHours > 0) Care(0, false, c.centreRate, c.centreHours);
+        if (c.minderHours > 0) Care(0, true, c.minderRate, c.minderHours);
         SetTestIncome(c.income);
 
         EXPECT_DOUBLE_EQ(Amount(Rule(Kind(0), "TotaalBerekendeKosten")), c.countedCosts);
@@ -125,8 +118,7 @@ TEST_F(AllowanceTest, ComputesTheBasicAllowanceFromCountedCosts)
     }
 }
 
-TEST_F(AllowanceTest, AChildWithoutAnyActiveBlockHasAnEmptyAllowance)
-{
+TEST_F(AllowanceTest, AChildWithoutAnyActiveBlockHasAnEmptyAllowance) {
     NewChildren(2);
     Care(0, false, 5.00, 100);
     SetTestIncome(30000);
@@ -143,8 +135,7 @@ TEST_F(AllowanceTest, AChildWithoutAnyActiveBlockHasAnEmptyAllowance)
     EXPECT_TRUE(ChildAllowance(0).IsEmpty());
 }
 
-TEST_F(AllowanceTest, WithoutAPartnerASixthIsAdded)
-{
+TEST_F(AllowanceTest, WithoutAPartnerASixthIsAdded) {
     NewChildren(1);
     Care(0, false, 5.00, 100);
     SetTestIncome(30000);
@@ -161,8 +152,7 @@ TEST_F(AllowanceTest, WithoutAPartnerASixthIsAdded)
     EXPECT_DOUBLE_EQ(Amount(ChildAllowance(0)), 435.00);
 }
 
-TEST_F(AllowanceTest, SixthAndThirdRoundHalfAwayFromZero)
-{
+TEST_F(AllowanceTest, SixthAndThirdRoundHalfAwayFromZero) {
     NewChildren(1);
     Care(0, false, 1.00, 100);  // 100.00
     EXPECT_DOUBLE_EQ(Amount(Rule(Kind(0), "EenZesdeDeel")), 16.67);
@@ -181,8 +171,7 @@ struct FirstChildCase {
     int first;
 };
 
-TEST_F(AllowanceTest, TheFirstChildHasTheMostHoursThenTheLowestCosts)
-{
+TEST_F(AllowanceTest, TheFirstChildHasTheMostHoursThenTheLowestCosts) {
     // Valid citizen service numbers: 111222333 < 123456782.
     const FirstChildCase cases[] = {
         {"more hours", 100, 5.00, "", 120, 5.00, "", 1},
@@ -208,8 +197,7 @@ TEST_F(AllowanceTest, TheFirstChildHasTheMostHoursThenTheLowestCosts)
     }
 }
 
-TEST_F(AllowanceTest, FirstChildGetsTheFirstFactorTheOthersTheSecond)
-{
+TEST_F(AllowanceTest, FirstChildGetsTheFirstFactorTheOthersTheSecond) {
     NewChildren(3);
     Care(0, false, 5.00, 100);  // 500.00 x 0.95 = 475.00
     Care(1, false, 5.00, 120);  // 600.00 x 0.87 = 522.00 (most hours)
@@ -222,8 +210,7 @@ TEST_F(AllowanceTest, FirstChildGetsTheFirstFactorTheOthersTheSecond)
     EXPECT_DOUBLE_EQ(Amount(ChildAllowance(2)), 190.00);
 }
 
-TEST_F(AllowanceTest, FirstChildSkipsLeadingRowsWithoutCare)
-{
+TEST_F(AllowanceTest, FirstChildSkipsLeadingRowsWithoutCare) {
     NewChildren(3);
     // Row 0 is stopped, so its childcare does not take part.
     Answer(Applicant()->Wijzig()->Question("kinderenStopzetten"), 'J');
@@ -253,8 +240,7 @@ struct ContributionCase {
     bool tooLittle;     // VISTeWeinig
 };
 
-TEST_F(AllowanceTest, SupplementsWhatTheContributionsShouldHaveCovered)
-{
+TEST_F(AllowanceTest, SupplementsWhatTheContributionsShouldHaveCovered) {
     // Counted costs 600.00: a sixth is 100.00, a third 200.00.
     const ContributionCase cases[] = {
         // Both work: a third. The applicant's one sixth, whole euros:
@@ -282,8 +268,7 @@ TEST_F(AllowanceTest, SupplementsWhatTheContributionsShouldHaveCovered)
         SetWork(true, c.partnerWorks, c.partnerTarget);
         CBijdrageGemeente* contribution = Opvang(0)->BijdrageAangeverGemeente();
         Write(contribution, "cDeel", CValue::FromChar(c.part));
-        if (c.part == 'A')
-            Write(contribution->Anders(), "wBedrag", CValue::FromDouble(c.other));
+        if (c.part == 'A') Write(contribution->Anders(), "wBedrag", CValue::FromDouble(c.other));
 
         CNietOntvangenBijdragen* notReceived = Kind(0)->NietOntvangenBijdragen();
         ASSERT_TRUE(notReceived->IsActive());
@@ -300,8 +285,7 @@ TEST_F(AllowanceTest, SupplementsWhatTheContributionsShouldHaveCovered)
     }
 }
 
-TEST_F(AllowanceTest, NotReceivedContributionsNeedSomeoneWorking)
-{
+TEST_F(AllowanceTest, NotReceivedContributionsNeedSomeoneWorking) {
     NewChildren(1);
     Care(0, false, 6.00, 100);
     CNietOntvangenBijdragen* notReceived = Kind(0)->NietOntvangenBijdragen();
@@ -319,8 +303,7 @@ TEST_F(AllowanceTest, NotReceivedContributionsNeedSomeoneWorking)
     EXPECT_EQ(Rule(notReceived, "txtDeel").text, "1/3");
 }
 
-TEST_F(AllowanceTest, TotalContributionStartsFromTheEmployersZero)
-{
+TEST_F(AllowanceTest, TotalContributionStartsFromTheEmployersZero) {
     NewChildren(1);
     Care(0, false, 6.00, 100);
     // No contribution applies: the employer's 0 remains.

@@ -9,8 +9,7 @@ namespace {
 
 using kidsfixture::LoadBuiltAmounts;
 
-TEST(AmountsTableTest, BuiltFileHoldsAPlausibleYearTable)
-{
+TEST(AmountsTableTest, BuiltFileHoldsAPlausibleYearTable) {
     const auto amounts = LoadBuiltAmounts();
     ASSERT_EQ(CAmountsRecord::Current(), amounts.get());
 
@@ -49,8 +48,7 @@ protected:
     void TearDown() override { ResetPercentageBracketsForTesting(); }
 };
 
-TEST_F(PercentageBracketsTest, CopiesTheRecordAndEndsWithTheTopRow)
-{
+TEST_F(PercentageBracketsTest, CopiesTheRecordAndEndsWithTheTopRow) {
     CAmountsRecord record;
     for (int i = 0; i < CAmountsRecord::kBracketCount; ++i)
         record.SetBracket(i, 1000 * (i + 1), 0.9 - 0.01 * i, 0.95 - 0.001 * i);
@@ -71,8 +69,7 @@ TEST_F(PercentageBracketsTest, CopiesTheRecordAndEndsWithTheTopRow)
     EXPECT_EQ(GetPercentageCell(0, 3), 0.0);
 }
 
-TEST_F(PercentageBracketsTest, IsBuiltOnceUntilReset)
-{
+TEST_F(PercentageBracketsTest, IsBuiltOnceUntilReset) {
     {
         CAmountsRecord first;
         first.SetBracket(0, 17000, 0.5, 0.6);
@@ -86,8 +83,7 @@ TEST_F(PercentageBracketsTest, IsBuiltOnceUntilReset)
     EXPECT_EQ(GetPercentageCell(0, kBracketLimit), 25000.0);
 }
 
-TEST_F(PercentageBracketsTest, WithoutARecordNothingIsBuilt)
-{
+TEST_F(PercentageBracketsTest, WithoutARecordNothingIsBuilt) {
     ASSERT_EQ(CAmountsRecord::Current(), nullptr);
     EXPECT_EQ(GetPercentageCell(59, kBracketLimit), 0.0);
 

@@ -18,9 +18,9 @@ TEST(AccountNumber, Check) {
     };
     const Case cases[] = {
         {"", true},
-        {"123456789", true},    // weighted sum 165
+        {"123456789", true},  // weighted sum 165
         {"123456788", false},
-        {"1234567", true},      // short numbers are not checked
+        {"1234567", true},  // short numbers are not checked
         {"1", true},
         {"0000000", false},
         {"0", false},
@@ -30,7 +30,7 @@ TEST(AccountNumber, Check) {
         // A letter is no digit, even where its code would complete the test.
         {"12345678D", false},
         {"000000000", false},
-        {"012345679", true},   // leading zero, sum 121
+        {"012345679", true},  // leading zero, sum 121
     };
     for (const Case& c : cases) EXPECT_EQ(IsValidAccountNumber(c.text), c.valid) << c.text;
 }
@@ -41,10 +41,22 @@ TEST(Postcode, Check) {
         bool valid;
     };
     const Case cases[] = {
-        {"1234AB", true},   {"1234 AB", true}, {"1000ab", true},  {"9999zZ", true},
-        {"1234A1", false},  {"0123AB", false}, {"12345A", false}, {"", false},
-        {"1234  A", false}, {"1234-AB", false}, {"1234ABC", false}, {"123AB", false},
-        {"0999AB", false},  {"1234\xC9" "A", false},
+        {"1234AB", true},
+        {"1234 AB", true},
+        {"1000ab", true},
+        {"9999zZ", true},
+        {"1234A1", false},
+        {"0123AB", false},
+        {"12345A", false},
+        {"", false},
+        {"1234  A", false},
+        {"1234-AB", false},
+        {"1234ABC", false},
+        {"123AB", false},
+        {"0999AB", false},
+        {"1234\xC9"
+         "A",
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsValidPostcode(c.text), c.valid) << c.text;
 }
@@ -128,13 +140,12 @@ TEST_F(BankAddressTest, RefusedAccountNumberQueuesMessageAndKeepsOldValue) {
     // A text longer than the field never reaches the node from a screen
     // uncut; the node refuses it all the same.
     CRekening* rekening = SharedRekening();
-    EXPECT_FALSE(rekening->ValidateMember(&MemberThunk<CRekening, &CRekening::sNr>, CValue::FromText("1234567890"),
-                                          nullptr));
+    EXPECT_FALSE(
+        rekening->ValidateMember(&MemberThunk<CRekening, &CRekening::sNr>, CValue::FromText("1234567890"), nullptr));
     EXPECT_EQ(PopMessageText(),
               "Het rekeningnummer 1234567890 is niet juist. Controleer het nummer en vul het opnieuw in.");
     // Other members are not checked here.
-    EXPECT_TRUE(rekening->ValidateMember(&MemberThunk<CRekening, &CRekening::bDone>, CValue::FromBool(true),
-                                         nullptr));
+    EXPECT_TRUE(rekening->ValidateMember(&MemberThunk<CRekening, &CRekening::bDone>, CValue::FromBool(true), nullptr));
 }
 
 TEST_F(BankAddressTest, AccountNumberForTheMessage) {

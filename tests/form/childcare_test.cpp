@@ -10,8 +10,7 @@ using namespace kidsfixture;
 
 class ChildcareTest : public ChildrenTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ChildrenTest::SetUp();
         NewChildren(1);
     }
@@ -32,8 +31,7 @@ struct AgeCase {
     bool tooYoung;
 };
 
-TEST_F(ChildcareTest, AgeIsCheckedAgainstTheKindOfCare)
-{
+TEST_F(ChildcareTest, AgeIsCheckedAgainstTheKindOfCare) {
     const AgeCase cases[] = {
         {CValue::FromDate(2, 1, 2004), 'D', false, false},  // 3 years and 364 days
         {CValue::FromDate(1, 1, 2004), 'D', true, false},   // fourth birthday
@@ -58,8 +56,7 @@ TEST_F(ChildcareTest, AgeIsCheckedAgainstTheKindOfCare)
     EXPECT_FALSE(Truth(Kind0Care(), "TeOudVoorDagopvang"));
 }
 
-TEST_F(ChildcareTest, KindOfCareAnswersAndMessageValues)
-{
+TEST_F(ChildcareTest, KindOfCareAnswersAndMessageValues) {
     EXPECT_FALSE(Truth(Kind0Care(), "IsBeantwoord"));
     EXPECT_TRUE(Rule(Kind0Care(), "EDIDagOpvangJ").IsEmpty());
     EXPECT_EQ(Rule(Opvang(0), "TXTDagopvangOfBuitenschools").text, "buitenschoolse opvang");
@@ -79,8 +76,7 @@ TEST_F(ChildcareTest, KindOfCareAnswersAndMessageValues)
 // ---------------------------------------------------------------------------
 // Rates and hours
 
-TEST_F(ChildcareTest, MaximumRateFollowsTheKindOfCare)
-{
+TEST_F(ChildcareTest, MaximumRateFollowsTheKindOfCare) {
     Care(0, false, 6.00, 10);
     EXPECT_TRUE(Rule(Centre(), "MaximaalUurtarief").IsEmpty());
     KindOfCare(0, 'D');
@@ -93,8 +89,7 @@ TEST_F(ChildcareTest, MaximumRateFollowsTheKindOfCare)
     EXPECT_DOUBLE_EQ(Amount(Rule(Centre(), "BerekendeKosten")), 57.00);
 }
 
-TEST_F(ChildcareTest, OneFormAboveTheMaximumMakesBothUseTheAverage)
-{
+TEST_F(ChildcareTest, OneFormAboveTheMaximumMakesBothUseTheAverage) {
     KindOfCare(0, 'B');  // maximum 5.70
     Care(0, false, 6.00, 50);
     Care(0, true, 5.00, 50);
@@ -117,8 +112,7 @@ TEST_F(ChildcareTest, OneFormAboveTheMaximumMakesBothUseTheAverage)
     EXPECT_DOUBLE_EQ(Amount(Rule(Opvang(0), "BerekendeKosten")), 570.00);
 }
 
-TEST_F(ChildcareTest, AverageRateIsRoundedOnceToCents)
-{
+TEST_F(ChildcareTest, AverageRateIsRoundedOnceToCents) {
     KindOfCare(0, 'D');  // maximum 6.10
     Care(0, false, 7.00, 1);
     Care(0, true, 3.00, 2);
@@ -127,8 +121,7 @@ TEST_F(ChildcareTest, AverageRateIsRoundedOnceToCents)
     EXPECT_DOUBLE_EQ(Amount(Rule(Minder(), "BerekendeKosten")), 8.66);
 }
 
-TEST_F(ChildcareTest, DetailsTakePartOnlyWhenTheirCareFormIsChosen)
-{
+TEST_F(ChildcareTest, DetailsTakePartOnlyWhenTheirCareFormIsChosen) {
     Write(Centre(), "wUurtarief", CValue::FromDouble(5.00));
     Write(Centre(), "aAantalUren", Plain(10));
     EXPECT_FALSE(Centre()->IsActive());
@@ -143,8 +136,7 @@ TEST_F(ChildcareTest, DetailsTakePartOnlyWhenTheirCareFormIsChosen)
     EXPECT_DOUBLE_EQ(Amount(Opvang(0)->TotalHours()), 10.0);
 }
 
-TEST_F(ChildcareTest, ZeroRateAndHoursAndTheirTexts)
-{
+TEST_F(ChildcareTest, ZeroRateAndHoursAndTheirTexts) {
     Care(0, false, 0.00, 1);
     EXPECT_TRUE(Truth(Centre(), "ERRUurtariefNul"));
     EXPECT_FALSE(Truth(Centre(), "ERRUrenNul"));
@@ -170,11 +162,10 @@ struct HoursCase {
     bool warns;
 };
 
-TEST_F(ChildcareTest, WarnsAboutTooManyHours)
-{
+TEST_F(ChildcareTest, WarnsAboutTooManyHours) {
     const HoursCase cases[] = {
-        {'D', 200, 0, false}, {'D', 201, 0, true},  {'D', 150, 51, true},
-        {'B', 100, 0, false}, {'B', 60, 41, true},  {' ', 101, 0, true},
+        {'D', 200, 0, false}, {'D', 201, 0, true}, {'D', 150, 51, true},
+        {'B', 100, 0, false}, {'B', 60, 41, true}, {' ', 101, 0, true},
     };
     for (const HoursCase& c : cases) {
         SCOPED_TRACE(std::string(1, c.kindOfCare) + " " + std::to_string(c.centreHours + c.minderHours));
@@ -182,14 +173,12 @@ TEST_F(ChildcareTest, WarnsAboutTooManyHours)
         NewChildren(1);
         KindOfCare(0, c.kindOfCare);
         Care(0, false, 5.00, c.centreHours);
-        if (c.minderHours > 0)
-            Care(0, true, 5.00, c.minderHours);
+        if (c.minderHours > 0) Care(0, true, 5.00, c.minderHours);
         EXPECT_EQ(Truth(Opvang(0), "WRNTeVeelOpvanguren"), c.warns);
     }
 }
 
-TEST_F(ChildcareTest, StoppedChildHasNoChildcare)
-{
+TEST_F(ChildcareTest, StoppedChildHasNoChildcare) {
     Care(0, false, 5.00, 10);
     Answer(Applicant()->Wijzig()->Question("helemaalBijwerken"), 'J');
     EXPECT_TRUE(Opvang(0)->IsActive());
@@ -206,24 +195,19 @@ TEST_F(ChildcareTest, StoppedChildHasNoChildcare)
 struct PostcodeCase {
     const char* postcode;
     char abroad;
-    bool invalid;        // ERROngeldigePostcode
-    bool tooLongAbroad;  // ERRBuitenlandsePostcodeMaxZes
-    const char* message; // EDIPostcode
+    bool invalid;         // ERROngeldigePostcode
+    bool tooLongAbroad;   // ERRBuitenlandsePostcodeMaxZes
+    const char* message;  // EDIPostcode
 };
 
-TEST_F(ChildcareTest, PostcodeChecksAndMessageForm)
-{
+TEST_F(ChildcareTest, PostcodeChecksAndMessageForm) {
     // A new row's institution is in the Netherlands.
     ASSERT_TRUE(Institution(0)->GevestigdInBuitenland()->IsNo());
     const PostcodeCase cases[] = {
-        {"1234 AB", 'N', false, false, "1234AB"},
-        {"1234AB", 'N', false, false, "1234AB"},
-        {"0123AB", 'N', true, false, "0123AB"},
-        {"123", 'N', true, false, "000123"},
-        {"", 'N', true, false, "000000"},
-        {"", 'J', false, false, "000000"},
-        {"12345AB", 'J', false, true, "12345AB"},
-        {"12345", 'J', false, false, "012345"},
+        {"1234 AB", 'N', false, false, "1234AB"}, {"1234AB", 'N', false, false, "1234AB"},
+        {"0123AB", 'N', true, false, "0123AB"},   {"123", 'N', true, false, "000123"},
+        {"", 'N', true, false, "000000"},         {"", 'J', false, false, "000000"},
+        {"12345AB", 'J', false, true, "12345AB"}, {"12345", 'J', false, false, "012345"},
         {"1234 AB", ' ', false, true, "1234AB"},
     };
     for (const PostcodeCase& c : cases) {
@@ -241,8 +225,7 @@ TEST_F(ChildcareTest, PostcodeChecksAndMessageForm)
     EXPECT_EQ(Rule(Institution(0), "EDIPostcode").text, "");
 }
 
-TEST_F(ChildcareTest, TakesOverTheInstitutionOfTheLastOtherNamedRow)
-{
+TEST_F(ChildcareTest, TakesOverTheInstitutionOfTheLastOtherNamedRow) {
     NewChildren(4);
     auto fill = [this](int row, const char* name, const char* number, char abroad) {
         Write(Institution(row), "sNaam", CValue::FromText(name));
@@ -274,8 +257,7 @@ TEST_F(ChildcareTest, TakesOverTheInstitutionOfTheLastOtherNamedRow)
 // ---------------------------------------------------------------------------
 // Municipal contributions
 
-TEST_F(ChildcareTest, OneSixthContributionIsInWholeEuros)
-{
+TEST_F(ChildcareTest, OneSixthContributionIsInWholeEuros) {
     SetWork(false, true, true);
     KindOfCare(0, 'D');
     Care(0, false, 5.00, 200);  // counted costs 1000.00
@@ -295,8 +277,7 @@ TEST_F(ChildcareTest, OneSixthContributionIsInWholeEuros)
     EXPECT_DOUBLE_EQ(Amount(Rule(contribution, "Bedrag")), 250.0);
 }
 
-TEST_F(ChildcareTest, ContributionsApplyToTargetGroupsOrAFullUpdate)
-{
+TEST_F(ChildcareTest, ContributionsApplyToTargetGroupsOrAFullUpdate) {
     COpvang* opvang = Opvang(0);
     CBijdrageGemeente* applicant = opvang->BijdrageAangeverGemeente();
     CBijdrageGemeente* partner = opvang->BijdragePartnerGemeente();

@@ -11,23 +11,20 @@ namespace {
 
 class ChildrenInDocumentTest : public personsfixture::PersonsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PersonsTest::SetUp();
         ResetPercentageBracketsForTesting();
         // Newer than the fixture's record, so it is the current one.
         m_yearTable = kidsfixture::LoadBuiltAmounts();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         m_yearTable.reset();
         ResetPercentageBracketsForTesting();
         PersonsTest::TearDown();
     }
 
-    double Number(const std::string& path)
-    {
+    double Number(const std::string& path) {
         const CValue value = Get(path);
         EXPECT_FALSE(value.IsEmpty()) << path;
         return value.number;
@@ -37,8 +34,7 @@ private:
     std::unique_ptr<CAmountsRecord> m_yearTable;
 };
 
-TEST_F(ChildrenInDocumentTest, AnEmployedApplicantAloneWithOneChildInDayCare)
-{
+TEST_F(ChildrenInDocumentTest, AnEmployedApplicantAloneWithOneChildInDayCare) {
     ApplicationUpToHousehold();  // employed, no benefit, income 30000
     HouseholdAlone();
     ASSERT_TRUE(Truth("aangever.HeeftRechtOpToeslagRvw()"));

@@ -8,8 +8,7 @@ namespace kidsfixture {
 // ---------------------------------------------------------------------------
 // Stand-ins
 
-void CStubNode::Set(const std::string& rule, const CValue& value)
-{
+void CStubNode::Set(const std::string& rule, const CValue& value) {
     for (auto& answer : m_answers) {
         if (answer.first == rule) {
             answer.second = value;
@@ -19,22 +18,18 @@ void CStubNode::Set(const std::string& rule, const CValue& value)
     m_answers.emplace_back(rule, value);
 }
 
-CValue& CStubNode::Answer(const char* rule, CValue& result)
-{
+CValue& CStubNode::Answer(const char* rule, CValue& result) {
     result = CValue();
-    if (!IsActive())
-        return result;
+    if (!IsActive()) return result;
     for (const auto& answer : m_answers) {
-        if (answer.first == rule)
-            result = answer.second;
+        if (answer.first == rule) result = answer.second;
     }
     return result;
 }
 
-#define STUB_RULE(Class, name)                                          \
-    CValue& Class::name(CValue& result, const CValue&, bool, bool)      \
-    {                                                                   \
-        return Answer(#name, result);                                   \
+#define STUB_RULE(Class, name)                                       \
+    CValue& Class::name(CValue& result, const CValue&, bool, bool) { \
+        return Answer(#name, result);                                \
     }
 
 QV_NO_MEMBERS(CStubPathQuestion)
@@ -56,22 +51,17 @@ STUB_RULE(CStubRequest, IsAanvraag)
 
 QV_NO_MEMBERS(CStubChanges)
 
-void CStubChanges::CreateChildren()
-{
+void CStubChanges::CreateChildren() {
     m_helemaalBijwerken.Create(1, "helemaalBijwerken", this);
     m_kinderenWijzigen.Create(1, "kinderenWijzigen", this);
     m_kinderenStopzetten.Create(1, "kinderenStopzetten", this);
     m_kinderenAanvragen.Create(1, "kinderenAanvragen", this);
 }
 
-CYesNoQuestion* CStubChanges::Question(const std::string& name) const
-{
-    if (name == "helemaalBijwerken")
-        return m_helemaalBijwerken.At(0)->Vraag();
-    if (name == "kinderenWijzigen")
-        return m_kinderenWijzigen.At(0)->Vraag();
-    if (name == "kinderenStopzetten")
-        return m_kinderenStopzetten.At(0)->Vraag();
+CYesNoQuestion* CStubChanges::Question(const std::string& name) const {
+    if (name == "helemaalBijwerken") return m_helemaalBijwerken.At(0)->Vraag();
+    if (name == "kinderenWijzigen") return m_kinderenWijzigen.At(0)->Vraag();
+    if (name == "kinderenStopzetten") return m_kinderenStopzetten.At(0)->Vraag();
     return m_kinderenAanvragen.At(0)->Vraag();
 }
 
@@ -92,8 +82,7 @@ QV_BEGIN_MEMBERS(CStubPerson)
 QV_END_MEMBERS
 STUB_RULE(CStubPerson, HeeftRechtOpToeslagRvw)
 
-void CStubPerson::CreateChildren()
-{
+void CStubPerson::CreateChildren() {
     m_soFi.Create(1, "soFi", this);
     m_geboorte.Create(1, "geboorte", this);
     m_werkInkomen.Create(1, "werkInkomen", this);
@@ -101,8 +90,7 @@ void CStubPerson::CreateChildren()
 
 QV_NO_MEMBERS(CStubApplicant)
 
-void CStubApplicant::CreateChildren()
-{
+void CStubApplicant::CreateChildren() {
     CStubPerson::CreateChildren();
     m_gaatDoen.Create(1, "gaatDoen", this);
     m_wijzig.Create(1, "wijzig", this);
@@ -112,8 +100,7 @@ void CStubApplicant::CreateChildren()
 
 QV_NO_MEMBERS(CStubRoot)
 
-void CStubRoot::CreateChildren()
-{
+void CStubRoot::CreateChildren() {
     m_aangever.Create(1, "aangever", this);
     m_partner.Create(1, "partner", this);
     m_txt.Create(1, "txt", this);
@@ -122,16 +109,14 @@ void CStubRoot::CreateChildren()
 // ---------------------------------------------------------------------------
 // Fixture
 
-std::unique_ptr<CAmountsRecord> LoadBuiltAmounts()
-{
+std::unique_ptr<CAmountsRecord> LoadBuiltAmounts() {
     auto record = std::make_unique<CAmountsRecord>();
     const std::string path = std::string(QV_BUILD_OUT_DIR) + "/qv2008.bdr";
     EXPECT_TRUE(record->Load(path, "Bedragen QV2008\r\n\x1a")) << "the build makes " << path;
     return record;
 }
 
-void ChildrenTest::SetUp()
-{
+void ChildrenTest::SetUp() {
     ResetNodeStateForTesting();
     ResetPercentageBracketsForTesting();
     SetClockForTesting([](LocalDateTime& now) {
@@ -145,8 +130,7 @@ void ChildrenTest::SetUp()
     // A new document: every field emptied, children before their parents,
     // then the defaults.
     for (int i = GetNodeCount() - 1; i >= 0; --i) {
-        if (CDataNode* node = GetNode(i))
-            node->ResetMembers(true);
+        if (CDataNode* node = GetNode(i)) node->ResetMembers(true);
     }
 
     SetStub(Applicant(), "HeeftRechtOpToeslagRvw", CValue::FromBool(true));
@@ -156,8 +140,7 @@ void ChildrenTest::SetUp()
     SetWork(true, true, false);
 }
 
-void ChildrenTest::TearDown()
-{
+void ChildrenTest::TearDown() {
     delete root;
     root = nullptr;
     amounts.reset();
@@ -166,80 +149,68 @@ void ChildrenTest::TearDown()
     ResetValueStateForTesting();
 }
 
-void ChildrenTest::Write(CDataNode* node, const char* field, const CValue& value)
-{
+void ChildrenTest::Write(CDataNode* node, const char* field, const CValue& value) {
     const int member = node->FindMemberByName(field, MemberKind::SavedField);
     ASSERT_GE(member, 0) << field;
     CValue ignored;
     AccessNodeMember(ignored, node->Index(), member, value, true);
 }
 
-CValue ChildrenTest::Rule(CDataNode* node, const char* rule)
-{
+CValue ChildrenTest::Rule(CDataNode* node, const char* rule) {
     const int member = node->FindMemberByName(rule, MemberKind::Rule);
     EXPECT_GE(member, 0) << rule;
     CValue result;
     return AccessNodeMember(result, node->Index(), member, g_undefinedValue, false);
 }
 
-CValue ChildrenTest::Field(CDataNode* node, const char* field)
-{
+CValue ChildrenTest::Field(CDataNode* node, const char* field) {
     CValue result;
     return AccessNodeMember(result, node->Index(), node->FindMemberByName(field, MemberKind::SavedField),
                             g_undefinedValue, false);
 }
 
-void ChildrenTest::SetStub(CStubNode* node, const char* rule, const CValue& value)
-{
+void ChildrenTest::SetStub(CStubNode* node, const char* rule, const CValue& value) {
     node->Set(rule, value);
     CCalcCache::InvalidateAll();
 }
 
-void ChildrenTest::SetWork(bool partner, bool works, bool targetGroup)
-{
+void ChildrenTest::SetWork(bool partner, bool works, bool targetGroup) {
     CStubWork* work = partner ? Partner()->Work() : Applicant()->Work();
     SetStub(work, "Werkt", CValue::FromBool(works));
     SetStub(work, "BehoortTotDoelgroep", CValue::FromBool(targetGroup));
 }
 
-void ChildrenTest::SetPartnerTakesPart(bool takesPart)
-{
+void ChildrenTest::SetPartnerTakesPart(bool takesPart) {
     Partner()->takesPart = takesPart;
     CCalcCache::InvalidateAll();
 }
 
-void ChildrenTest::Care(int row, bool childminder, double rate, double hours)
-{
+void ChildrenTest::Care(int row, bool childminder, double rate, double hours) {
     CCareCosts* form = childminder ? Opvang(row)->Gastouder() : Opvang(row)->Kindercentrum();
     Write(form->Check(), "bGeselecteerd", CValue::FromBool(true));
     Write(form->Details(), "wUurtarief", CValue::FromDouble(rate));
     Write(form->Details(), "aAantalUren", Plain(hours));
 }
 
-void ChildrenTest::FirstName(int row, const char* firstName)
-{
+void ChildrenTest::FirstName(int row, const char* firstName) {
     Rule(Kind(row), "ACTSetBestaand");
     Write(Kind(row), "sVoornaam", CValue::FromText(firstName));
 }
 
-void ChildrenTest::Identity(int row, const char* firstName, const char* initials, const char* surname,
-                            CValue birth)
-{
+void ChildrenTest::Identity(int row, const char* firstName, const char* initials, const char* surname, CValue birth) {
     FirstName(row, firstName);
     Write(Kind(row), "sVoorletters", CValue::FromText(initials));
     Write(Kind(row), "sAchternaam", CValue::FromText(surname));
     Write(Kind(row), "dGeboortedatum", birth);
 }
 
-double Amount(const CValue& value)
-{
+double Amount(const CValue& value) {
     EXPECT_EQ(value.kind, ValueKind::Number);
     EXPECT_FALSE(value.IsEmpty());
     return value.number;
 }
 
-CValue Plain(double value)
-{
+CValue Plain(double value) {
     CValue number = CValue::FromDouble(value);
     number.amount = 0;
     return number;

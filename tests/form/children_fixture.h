@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/doc/yes_no_question.h"
-#include "core/doc/sofi.h"
 #include "core/doc/geboorte.h"
+#include "core/doc/sofi.h"
+#include "core/doc/yes_no_question.h"
 #include "core/files/amounts_record.h"
 #include "core/node/node.h"
 #include "form/children.h"
@@ -176,8 +176,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // A fresh document, for tables of cases that each need one.
-    void Restart()
-    {
+    void Restart() {
         TearDown();
         SetUp();
     }
@@ -198,7 +197,9 @@ protected:
 
     // Inputs of the stand-ins; each clears the calculation cache.
     void SetStub(CStubNode* node, const char* rule, const CValue& value);
-    void SetTestIncome(double income) { SetStub(Applicant()->Overzicht(), "Toetsingsinkomen", CValue::FromDouble(income)); }
+    void SetTestIncome(double income) {
+        SetStub(Applicant()->Overzicht(), "Toetsingsinkomen", CValue::FromDouble(income));
+    }
     void SetWork(bool partner, bool works, bool targetGroup);
     void SetPartnerTakesPart(bool takesPart);
     void Answer(CYesNoQuestion* question, char answer) { Write(question, "cAntwoord", CValue::FromChar(answer)); }
@@ -207,7 +208,9 @@ protected:
     void NewChildren(int count) { Write(List()->Nieuw(), "aAantal", CValue::FromInt(count)); }
     // One care form of a row: check box, rate and hours.
     void Care(int row, bool childminder, double rate, double hours);
-    void KindOfCare(int row, char answer) { Write(Opvang(row)->SoortKinderopvang(), "cAntwoord", CValue::FromChar(answer)); }
+    void KindOfCare(int row, char answer) {
+        Write(Opvang(row)->SoortKinderopvang(), "cAntwoord", CValue::FromChar(answer));
+    }
     // Types a child's data as the child screen does: the screen first marks
     // the row (ACTSetBestaand), which selects its existing-child entry, so
     // the row keeps taking part once it has a first name.

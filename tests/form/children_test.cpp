@@ -11,18 +11,15 @@ using namespace kidsfixture;
 class ChildrenListTest : public ChildrenTest {
 protected:
     // Row i holds an existing child: it has a first name.
-    void Existing(int row, const char* name, bool selected)
-    {
+    void Existing(int row, const char* name, bool selected) {
         Write(Kind(row), "sVoornaam", CValue::FromText(name));
         Write(List()->Bestaand(row), "bGeselecteerd", CValue::FromBool(selected));
     }
 
-    std::vector<int> ActiveRows()
-    {
+    std::vector<int> ActiveRows() {
         std::vector<int> rows;
         for (int i = 0; i < CKinderen::kRowCount; ++i) {
-            if (Kind(i)->IsActive())
-                rows.push_back(i);
+            if (Kind(i)->IsActive()) rows.push_back(i);
         }
         return rows;
     }
@@ -31,8 +28,7 @@ protected:
 // ---------------------------------------------------------------------------
 // Which rows take part
 
-TEST_F(ChildrenListTest, ANewListShowsOneRowAndNoChildren)
-{
+TEST_F(ChildrenListTest, ANewListShowsOneRowAndNoChildren) {
     EXPECT_DOUBLE_EQ(ValueToDouble(Field(List(), "iAantalZichtbareRegels")), 1.0);
     EXPECT_TRUE(ActiveRows().empty());
     EXPECT_TRUE(Truth(List(), "ERRGeenKinderen"));
@@ -40,8 +36,7 @@ TEST_F(ChildrenListTest, ANewListShowsOneRowAndNoChildren)
     EXPECT_EQ(Rule(List(), "TXTKiesOfVul").text, "Vul eerst het aantal kinderen in ");
 }
 
-TEST_F(ChildrenListTest, ExistingChildrenKeepTheirRowsAndNewOnesFillTheRest)
-{
+TEST_F(ChildrenListTest, ExistingChildrenKeepTheirRowsAndNewOnesFillTheRest) {
     Existing(0, "Anna", true);
     Existing(1, "Bram", false);
     Existing(2, "Cas", true);
@@ -66,22 +61,17 @@ struct CountCase {
     bool noChildren;
 };
 
-TEST_F(ChildrenListTest, CountsNewChildrenAgainstTheFreeRows)
-{
+TEST_F(ChildrenListTest, CountsNewChildrenAgainstTheFreeRows) {
     const CountCase cases[] = {
-        {3, Plain(8), 7, true, false},
-        {3, Plain(7), 7, false, false},
-        {0, Plain(10), 10, false, false},
-        {0, CValue::OfKind(ValueKind::Number), 10, false, true},
-        {0, Plain(0), 10, false, true},
-        {1, CValue::OfKind(ValueKind::Number), 9, false, false},
+        {3, Plain(8), 7, true, false},    {3, Plain(7), 7, false, false},
+        {0, Plain(10), 10, false, false}, {0, CValue::OfKind(ValueKind::Number), 10, false, true},
+        {0, Plain(0), 10, false, true},   {1, CValue::OfKind(ValueKind::Number), 9, false, false},
     };
     const char* names[] = {"Anna", "Bram", "Cas"};
     for (const CountCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.existing) + " existing, " + c.count.ToText());
         Restart();
-        for (int i = 0; i < c.existing; ++i)
-            Existing(i, names[i], true);
+        for (int i = 0; i < c.existing; ++i) Existing(i, names[i], true);
         Write(List()->Nieuw(), "aAantal", c.count);
         EXPECT_DOUBLE_EQ(Amount(Rule(List()->Nieuw(), "MaxAantal")), c.maximum);
         EXPECT_EQ(Truth(List()->Nieuw(), "ERRTeVeel"), c.tooMany);
@@ -89,17 +79,14 @@ TEST_F(ChildrenListTest, CountsNewChildrenAgainstTheFreeRows)
     }
 }
 
-TEST_F(ChildrenListTest, TenExistingChildrenLeaveNoRoomForNewOnes)
-{
-    for (int i = 0; i < CKinderen::kRowCount; ++i)
-        Existing(i, "Kind", i % 2 == 0);
+TEST_F(ChildrenListTest, TenExistingChildrenLeaveNoRoomForNewOnes) {
+    for (int i = 0; i < CKinderen::kRowCount; ++i) Existing(i, "Kind", i % 2 == 0);
     EXPECT_FALSE(List()->Nieuw()->IsActive());
     EXPECT_EQ(Rule(List(), "TXTKiesOfVul").text, "Kies eerst de kinderen ");
     EXPECT_EQ(ActiveRows(), (std::vector<int>{0, 2, 4, 6, 8}));
 }
 
-TEST_F(ChildrenListTest, ANameRemovedInTheOpenTransactionStillCounts)
-{
+TEST_F(ChildrenListTest, ANameRemovedInTheOpenTransactionStillCounts) {
     Existing(1, "Bram", true);
     CChangeJournal::BeginTransaction();
     Write(Kind(1), "sVoornaam", CValue::FromText(""));
@@ -111,8 +98,7 @@ TEST_F(ChildrenListTest, ANameRemovedInTheOpenTransactionStillCounts)
     EXPECT_FALSE(Kind(1)->IsActive());
 }
 
-TEST_F(ChildrenListTest, ListTakesPartForApplicationsAndChildChanges)
-{
+TEST_F(ChildrenListTest, ListTakesPartForApplicationsAndChildChanges) {
     EXPECT_TRUE(List()->IsActive());
     SetStub(Applicant()->GaatDoen(), "IsAanvraag", CValue::FromBool(false));
     EXPECT_FALSE(List()->IsActive());
@@ -132,8 +118,7 @@ TEST_F(ChildrenListTest, ListTakesPartForApplicationsAndChildChanges)
     EXPECT_FALSE(List()->IsActive());
 }
 
-TEST_F(ChildrenListTest, ChangeTextFollowsAnEarlierApplication)
-{
+TEST_F(ChildrenListTest, ChangeTextFollowsAnEarlierApplication) {
     EXPECT_EQ(Rule(List(), "TXTWijzigen").text, "");
     Answer(Applicant()->GaatDoen()->EerderAangevraagd(), 'J');
     EXPECT_EQ(Rule(List(), "TXTWijzigen").text, ", wijzigen en/of stopzetten");
@@ -142,8 +127,7 @@ TEST_F(ChildrenListTest, ChangeTextFollowsAnEarlierApplication)
 // ---------------------------------------------------------------------------
 // Completeness
 
-TEST_F(ChildrenListTest, RowIsCompleteOrEmptyAndCounted)
-{
+TEST_F(ChildrenListTest, RowIsCompleteOrEmptyAndCounted) {
     NewChildren(2);
     EXPECT_TRUE(Kind(0)->IsEmpty());
     EXPECT_TRUE(Truth(Kind(0), "ERRRegelOK"));
@@ -175,8 +159,7 @@ TEST_F(ChildrenListTest, RowIsCompleteOrEmptyAndCounted)
 // ---------------------------------------------------------------------------
 // Identity checks
 
-TEST_F(ChildrenListTest, AgeAndBirthDateChecks)
-{
+TEST_F(ChildrenListTest, AgeAndBirthDateChecks) {
     NewChildren(1);
     Write(Applicant()->Geboorte(), "dGeboorte", CValue::FromDate(10, 10, 1975));
     Write(Partner()->Geboorte(), "dGeboorte", CValue::FromDate(10, 10, 1980));
@@ -185,11 +168,11 @@ TEST_F(ChildrenListTest, AgeAndBirthDateChecks)
         CValue birth;
         bool olderThanParent, inFuture, afterStart, olderThanThirteen;
     } cases[] = {
-        {CValue::FromDate(1, 1, 1994), false, false, false, true},    // 14 on 1 January 2008
-        {CValue::FromDate(2, 1, 1994), false, false, false, false},   // 13
-        {CValue::FromDate(1, 1, 1978), true, false, false, true},     // before the partner
-        {CValue::FromDate(2, 1, 2008), false, false, true, false},    // after the start date
-        {CValue::FromDate(16, 3, 2008), false, true, true, false},    // after today (15 March)
+        {CValue::FromDate(1, 1, 1994), false, false, false, true},   // 14 on 1 January 2008
+        {CValue::FromDate(2, 1, 1994), false, false, false, false},  // 13
+        {CValue::FromDate(1, 1, 1978), true, false, false, true},    // before the partner
+        {CValue::FromDate(2, 1, 2008), false, false, true, false},   // after the start date
+        {CValue::FromDate(16, 3, 2008), false, true, true, false},   // after today (15 March)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.birth.ToText());
@@ -206,8 +189,7 @@ TEST_F(ChildrenListTest, AgeAndBirthDateChecks)
     EXPECT_FALSE(Truth(Kind(0), "KindOuderDanOuder"));
 }
 
-TEST_F(ChildrenListTest, SameCitizenNumberNamesWhoseItIs)
-{
+TEST_F(ChildrenListTest, SameCitizenNumberNamesWhoseItIs) {
     NewChildren(3);
     Write(Applicant()->SoFi(), "sNr", CValue::FromText("111222333"));
     Write(Partner()->SoFi(), "sNr", CValue::FromText("123456782"));
@@ -240,8 +222,7 @@ TEST_F(ChildrenListTest, SameCitizenNumberNamesWhoseItIs)
     EXPECT_FALSE(Truth(Kind(0), "SofinrsZelfde"));
 }
 
-TEST_F(ChildrenListTest, SameFirstNameWithoutNumbersIgnoresCaseAndSpaces)
-{
+TEST_F(ChildrenListTest, SameFirstNameWithoutNumbersIgnoresCaseAndSpaces) {
     NewChildren(2);
     Identity(0, " Anna", "A", "Jansen", CValue::FromDate(1, 2, 2005));
     Identity(1, "anna ", "A", "Jansen", CValue::FromDate(1, 2, 2005));
@@ -261,8 +242,7 @@ TEST_F(ChildrenListTest, SameFirstNameWithoutNumbersIgnoresCaseAndSpaces)
 // ---------------------------------------------------------------------------
 // Texts and message values
 
-TEST_F(ChildrenListTest, TextsAndMessageValues)
-{
+TEST_F(ChildrenListTest, TextsAndMessageValues) {
     NewChildren(2);
     Write(Kind(0), "sVoorletters", CValue::FromText("A.B."));
     EXPECT_EQ(Rule(Kind(0), "EDIVoorletters").text, "AB");
@@ -280,8 +260,7 @@ TEST_F(ChildrenListTest, TextsAndMessageValues)
     EXPECT_EQ(Rule(Kind(7), "TXTKind").text, "");
 }
 
-TEST_F(ChildrenListTest, StopValueSaysNoOnlyForChildrenThatContinue)
-{
+TEST_F(ChildrenListTest, StopValueSaysNoOnlyForChildrenThatContinue) {
     NewChildren(1);
     EXPECT_EQ(Rule(Kind(0), "XMLToeslagKindStopzetten").text, "");
     Answer(Applicant()->Wijzig()->Question("kinderenStopzetten"), 'N');
@@ -298,8 +277,7 @@ TEST_F(ChildrenListTest, StopValueSaysNoOnlyForChildrenThatContinue)
 // ---------------------------------------------------------------------------
 // Actions
 
-TEST_F(ChildrenListTest, ARowTakenAsNewBecomesAnExistingChild)
-{
+TEST_F(ChildrenListTest, ARowTakenAsNewBecomesAnExistingChild) {
     NewChildren(1);
     EXPECT_TRUE(Truth(Kind(0), "ACTSetBestaand"));
     // Taken as new: its entry is selected, ready for when it gets a name.
@@ -316,8 +294,7 @@ TEST_F(ChildrenListTest, ARowTakenAsNewBecomesAnExistingChild)
     EXPECT_TRUE(Kind(0)->IsActive());
 }
 
-TEST_F(ChildrenListTest, ANamedNewRowCountsAsExistingUntilTheCountIsLowered)
-{
+TEST_F(ChildrenListTest, ANamedNewRowCountsAsExistingUntilTheCountIsLowered) {
     NewChildren(2);
     // Without the mark, a first name turns the row's entry on unselected:
     // the row drops out and the two new children move below it.
@@ -337,8 +314,7 @@ TEST_F(ChildrenListTest, ANamedNewRowCountsAsExistingUntilTheCountIsLowered)
     EXPECT_EQ(ActiveRows(), (std::vector<int>{0, 1}));
 }
 
-TEST_F(ChildrenListTest, MarkingAnUnselectedExistingChildSelectsIt)
-{
+TEST_F(ChildrenListTest, MarkingAnUnselectedExistingChildSelectsIt) {
     Existing(1, "Bram", false);
     ASSERT_FALSE(Kind(1)->IsActive());
     EXPECT_TRUE(Truth(Kind(1), "ACTSetBestaand"));
@@ -346,8 +322,7 @@ TEST_F(ChildrenListTest, MarkingAnUnselectedExistingChildSelectsIt)
     EXPECT_TRUE(Kind(1)->IsActive());
 }
 
-TEST_F(ChildrenListTest, ARowOfAnExistingChildIsNotCountedAsNew)
-{
+TEST_F(ChildrenListTest, ARowOfAnExistingChildIsNotCountedAsNew) {
     Existing(0, "Anna", true);
     NewChildren(2);
     EXPECT_TRUE(Truth(Kind(0), "ACTSetBestaand"));

@@ -41,9 +41,15 @@ bool HasSideEffects(const char* rule) {
 // Rules that screens show as errors although their names do not say so.
 bool IsUnprefixedErrorRule(const std::string& rule) {
     static const char* const kNames[] = {
-        "GeboortedatumInDeToekomst", "KindOuderDanOuder",  "GeboortedatumNaIngangsdatum",
-        "KindOuderDanDertienJaar",   "GeenKinderenAanwezig", "GeenSofiNr",
-        "SofinrsZelfde",             "VoornaamZelfdeEnSoFiNrLeeg", "TeOudVoorDagopvang",
+        "GeboortedatumInDeToekomst",
+        "KindOuderDanOuder",
+        "GeboortedatumNaIngangsdatum",
+        "KindOuderDanDertienJaar",
+        "GeenKinderenAanwezig",
+        "GeenSofiNr",
+        "SofinrsZelfde",
+        "VoornaamZelfdeEnSoFiNrLeeg",
+        "TeOudVoorDagopvang",
         "TeJongVoorBuitenschoolseOpvang",
     };
     for (const char* name : kNames) {
@@ -369,9 +375,8 @@ protected:
         std::map<std::string, bool> screens;
         for (const char* node : {"aangever.gaatDoen", "aangever.wijzig", "aangever.scherm", "aangever.persoon",
                                  "aangever.werkInkomen", "aangever.inkomen", "aangever.huishouden", "partner",
-                                 "partner.werkInkomen", "partner.inkomen", "aangever.kinderen",
-                                 "aangever.rekening", "aangever.tussenpersoon", "aangever.overzicht",
-                                 "aangever.verzend"}) {
+                                 "partner.werkInkomen", "partner.inkomen", "aangever.kinderen", "aangever.rekening",
+                                 "aangever.tussenpersoon", "aangever.overzicht", "aangever.verzend"}) {
             screens[node] = IsActive(node);
         }
         return screens;
@@ -581,11 +586,14 @@ TEST_F(EndToEndTest, AChangeOfBankAccountOnlyAsksForTheAccount) {
     // takes part, and the send screen once the persons' screens are done.
     EXPECT_TRUE(Truth("aangever.HeeftRechtOpToeslagRvw()"));
     const std::map<std::string, bool> expected = {
-        {"aangever.gaatDoen", true},       {"aangever.wijzig", true},       {"aangever.scherm", false},
-        {"aangever.persoon", true},        {"aangever.werkInkomen", false}, {"aangever.inkomen", false},
-        {"aangever.huishouden", false},    {"partner", true},               {"partner.werkInkomen", false},
-        {"partner.inkomen", false},        {"aangever.kinderen", false},    {"aangever.rekening", true},
-        {"aangever.tussenpersoon", false}, {"aangever.overzicht", true},    {"aangever.verzend", true},
+        {"aangever.gaatDoen", true},       {"aangever.wijzig", true},
+        {"aangever.scherm", false},        {"aangever.persoon", true},
+        {"aangever.werkInkomen", false},   {"aangever.inkomen", false},
+        {"aangever.huishouden", false},    {"partner", true},
+        {"partner.werkInkomen", false},    {"partner.inkomen", false},
+        {"aangever.kinderen", false},      {"aangever.rekening", true},
+        {"aangever.tussenpersoon", false}, {"aangever.overzicht", true},
+        {"aangever.verzend", true},
     };
     EXPECT_EQ(Screens(), expected);
     // With only the account changed the address screen does not ask
@@ -623,11 +631,14 @@ TEST_F(EndToEndTest, AStopLeavesOnlyTheChoiceAddressAndOverviewScreens) {
     // Table 1 row 1: nothing after the start date takes part.
     EXPECT_EQ(GetAnswerPath().SituationCode(), "JJXXOXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX-XXXXXX-XXXXXX");
     const std::map<std::string, bool> expected = {
-        {"aangever.gaatDoen", true},       {"aangever.wijzig", false},      {"aangever.scherm", false},
-        {"aangever.persoon", true},        {"aangever.werkInkomen", false}, {"aangever.inkomen", false},
-        {"aangever.huishouden", false},    {"partner", false},              {"partner.werkInkomen", false},
-        {"partner.inkomen", false},        {"aangever.kinderen", false},    {"aangever.rekening", false},
-        {"aangever.tussenpersoon", false}, {"aangever.overzicht", true},    {"aangever.verzend", true},
+        {"aangever.gaatDoen", true},       {"aangever.wijzig", false},
+        {"aangever.scherm", false},        {"aangever.persoon", true},
+        {"aangever.werkInkomen", false},   {"aangever.inkomen", false},
+        {"aangever.huishouden", false},    {"partner", false},
+        {"partner.werkInkomen", false},    {"partner.inkomen", false},
+        {"aangever.kinderen", false},      {"aangever.rekening", false},
+        {"aangever.tussenpersoon", false}, {"aangever.overzicht", true},
+        {"aangever.verzend", true},
     };
     EXPECT_EQ(Screens(), expected);
 

@@ -27,9 +27,8 @@ protected:
 
     std::map<std::string, std::string> SavedFields() {
         std::map<std::string, std::string> fields;
-        ForEachFilledSavedField([&fields](int, int, const std::string& reference, const std::string& text) {
-            fields[reference] = text;
-        });
+        ForEachFilledSavedField(
+            [&fields](int, int, const std::string& reference, const std::string& text) { fields[reference] = text; });
         return fields;
     }
 

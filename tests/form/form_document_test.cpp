@@ -246,7 +246,8 @@ TEST_F(FormDocumentTest, PreviousYearValuesGoToTheTakeOverScreen) {
         EXPECT_EQ(Get(std::string("overTeNemenGegevens.") + c.to, true).ToText(), c.text) << c.from;
     }
     // The first value of a group marks it as found.
-    for (const char* found : {"bAdresGevonden", "bPartnerGevonden", "bRekeningnummerGevonden", "bTussenpersoonGevonden"})
+    for (const char* found :
+         {"bAdresGevonden", "bPartnerGevonden", "bRekeningnummerGevonden", "bTussenpersoonGevonden"})
         EXPECT_TRUE(Truth(std::string("overTeNemenGegevens.") + found)) << found;
     EXPECT_TRUE(Truth("overTeNemenGegevens.kindGevonden(3).bGeselecteerd"));
     EXPECT_TRUE(Truth("overTeNemenGegevens.kind(3).bOvernemen"));
@@ -267,9 +268,9 @@ TEST_F(FormDocumentTest, ApplicantNumberIsTakenOverAndShowsTheScreen) {
 
 TEST_F(FormDocumentTest, TakeOverPathsThatMatchNothingAreIgnored) {
     ASSERT_TRUE(Started());
-    for (const char* path : {"aangever.kinderen.regels(x).sVoornaam", "aangever.kinderen.regels(2).sRoepnaam",
-                             "aangever.kinderen.regels", "aangever.kinderen.regels(", "aangever.sVoorletter",
-                             "AANGEVER.SACHTERNAAM", ""})
+    for (const char* path :
+         {"aangever.kinderen.regels(x).sVoornaam", "aangever.kinderen.regels(2).sRoepnaam", "aangever.kinderen.regels",
+          "aangever.kinderen.regels(", "aangever.sVoorletter", "AANGEVER.SACHTERNAAM", ""})
         Document().TakeOverValue(path, "Anna");
     for (int row = 0; row < 10; ++row) {
         const std::string kind = "overTeNemenGegevens.kind(" + std::to_string(row) + ").";

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 using FormEnvironmentTest = FormTest;
 
-void Touch(const std::string& path) { std::ofstream(path, std::ios::binary) << "x"; }
+void Touch(const std::string& path) {
+    std::ofstream(path, std::ios::binary) << "x";
+}
 
 TEST_F(FormEnvironmentTest, ProductConstantsAndDocumentKinds) {
     ASSERT_TRUE(Started());

@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 const char kMessagesArchive[] = "qv2008.mld";
 
 // The messages of the program, beside this test folder.
-fs::path MessagesFolder() { return fs::path(__FILE__).parent_path() / "../../data/messages"; }
+fs::path MessagesFolder() {
+    return fs::path(__FILE__).parent_path() / "../../data/messages";
+}
 
 // The messages archive, built from data/messages by the real builder.
 bool ProvideMessagesArchive(const std::string& programFolder) {
@@ -56,11 +58,17 @@ void ResetProcessState() {
 
 }  // namespace
 
-std::string MakeFormScratchFolder() { return MakeTestScratchFolder("form"); }
+std::string MakeFormScratchFolder() {
+    return MakeTestScratchFolder("form");
+}
 
-void FormTest::SetUp() { Start(); }
+void FormTest::SetUp() {
+    Start();
+}
 
-void FormTest::TearDown() { Stop(); }
+void FormTest::TearDown() {
+    Stop();
+}
 
 void FormTest::Restart() {
     Stop();
@@ -103,13 +111,21 @@ void FormTest::Stop() {
     m_scratch.clear();
 }
 
-void FormTest::SetVariable(const char* name, const std::string& value) { m_variables.Set(name, value); }
+void FormTest::SetVariable(const char* name, const std::string& value) {
+    m_variables.Set(name, value);
+}
 
-CFormEnvironment& FormTest::Environment() { return *static_cast<CFormEnvironment*>(GetEnvironment()); }
+CFormEnvironment& FormTest::Environment() {
+    return *static_cast<CFormEnvironment*>(GetEnvironment());
+}
 
-CFormDocument& FormTest::Document() { return *GetFormDocument(); }
+CFormDocument& FormTest::Document() {
+    return *GetFormDocument();
+}
 
-const std::string& FormTest::DataFolder() { return Environment().GetDataFolder(); }
+const std::string& FormTest::DataFolder() {
+    return Environment().GetDataFolder();
+}
 
 bool FormTest::Resolve(const std::string& path, int& node, int& member) {
     PathKind kind = PathKind::Nothing;

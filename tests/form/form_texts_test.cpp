@@ -8,7 +8,9 @@
 
 namespace {
 
-CValue Text(const char* text) { return CValue::FromText(text); }
+CValue Text(const char* text) {
+    return CValue::FromText(text);
+}
 
 TEST(TextOperations, TransformText) {
     using Operation = CValue (*)(const CValue&);
@@ -51,9 +53,8 @@ TEST(TextOperations, NonStringValueUsesItsText) {
 }
 
 TEST(TextOperations, MonthNames) {
-    const char* const names[] = {" januari ", " februari ", " maart ", " april ", " mei ", " juni ",
-                                 " juli ", " augustus ", " september ", " oktober ", " november ",
-                                 " december "};
+    const char* const names[] = {" januari ", " februari ", " maart ",     " april ",   " mei ",      " juni ",
+                                 " juli ",    " augustus ", " september ", " oktober ", " november ", " december "};
     for (int month = 1; month <= 12; ++month) {
         EXPECT_EQ(MonthName(month).text, names[month - 1]);
         EXPECT_EQ(MonthName(CValue::FromInt(month)).text, names[month - 1]);
@@ -212,11 +213,22 @@ TEST_F(FormTextsTest, WordsOfTheRequestKind) {
         {"nothing chosen", {}, "aanvraag, wijziging of stopzetting", "", "", ""},
         {"application",
          {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'J'}},
-         "aanvraag", "kroostvergoeding", "ingaat", ""},
-        {"change", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'N'}}, "wijziging", "gewijzigde situatie", "wijzigt",
+         "aanvraag",
+         "kroostvergoeding",
+         "ingaat",
          ""},
-        {"stop", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}}, "stopzetting", "stopzetting voor alle kinderen",
-         "stopt", "voor alle kinderen "},
+        {"change",
+         {{"eerderAangevraagd", 'J'}, {"stopzetten", 'N'}},
+         "wijziging",
+         "gewijzigde situatie",
+         "wijzigt",
+         ""},
+        {"stop",
+         {{"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}},
+         "stopzetting",
+         "stopzetting voor alle kinderen",
+         "stopt",
+         "voor alle kinderen "},
     };
     for (const Case& c : cases) {
         Restart();
@@ -247,8 +259,8 @@ TEST_F(FormTextsTest, SendDateOfTheApplicant) {
     Given("aangever.gaatDoen.", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}});
     SetText("aangever.verzend.sEdiTijdstip", "05-03-2008 14:03:22", true);
     EXPECT_EQ(Txt("VerzendDatum"), "verzenddatum en tijd");
-    for (const char* screen : {"gaatDoen", "wijzig", "scherm", "huishouden", "kinderen", "rekening", "tussenpersoon",
-                               "overzicht"})
+    for (const char* screen :
+         {"gaatDoen", "wijzig", "scherm", "huishouden", "kinderen", "rekening", "tussenpersoon", "overzicht"})
         SetBool(std::string("aangever.") + screen + ".bDone", true, true);
     SetBool("partner.scherm.bDone", true, true);
     ASSERT_TRUE(IsActive("aangever.verzend"));

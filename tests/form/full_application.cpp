@@ -39,14 +39,12 @@ public:
         Set(member >= 0 ? viaChild : question + ".cAntwoord", CValue::FromChar(answer));
     }
     void Number(const std::string& path, double number) { Set(path, CValue::FromDouble(number)); }
-    void Date(const std::string& path, int day, int month, int year) {
-        Set(path, CValue::FromDate(day, month, year));
-    }
+    void Date(const std::string& path, int day, int month, int year) { Set(path, CValue::FromDate(day, month, year)); }
     void Done(const std::string& screen) { Set(screen + ".bDone", CValue::FromBool(true)); }
 };
 
-void FillPerson(CFiller& f, const std::string& person, const char* number, const char* initials,
-                const char* surname, int birthYear, double income) {
+void FillPerson(CFiller& f, const std::string& person, const char* number, const char* initials, const char* surname,
+                int birthYear, double income) {
     f.Text(person + ".soFi.sNr", number);
     f.Text(person + ".sVoorletters", initials);
     f.Text(person + ".sAchternaam", surname);
@@ -58,8 +56,8 @@ void FillPerson(CFiller& f, const std::string& person, const char* number, const
 }
 
 void FillChild(CFiller& f, int row) {
-    static const char* const names[] = {"Anna", "Bram", "Carla", "Daan", "Eva",
-                                        "Fleur", "Gijs", "Hanna", "Ivo", "Julia"};
+    static const char* const names[] = {"Anna",  "Bram", "Carla", "Daan", "Eva",
+                                        "Fleur", "Gijs", "Hanna", "Ivo",  "Julia"};
     const std::string kind = "aangever.kinderen.regels(" + std::to_string(row) + ")";
     f.Text(kind + ".sVoornaam", names[row]);
     // A child with a name is chosen among the known children.

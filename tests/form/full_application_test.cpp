@@ -7,8 +7,8 @@
 
 #include "core/node/calc_cache.h"
 #include "form/answer_path.h"
-#include "full_application.h"
 #include "form_fixture.h"
+#include "full_application.h"
 
 namespace {
 

@@ -11,7 +11,9 @@ namespace {
 constexpr double kEmpty = NAN;
 
 // An amount, or NaN for an empty Number.
-double AmountOf(const CValue& value) { return value.IsEmpty() ? kEmpty : value.number; }
+double AmountOf(const CValue& value) {
+    return value.IsEmpty() ? kEmpty : value.number;
+}
 
 void ExpectAmount(const CValue& value, double expected, const std::string& label) {
     if (std::isnan(expected)) {
@@ -58,7 +60,9 @@ TEST_F(IncomeTest, PayslipRowTimesItsPeriods) {
     WithoutTaxReturn();
     for (const auto& c : cases) {
         const std::string label = std::string("periods '") + c.maanden + "' wage " + std::to_string(c.loon);
-        const auto amount = [](double v) { return std::isnan(v) ? CValue::OfKind(ValueKind::Number) : CValue::FromDouble(v); };
+        const auto amount = [](double v) {
+            return std::isnan(v) ? CValue::OfKind(ValueKind::Number) : CValue::FromDouble(v);
+        };
         Set("aangever.inkomen." + row + "wLoon", amount(c.loon));
         Set("aangever.inkomen." + row + "wVerandering", amount(c.verandering));
         SetText("aangever.inkomen." + row + "cMaanden", c.maanden);
@@ -129,8 +133,8 @@ TEST_F(IncomeTest, TestIncomeBounds) {
         double total;
         bool outside;
     } cases[] = {
-        {kMinTestIncome, false},     {kMinTestIncome - 1, true}, {kMaxTestIncome, false},
-        {kMaxTestIncome + 1, true},  {kMaxTestIncome + 0.5, true}, {kEmpty, false},
+        {kMinTestIncome, false},    {kMinTestIncome - 1, true},   {kMaxTestIncome, false},
+        {kMaxTestIncome + 1, true}, {kMaxTestIncome + 0.5, true}, {kEmpty, false},
     };
     NewApplication();
     Employed("aangever");

@@ -12,9 +12,15 @@ std::string OwnRows(const CClassDescriptor& descriptor) {
         if (!rows.empty()) rows += ' ';
         rows += row.name;
         switch (row.kind) {
-            case MemberKind::SavedField: rows += ":S"; break;
-            case MemberKind::UnsavedField: rows += ":U"; break;
-            case MemberKind::Rule: rows += ":R"; break;
+            case MemberKind::SavedField:
+                rows += ":S";
+                break;
+            case MemberKind::UnsavedField:
+                rows += ":U";
+                break;
+            case MemberKind::Rule:
+                rows += ":R";
+                break;
         }
     }
     return rows;

@@ -17,10 +17,14 @@ TEST_F(OverviewTest, TakesPartForEntitledApplicationsChangesAndStops) {
         bool active;
     };
     const Case cases[] = {
-        {"entitled application", {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'J'}},
-         true, true},
+        {"entitled application",
+         {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'J'}},
+         true,
+         true},
         {"application without right",
-         {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'J'}}, false, false},
+         {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'J'}},
+         false,
+         false},
         {"stop without right", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}}, false, true},
         {"change", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'N'}}, false, true},
         {"nothing chosen", {}, true, false},

@@ -21,26 +21,37 @@ struct RequestCase {
 };
 
 TEST_F(PersonMessageTest, HeaderValuesFollowTheKindOfRequest) {
-    const std::vector<RequestCase> cases = {
-        // The account question answered on an earlier route does not count.
-        {"application",
-         [this] {
-             NewApplication();
-             Given("aangever.wijzig.rekeningWijzigen", 'J');
-         },
-         "Aanvraag", "001269", true, false, 'N'},
-        {"account only", [this] { ChangeRequest({{"rekeningWijzigen", 'J'}}); }, "Rekeningnr", "001271", false, true,
-         'N'},
-        {"change", [this] { ChangeRequest({{"kinderenWijzigen", 'J'}}); }, "Wijziging", "001270", false, true, 'N'},
+    const std::vector<RequestCase> cases =
+        {
+            // The account question answered on an earlier route does not count.
+            {"application",
+             [this] {
+        NewApplication();
+        Given("aangever.wijzig.rekeningWijzigen", 'J');
+             },
+             "Aanvraag", "001269", true, false, 'N'},
+            {"account only",
+             [this] {
+        ChangeRequest({{"rekeningWijzigen", 'J'}});
+             },
+             "Rekeningnr", "001271", false, true, 'N'},
+                                   {"change",
+                                    [this] {
+        ChangeRequest({{"kinderenWijzigen", 'J'}});
+                                    },
+                                    "Wijziging", "001270", false, true, 'N'},
         {"stop",
          [this] {
-             Given("aangever.gaatDoen.", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}});
-             SetDayMonth("aangever.gaatDoen.ingangsdatum.ddmm.dmDagMnd", 1, 1, true);
+        Given("aangever.gaatDoen.", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}});
+        SetDayMonth("aangever.gaatDoen.ingangsdatum.ddmm.dmDagMnd", 1, 1, true);
          },
          "Wijziging", "001270", false, true, 'J'},
-        {"no childcare", [this] { Given("aangever.gaatDoen.", {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'N'}}); },
+        {"no childcare",
+         [this] {
+        Given("aangever.gaatDoen.", {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'N'}});
+         },
          "Wijziging", "", false, false, 'N'},
-    };
+        };
     const CValue start = CValue::FromDate(1, 1, 2008);
     for (const RequestCase& c : cases) {
         Restart();

@@ -5,9 +5,9 @@ namespace personsfixture {
 namespace {
 
 const char* const kChangeQuestions[] = {
-    "helemaalBijwerken", "werkGewijzigd",        "inkomenWijzigen",        "heeftToeslagpartner",
-    "hadToeslagpartner", "toeslagpartnerOpgegeven", "werkPartnerGewijzigd", "inkomenPartnerWijzigen",
-    "kinderenWijzigen",  "kinderenStopzetten",   "kinderenAanvragen",      "rekeningWijzigen",
+    "helemaalBijwerken",    "werkGewijzigd",           "inkomenWijzigen",      "heeftToeslagpartner",
+    "hadToeslagpartner",    "toeslagpartnerOpgegeven", "werkPartnerGewijzigd", "inkomenPartnerWijzigen",
+    "kinderenWijzigen",     "kinderenStopzetten",      "kinderenAanvragen",    "rekeningWijzigen",
     "intermediairWijzigen",
 };
 
@@ -111,9 +111,9 @@ void PersonsTest::ApplicationUpToHousehold() {
 void PersonsTest::ApplicationReadyToSend() {
     ApplicationUpToHousehold();
     HouseholdAlone();
-    for (const char* screen : {"aangever.gaatDoen.bDone", "aangever.scherm.bDone", "aangever.huishouden.bDone",
-                               "aangever.kinderen.bDone", "aangever.rekening.bDone", "aangever.tussenpersoon.bDone",
-                               "aangever.overzicht.bDone"}) {
+    for (const char* screen :
+         {"aangever.gaatDoen.bDone", "aangever.scherm.bDone", "aangever.huishouden.bDone", "aangever.kinderen.bDone",
+          "aangever.rekening.bDone", "aangever.tussenpersoon.bDone", "aangever.overzicht.bDone"}) {
         SetBool(screen, true, true);
     }
 }

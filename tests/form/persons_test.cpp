@@ -18,45 +18,49 @@ struct EntitlementCase {
 };
 
 TEST_F(PersonRulesTest, EntitlementWithAndWithoutAllowancePartner) {
-    const std::vector<EntitlementCase> cases = {
-        {"alone and employed",
-         [this] {
-             ApplicationUpToHousehold();
-             HouseholdAlone();
-         },
-         false, true, false},
-        {"partner works",
-         [this] {
-             ApplicationUpToHousehold();
-             HouseholdWithPartner();
-             Employed("partner");
-         },
-         true, false, true},
-        {"partner does not work",
-         [this] {
-             ApplicationUpToHousehold();
-             HouseholdWithPartner();
-             NotWorking("partner");
-         },
-         true, false, false},
+    const std::vector<EntitlementCase> cases =
+        {
+            {"alone and employed",
+             [this] {
+        ApplicationUpToHousehold();
+        HouseholdAlone();
+             },
+             false, true, false},
+            {"partner works",
+             [this] {
+        ApplicationUpToHousehold();
+        HouseholdWithPartner();
+        Employed("partner");
+             },
+             true, false, true},
+                                       {"partner does not work",
+                                        [this] {
+        ApplicationUpToHousehold();
+        HouseholdWithPartner();
+        NotWorking("partner");
+                                        },
+                                        true, false, false},
         {"partner in a target group",
          [this] {
-             ApplicationUpToHousehold();
-             HouseholdWithPartner();
-             Given("partner.werkInkomen.", {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'N'},
-                                            {"ondernemingPartner", 'N'}, {"eigenrisicoDrager", 'N'}});
-             SetBool("partner.werkInkomen.situatie.arbeidsongeschikt.bGeselecteerd", true, true);
+        ApplicationUpToHousehold();
+        HouseholdWithPartner();
+        Given("partner.werkInkomen.", {{"uitkeringBetaald", 'J'},
+                                       {"dienstbetrekking", 'N'},
+                                       {"winst", 'N'},
+                                       {"ondernemingPartner", 'N'},
+                                       {"eigenrisicoDrager", 'N'}});
+        SetBool("partner.werkInkomen.situatie.arbeidsongeschikt.bGeselecteerd", true, true);
          },
          true, false, true},
         {"applicant does not work",
          [this] {
-             NewApplication();
-             NotWorking("aangever");
+        NewApplication();
+        NotWorking("aangever");
          },
          false, false, false},
         // Work and the partner's work unchanged; never asked on this route.
         {"change with unchanged work", [this] { ChangeRequest(); }, true, false, true},
-    };
+        };
     for (const EntitlementCase& c : cases) {
         Restart();
         c.route();
@@ -210,10 +214,8 @@ TEST_F(PersonRulesTest, NothingToSendWhenNoOneWorks) {
 
 TEST_F(PersonRulesTest, WorkInPartnersBusinessWithoutPartnerWarns) {
     ChangeRequest({{"werkGewijzigd", 'J'}, {"heeftToeslagpartner", 'N'}, {"hadToeslagpartner", 'N'}});
-    Given("aangever.werkInkomen.", {{"uitkeringBetaald", 'N'},
-                                    {"dienstbetrekking", 'N'},
-                                    {"winst", 'N'},
-                                    {"ondernemingPartner", 'J'}});
+    Given("aangever.werkInkomen.",
+          {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'J'}});
     EXPECT_TRUE(Truth("aangever.WRNGeenPartner()"));
     Given("aangever.wijzig.heeftToeslagpartner", 'J');
     EXPECT_FALSE(Truth("aangever.WRNGeenPartner()"));

@@ -20,8 +20,8 @@ protected:
 
     // Every screen done, whether it takes part or not.
     void AllScreensDone() {
-        for (const char* screen : {"gaatDoen", "wijzig", "scherm", "huishouden", "kinderen", "rekening",
-                                   "tussenpersoon", "overzicht"})
+        for (const char* screen :
+             {"gaatDoen", "wijzig", "scherm", "huishouden", "kinderen", "rekening", "tussenpersoon", "overzicht"})
             SetBool(std::string("aangever.") + screen + ".bDone", true, true);
         SetBool("partner.scherm.bDone", true, true);
         for (int row = 0; row < 10; ++row)

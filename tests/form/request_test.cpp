@@ -21,20 +21,35 @@ struct KindCase {
 
 TEST_F(RequestTest, RequestKindFollowsTheAnswersOnTheRoute) {
     const std::vector<KindCase> cases = {
-        {"application", {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'J'}},
-         true, false, false, false},
+        {"application",
+         {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'J'}},
+         true,
+         false,
+         false,
+         false},
         {"change", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'N'}}, false, true, false, false},
         {"stop", {{"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}}, false, false, true, false},
         {"stop unanswered", {{"eerderAangevraagd", 'J'}}, false, false, false, false},
         {"no childcare", {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'N'}}, false, false, false, true},
         {"no application wanted",
-         {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'N'}}, false, false, false, true},
+         {{"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'N'}},
+         false,
+         false,
+         false,
+         true},
         // An answer left behind by an earlier route no longer counts.
         {"stale stop answer",
          {{"stopzetten", 'J'}, {"eerderAangevraagd", 'N'}, {"gebruikKinderopvang", 'J'}, {"aanvragen", 'J'}},
-         true, false, false, false},
-        {"stale application answer", {{"aanvragen", 'J'}, {"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}},
-         false, false, true, false},
+         true,
+         false,
+         false,
+         false},
+        {"stale application answer",
+         {{"aanvragen", 'J'}, {"eerderAangevraagd", 'J'}, {"stopzetten", 'J'}},
+         false,
+         false,
+         true,
+         false},
     };
     for (const KindCase& c : cases) {
         Restart();

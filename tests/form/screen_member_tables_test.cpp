@@ -57,8 +57,8 @@ TEST(ScreenMemberTables, OwnRowsAndChainedBase) {
          "bDone:S sStraat:S sHuisnummer:S sPostcode:S sWoonplaats:S sTelefoon:S ERROngeldigePostcode:R "
          "ERRBuitenlandsePostcodeMaxZes:R EDIPostcode:R EDITelefoon:R"},
         {"CIsRekeningGewijzigd", CIsRekeningGewijzigd::StaticDescriptor(), CYesNoQuestion::StaticDescriptor(), ""},
-        {"CWoontMetGezinInNederland", CWoontMetGezinInNederland::StaticDescriptor(),
-         CYesNoQuestion::StaticDescriptor(), ""},
+        {"CWoontMetGezinInNederland", CWoontMetGezinInNederland::StaticDescriptor(), CYesNoQuestion::StaticDescriptor(),
+         ""},
         {"CLandVraag", CLandVraag::StaticDescriptor(), CDataNode::StaticDescriptor(), "cAntwoord:S EDIland:R"},
         {"CLand", CLand::StaticDescriptor(), CLandVraag::StaticDescriptor(), ""},
         {"CTussenpersoon", CTussenpersoon::StaticDescriptor(), CDataNode::StaticDescriptor(), "bDone:S"},
@@ -66,8 +66,7 @@ TEST(ScreenMemberTables, OwnRowsAndChainedBase) {
         {"CTussenpersoonGegevens", CTussenpersoonGegevens::StaticDescriptor(), CDataNode::StaticDescriptor(),
          "sNaam:S sPostcode:S sWoonplaats:S sTel:S ERROngeldigePostcode:R EDIpostbusOfHuisNummer:R EDIPostcode:R "
          "EDITel:R EDIStraat:R"},
-        {"CPostbusGegevens", CPostbusGegevens::StaticDescriptor(), CDataNode::StaticDescriptor(),
-         "sPostbusnummer:S"},
+        {"CPostbusGegevens", CPostbusGegevens::StaticDescriptor(), CDataNode::StaticDescriptor(), "sPostbusnummer:S"},
         {"CAdresGegevens", CAdresGegevens::StaticDescriptor(), CDataNode::StaticDescriptor(),
          "sStraat:S sHuisnummer:S"},
         {"CFormTexts", CFormTexts::StaticDescriptor(), CTxt::StaticDescriptor(),

@@ -56,29 +56,49 @@ TEST_F(WorkTest, MessageValuesInTwoFamilies) {
         {"employed", {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'J'}}, true, false, "J       "},
         {"profit", {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'N'}, {"winst", 'J'}}, true, false, "  J     "},
         {"partner's business",
-         {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'J'}}, true,
-         false, "    J   "},
+         {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'J'}},
+         true,
+         false,
+         "    J   "},
         // A self-insurer is reported as employed, and then sends no "N".
         {"self-insurer",
-         {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'N'},
+         {{"uitkeringBetaald", 'N'},
+          {"dienstbetrekking", 'N'},
+          {"winst", 'N'},
+          {"ondernemingPartner", 'N'},
           {"eigenrisicoDrager", 'J'}},
-         true, false, "J       "},
+         true,
+         false,
+         "J       "},
         {"no work",
-         {{"uitkeringBetaald", 'N'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'N'},
+         {{"uitkeringBetaald", 'N'},
+          {"dienstbetrekking", 'N'},
+          {"winst", 'N'},
+          {"ondernemingPartner", 'N'},
           {"eigenrisicoDrager", 'N'}},
-         false, false, "     N  "},
+         false,
+         false,
+         "     N  "},
         {"benefit and employed", {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'J'}}, true, true, " J      "},
-        {"benefit and profit", {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'J'}}, true, true,
+        {"benefit and profit",
+         {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'J'}},
+         true,
+         true,
          "   J    "},
         {"benefit and partner's business",
-         {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'J'}}, true,
-         true, "      J "},
+         {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'J'}},
+         true,
+         true,
+         "      J "},
         {"benefit only",
-         {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'N'}}, false,
-         true, "       N"},
+         {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'N'}},
+         false,
+         true,
+         "       N"},
     };
-    const char* const rules[] = {"EDIDienstbetrekkingJ", "EDIDoelgroepDienstbetrekkingJ", "EDIWinstOfRowJ",
-                                 "EDIDoelgroepWinstOfRowJ", "EDIWerktMeeJ", "EDIWerktMeeN",
+    const char* const rules[] = {"EDIDienstbetrekkingJ",  "EDIDoelgroepDienstbetrekkingJ",
+                                 "EDIWinstOfRowJ",        "EDIDoelgroepWinstOfRowJ",
+                                 "EDIWerktMeeJ",          "EDIWerktMeeN",
                                  "EDIDoelgroepWerktMeeJ", "EDIDoelgroepWerktMeeN"};
     for (const auto& c : cases) {
         Restart();
@@ -100,11 +120,8 @@ TEST_F(WorkTest, StudyBenefitOfferedToYoungPersonsOnly) {
         int day, month, year;
         bool offered;
     } cases[] = {
-        {1, 1, 1991, true},
-        {31, 12, 1990, false},
-        {15, 6, 1995, true},
-        {0, 0, 1991, true},  // only the year: 1 July
-        {0, 0, 0, false},    // no birth date
+        {1, 1, 1991, true}, {31, 12, 1990, false}, {15, 6, 1995, true}, {0, 0, 1991, true},  // only the year: 1 July
+        {0, 0, 0, false},                                                                    // no birth date
     };
     NewApplication();
     Given("aangever.werkInkomen.uitkeringBetaald", 'J');
@@ -123,8 +140,8 @@ TEST_F(WorkTest, StudyBenefitOfferedToYoungPersonsOnly) {
 
 TEST_F(WorkTest, SocialAssistanceWithWorkNeedsWork) {
     NewApplication();
-    Given("aangever.werkInkomen.", {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'N'},
-                                    {"ondernemingPartner", 'N'}});
+    Given("aangever.werkInkomen.",
+          {{"uitkeringBetaald", 'J'}, {"dienstbetrekking", 'N'}, {"winst", 'N'}, {"ondernemingPartner", 'N'}});
     SetBool("aangever.werkInkomen.situatie.bijstandEnWerk.bGeselecteerd", true);
     EXPECT_TRUE(Truth("aangever.werkInkomen.ERRInconsistentieWerk()"));
     Given("aangever.werkInkomen.winst", 'J');

@@ -100,12 +100,18 @@ TEST(ChangeJournal, HasChangedAsksForAnythingSavedFieldsASubtreeOrOneMember) {
     Write(kChild1A, bedrag, Number(5));
     Write(kLine1, MemberOf(kLine1, "sNummer"), Text("0201234"));
 
-    struct Case { int node; int member; bool saved; bool expected; };
+    struct Case {
+        int node;
+        int member;
+        bool saved;
+        bool expected;
+    };
     const Case withSaved[] = {
-        {-1, -1, false, true}, {-1, -1, true, true},
-        {kApplicant, -1, false, true}, {kPartner, -1, false, true},  // the shared line counts for both
-        {kBeheer, -1, false, false},   {kChild1A, -1, false, true},
-        {kChild1A, bedrag, false, true}, {kChild0A, bedrag, false, false}, {-1, bedrag, false, false},
+        {-1, -1, false, true},           {-1, -1, true, true},
+        {kApplicant, -1, false, true},   {kPartner, -1, false, true},  // the shared line counts for both
+        {kBeheer, -1, false, false},     {kChild1A, -1, false, true},
+        {kChild1A, bedrag, false, true}, {kChild0A, bedrag, false, false},
+        {-1, bedrag, false, false},
     };
     for (const Case& c : withSaved) {
         EXPECT_EQ(CChangeJournal::HasChanged(c.node, c.member, c.saved), c.expected) << c.node << "/" << c.member;

@@ -105,7 +105,10 @@ TEST(NodeTree, ArraysNameTheirElementsAndAtClampsToTheLast) {
     EXPECT_EQ(applicant->Child(1)->Name(), "kind(1)");
     EXPECT_EQ(applicant->Child(0)->Parent(), applicant);
 
-    struct Case { int i; int expected; };
+    struct Case {
+        int i;
+        int expected;
+    };
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{500, 1}, Case{-1, 1}}) {
         EXPECT_EQ(g_buitenlijn.At(c.i), g_buitenlijn.At(0) + c.expected) << "At(" << c.i << ")";
     }
@@ -143,20 +146,24 @@ TEST(NodeTree, MakeRootFailsOnAnArrayWithoutElementsAndLeavesTheTreeUnindexed) {
 
 TEST(NodeTree, FindChildFindsSharedStaticElementsBelowAnyNonStaticParent) {
     TestTree t;
-    struct Case { const char* name; int parent; int expected; };
+    struct Case {
+        const char* name;
+        int parent;
+        int expected;
+    };
     const Case cases[] = {
         {"kind(1)", kApplicant, kChild1A},
         {"verzend", kPartner, kSendP},
         {"aangever", kRoot, kApplicant},
-        {"toestel", kLine1, kDevice1},        // static parent: scan up to the root
-        {"buitenlijn(1)", kSendA, kLine1},    // wraps to the static range
-        {"buitenlijn(0)", kSendP, kLine0},    // the partner shares the applicant's
-        {"verzVraag", kBeheer, kVraag},       // any non-static parent will do
-        {"toestel", kSendA, -1},              // below a static element only
+        {"toestel", kLine1, kDevice1},      // static parent: scan up to the root
+        {"buitenlijn(1)", kSendA, kLine1},  // wraps to the static range
+        {"buitenlijn(0)", kSendP, kLine0},  // the partner shares the applicant's
+        {"verzVraag", kBeheer, kVraag},     // any non-static parent will do
+        {"toestel", kSendA, -1},            // below a static element only
         {"kind(0)", kRoot, -1},
         {"nope", kApplicant, -1},
         {"kind(0)", -1, -1},
-        {"alias-ik", kRoot, kApplicant},      // the class maps the name itself
+        {"alias-ik", kRoot, kApplicant},  // the class maps the name itself
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FindChild(c.name, c.parent), c.expected) << c.name << " below " << c.parent;
@@ -165,7 +172,12 @@ TEST(NodeTree, FindChildFindsSharedStaticElementsBelowAnyNonStaticParent) {
 
 TEST(NodeTree, NodePathNamesNodesFieldsAndRules) {
     TestTree t;
-    struct Case { int node; const char* member; MemberKind kind; const char* expected; };
+    struct Case {
+        int node;
+        const char* member;
+        MemberKind kind;
+        const char* expected;
+    };
     const Case cases[] = {
         {kApplicant, nullptr, MemberKind::SavedField, "aangever"},
         {kApplicant, "Inkomen", MemberKind::Rule, "aangever.Inkomen()"},
@@ -185,11 +197,15 @@ TEST(NodeTree, NodePathNamesNodesFieldsAndRules) {
 TEST(NodeTree, MembersAreFoundAmongFieldsOrRulesAlongTheChain) {
     TestTree t;
     CDataNode* beheer = GetNode(kBeheer);
-    struct Case { const char* name; MemberKind kind; int expected; };
+    struct Case {
+        const char* name;
+        MemberKind kind;
+        int expected;
+    };
     const Case cases[] = {
-        {"sEigen", MemberKind::SavedField, 0},  {"EigenRegel", MemberKind::Rule, 1},
-        {"sBasis", MemberKind::SavedField, 2},  {"BasisRegel", MemberKind::Rule, 3},
-        {"sEigen", MemberKind::UnsavedField, 0}, {"sBasis", MemberKind::Rule, -1},
+        {"sEigen", MemberKind::SavedField, 0},      {"EigenRegel", MemberKind::Rule, 1},
+        {"sBasis", MemberKind::SavedField, 2},      {"BasisRegel", MemberKind::Rule, 3},
+        {"sEigen", MemberKind::UnsavedField, 0},    {"sBasis", MemberKind::Rule, -1},
         {"EigenRegel", MemberKind::SavedField, -1}, {"onbekend", MemberKind::SavedField, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(beheer->FindMemberByName(c.name, c.kind), c.expected) << c.name;
@@ -247,19 +263,26 @@ TEST(NodeTree, ActivityFollowsParentsIndexedBeforeTheNode) {
 
 TEST(NodeTree, SubtreesIncludeSharedStaticNodesThroughTheMirror) {
     TestTree t;
-    struct Case { int start; int node; bool expected; };
+    struct Case {
+        int start;
+        int node;
+        bool expected;
+    };
     const Case cases[] = {
-        {kApplicant, kChild1A, true},  {kApplicant, kChild0P, false}, {kRoot, kChild0P, true},
-        {kPartner, kDevice1, true},    {kApplicant, kDevice1, true},  {kSendP, kLine0, true},
-        {kSendA, kLine0, true},        {kChild0A, kLine0, false},     {kBeheer, kLine1, false},
-        {kLine0, kDevice0, true},      {kLine0, kDevice1, false},     {kLine0, kChild0A, false},
-        {kApplicant, kApplicant, false}, {-1, kLine0, false},         {kApplicant, -1, false},
+        {kApplicant, kChild1A, true},    {kApplicant, kChild0P, false}, {kRoot, kChild0P, true},
+        {kPartner, kDevice1, true},      {kApplicant, kDevice1, true},  {kSendP, kLine0, true},
+        {kSendA, kLine0, true},          {kChild0A, kLine0, false},     {kBeheer, kLine1, false},
+        {kLine0, kDevice0, true},        {kLine0, kDevice1, false},     {kLine0, kChild0A, false},
+        {kApplicant, kApplicant, false}, {-1, kLine0, false},           {kApplicant, -1, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsInSubtree(c.start, c.node), c.expected) << c.start << " over " << c.node;
     }
 
-    struct Mirror { int node; int expected; };
+    struct Mirror {
+        int node;
+        int expected;
+    };
     for (const Mirror& m : {Mirror{kApplicant, kPartner}, Mirror{kSendA, kSendP}, Mirror{kChild1P, kChild1A},
                             Mirror{kBeheer, kBeheer}, Mirror{kRoot, kRoot}, Mirror{kLine0, kLine0}}) {
         EXPECT_EQ(GetNode(m.node)->GetMirrorNode(), m.expected) << m.node;
@@ -345,12 +368,12 @@ TEST(NodeTree, CheckMemberTextValidatesWithoutStoring) {
     const Case cases[] = {
         {"wBedrag", MemberKind::SavedField, 0, "12,5", true, {}},
         {"wBedrag", MemberKind::SavedField, 0, "99999999999999", false, {1013}},
-        {"wBedrag", MemberKind::SavedField, 0, "-5", false, {9001}},        // the class's own check
-        {"wBedrag", MemberKind::SavedField, -5, "-5", true, {}},            // unchanged text passes
+        {"wBedrag", MemberKind::SavedField, 0, "-5", false, {9001}},  // the class's own check
+        {"wBedrag", MemberKind::SavedField, -5, "-5", true, {}},      // unchanged text passes
         {"dGeboorte", MemberKind::SavedField, 0, "29-02-2008", true, {}},
         {"dGeboorte", MemberKind::SavedField, 0, "31-02-2008", false, {1001}},
         {"dGeboorte", MemberKind::SavedField, 0, "", true, {}},
-        {"Groot", MemberKind::Rule, 1, "", false, {2410, 2411, 2412}},      // out of range
+        {"Groot", MemberKind::Rule, 1, "", false, {2410, 2411, 2412}},  // out of range
         {"Groot", MemberKind::Rule, 0, "", true, {}},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,10 @@ TEST(Paths, ResolveNodesFieldsAndRules) {
     const int inkomenRegel = MemberOf(kApplicant, "wInkomen", MemberKind::Rule);
     const int nummer = MemberOf(kLine0, "sNummer");
     const int titel = MemberOf(kRoot, "sTitel");
-    struct Case { const char* path; Resolved expected; };
+    struct Case {
+        const char* path;
+        Resolved expected;
+    };
     const Case cases[] = {
         {"aangever.kind(1).wBedrag", {bedrag, kChild1A, bedrag, PathKind::SavedField}},
         {"/aangever.verzend.sPin", {pin, kSendA, pin, PathKind::UnsavedField}},
@@ -70,7 +73,11 @@ TEST(Paths, StartNodeAndLeadingSlash) {
 
 TEST(Paths, CurrentAndOtherPersonFollowTheSelector) {
     TestTree t;
-    struct Case { bool partner; const char* path; int node; };
+    struct Case {
+        bool partner;
+        const char* path;
+        int node;
+    };
     const Case cases[] = {
         {false, "aangifte.kind(0).wBedrag", kChild0A}, {false, "ander.kind(0).wBedrag", kChild0P},
         {true, "aangifte.kind(0).wBedrag", kChild0P},  {true, "ander.kind(0).wBedrag", kChild0A},

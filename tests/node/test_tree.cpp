@@ -17,7 +17,9 @@ QV_BEGIN_MEMBERS(CTestLine)
     QV_MEMBER(sNummer, SavedField)
 QV_END_MEMBERS
 
-void CTestLine::CreateChildren() { m_toestel.Create(1, "toestel", this); }
+void CTestLine::CreateChildren() {
+    m_toestel.Create(1, "toestel", this);
+}
 
 QV_BEGIN_MEMBERS(CTestQuestion)
     QV_MEMBER(cAntwoord, UnsavedField)
@@ -184,8 +186,12 @@ int MemberOf(int node, const char* name, MemberKind kind) {
     return n ? n->FindMemberByName(name, kind) : -1;
 }
 
-CValue Text(const char* text) { return CValue::FromText(text); }
+CValue Text(const char* text) {
+    return CValue::FromText(text);
+}
 
-CValue Number(double value) { return CValue::FromDouble(value); }
+CValue Number(double value) {
+    return CValue::FromDouble(value);
+}
 
 }  // namespace testtree

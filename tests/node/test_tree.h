@@ -148,7 +148,7 @@ class CTestDocument : public CDataNode {
 public:
     QV_FIELD(sTitel, StringField(10))
     QV_FIELD(bMetPartner, BooleanField())  // the partner takes part
-    QV_RULE(Totaal);                        // cached: both persons' Inkomen
+    QV_RULE(Totaal);                       // cached: both persons' Inkomen
 
     int totalEvaluations = 0;
     // "alias..." is another name of the applicant.

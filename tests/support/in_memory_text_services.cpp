@@ -4,8 +4,7 @@
 
 namespace {
 
-std::string ItemKey(const std::string& sectionId, const std::string& itemName)
-{
+std::string ItemKey(const std::string& sectionId, const std::string& itemName) {
     std::string key = sectionId + "/" + itemName;
     for (char& c : key) {
         if (c >= 'a' && c <= 'z') {
@@ -19,24 +18,20 @@ std::string ItemKey(const std::string& sectionId, const std::string& itemName)
 
 CInMemoryTextServices::CInMemoryTextServices() : m_previous(SetTextServices(this)) {}
 
-CInMemoryTextServices::~CInMemoryTextServices()
-{
+CInMemoryTextServices::~CInMemoryTextServices() {
     SetTextServices(m_previous);
 }
 
 void CInMemoryTextServices::SetItem(const std::string& sectionId, const std::string& itemName,
-                                    const std::string& text)
-{
+                                    const std::string& text) {
     m_items[ItemKey(sectionId, itemName)] = text;
 }
 
-void CInMemoryTextServices::SetMessage(int number, const std::string& text)
-{
+void CInMemoryTextServices::SetMessage(int number, const std::string& text) {
     m_messages[number] = text;
 }
 
-bool CInMemoryTextServices::LoadItemText(const char* itemName, const char* sectionId, std::string& text)
-{
+bool CInMemoryTextServices::LoadItemText(const char* itemName, const char* sectionId, std::string& text) {
     auto it = m_items.find(ItemKey(sectionId != nullptr ? sectionId : "", itemName != nullptr ? itemName : ""));
     if (it == m_items.end()) {
         return false;
@@ -45,8 +40,7 @@ bool CInMemoryTextServices::LoadItemText(const char* itemName, const char* secti
     return true;
 }
 
-const char* CInMemoryTextServices::MessageText(int number, bool* found)
-{
+const char* CInMemoryTextServices::MessageText(int number, bool* found) {
     auto it = m_messages.find(number);
     if (found != nullptr) {
         *found = it != m_messages.end();

@@ -2,13 +2,11 @@
 
 CRecordingMessagePresenter::CRecordingMessagePresenter() : m_previous(SetMessagePresenter(this)) {}
 
-CRecordingMessagePresenter::~CRecordingMessagePresenter()
-{
+CRecordingMessagePresenter::~CRecordingMessagePresenter() {
     SetMessagePresenter(m_previous);
 }
 
-MessageResult CRecordingMessagePresenter::ShowMessageBox(const MessageRequest& request)
-{
+MessageResult CRecordingMessagePresenter::ShowMessageBox(const MessageRequest& request) {
     m_shown.push_back(request);
     if (m_answers.empty()) {
         return m_defaultAnswer;
@@ -18,13 +16,11 @@ MessageResult CRecordingMessagePresenter::ShowMessageBox(const MessageRequest& r
     return answer;
 }
 
-void CRecordingMessagePresenter::ScriptAnswers(std::initializer_list<MessageResult> answers)
-{
+void CRecordingMessagePresenter::ScriptAnswers(std::initializer_list<MessageResult> answers) {
     m_answers.insert(m_answers.end(), answers.begin(), answers.end());
 }
 
-std::vector<std::string> CRecordingMessagePresenter::ShownTexts() const
-{
+std::vector<std::string> CRecordingMessagePresenter::ShownTexts() const {
     std::vector<std::string> texts;
     for (const MessageRequest& request : m_shown) {
         texts.push_back(request.text);

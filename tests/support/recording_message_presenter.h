@@ -26,8 +26,7 @@ public:
     const std::vector<MessageRequest>& Shown() const { return m_shown; }
     std::vector<std::string> ShownTexts() const;
     // Forgets the recorded boxes and any answers not used yet.
-    void Forget()
-    {
+    void Forget() {
         m_shown.clear();
         m_answers.clear();
     }

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-std::string MakeTestScratchFolder(const std::string& prefix)
-{
+std::string MakeTestScratchFolder(const std::string& prefix) {
     const char* base = std::getenv("QV_TEST_TMP");
     const std::string root = base && *base ? base : "/tmp";
     std::error_code ignored;

@@ -1,7 +1,6 @@
 #include "test_product_environment.h"
 
-CTestProductEnvironment::CTestProductEnvironment()
-{
+CTestProductEnvironment::CTestProductEnvironment() {
     m_title = "Kroostvergoeding 2008 aanvragen of wijzigen";
     SetProgramYear(2008);
     SetVersionMajor(1);

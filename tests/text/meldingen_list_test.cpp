@@ -15,13 +15,11 @@ protected:
     CInMemoryTextServices m_services;
 };
 
-std::string Text(const MeldingenList& list, int number, bool* found = nullptr)
-{
+std::string Text(const MeldingenList& list, int number, bool* found = nullptr) {
     return list.Lookup(number, found);
 }
 
-TEST_F(MeldingenListTest, ReadsDefinitionsWithCommentsAndLineEnds)
-{
+TEST_F(MeldingenListTest, ReadsDefinitionsWithCommentsAndLineEnds) {
     SetMessages("MELDING.H",
                 "/* messages */\r\n"
                 "#ifndef MELDING_H\r\n"
@@ -40,8 +38,7 @@ TEST_F(MeldingenListTest, ReadsDefinitionsWithCommentsAndLineEnds)
     EXPECT_TRUE(list.Diagnostics().empty());
 }
 
-TEST_F(MeldingenListTest, LaterDefinitionWinsAndIncludingFileOverridesIncluded)
-{
+TEST_F(MeldingenListTest, LaterDefinitionWinsAndIncludingFileOverridesIncluded) {
     SetMessages("MELDING.H",
                 "#ifndef M\n#define M\n"
                 "#include \"sub/ALGEMEEN.H\"\n"
@@ -61,9 +58,9 @@ TEST_F(MeldingenListTest, LaterDefinitionWinsAndIncludingFileOverridesIncluded)
     EXPECT_TRUE(list.Diagnostics().empty());
 }
 
-TEST_F(MeldingenListTest, MissingNumberFallsBackTo4100ThenToFixedText)
-{
-    SetMessages("MELDING.H", "#ifndef M\n#define M\n#define MSG_X 7 \"zeven\"\n#define MSG_NF 4100 \"onbekend\"\n#endif\n");
+TEST_F(MeldingenListTest, MissingNumberFallsBackTo4100ThenToFixedText) {
+    SetMessages("MELDING.H",
+                "#ifndef M\n#define M\n#define MSG_X 7 \"zeven\"\n#define MSG_NF 4100 \"onbekend\"\n#endif\n");
     MeldingenList list;
     bool found = true;
     EXPECT_EQ(Text(list, 9999, &found), "onbekend");
@@ -77,8 +74,7 @@ TEST_F(MeldingenListTest, MissingNumberFallsBackTo4100ThenToFixedText)
     EXPECT_FALSE(found);
 }
 
-TEST_F(MeldingenListTest, MissingItemLeavesListEmpty)
-{
+TEST_F(MeldingenListTest, MissingItemLeavesListEmpty) {
     MeldingenList list;
     bool found = true;
     EXPECT_STREQ(list.Lookup(1500, &found), "Foutmelding(of ~bestand) niet gevonden.");
@@ -86,18 +82,15 @@ TEST_F(MeldingenListTest, MissingItemLeavesListEmpty)
     EXPECT_EQ(list.Count(), 0u);
 }
 
-TEST_F(MeldingenListTest, SelfIncludeIsRefusedWithDiagnostic)
-{
-    SetMessages("MELDING.H",
-                "#ifndef M\n#define M\n#include \"melding.h\"\n#define MSG_A 1 \"a\"\n#endif\n");
+TEST_F(MeldingenListTest, SelfIncludeIsRefusedWithDiagnostic) {
+    SetMessages("MELDING.H", "#ifndef M\n#define M\n#include \"melding.h\"\n#define MSG_A 1 \"a\"\n#endif\n");
     MeldingenList list;
     EXPECT_EQ(Text(list, 1), "a");
     ASSERT_EQ(list.Diagnostics().size(), 1u);
     EXPECT_NE(list.Diagnostics()[0].find("includes itself"), std::string::npos);
 }
 
-TEST_F(MeldingenListTest, IncludeCycleAndDepthAreLimited)
-{
+TEST_F(MeldingenListTest, IncludeCycleAndDepthAreLimited) {
     // A includes B includes A: refused at the second A.
     SetMessages("MELDING.H", "#ifndef M\n#define M\n#include \"A.H\"\n#endif\n");
     SetMessages("A.H", "#ifndef A\n#define A\n#include \"B.H\"\n#define MSG_A 1 \"a\"\n#endif\n");
@@ -113,9 +106,9 @@ TEST_F(MeldingenListTest, IncludeCycleAndDepthAreLimited)
     const int chain = MeldingenList::kMaxIncludeDepth + 3;
     SetMessages("MELDING.H", "#ifndef M\n#define M\n#include \"I1.H\"\n#endif\n");
     for (int i = 1; i <= chain; ++i) {
-        SetMessages("I" + std::to_string(i) + ".H",
-                    "#ifndef G\n#define G\n#include \"I" + std::to_string(i + 1) + ".H\"\n#define MSG_N " +
-                        std::to_string(i) + " \"n\"\n#endif\n");
+        SetMessages("I" + std::to_string(i) + ".H", "#ifndef G\n#define G\n#include \"I" + std::to_string(i + 1) +
+                                                        ".H\"\n#define MSG_N " + std::to_string(i) +
+                                                        " \"n\"\n#endif\n");
     }
     MeldingenList deep;
     EXPECT_EQ(deep.Count(), static_cast<size_t>(MeldingenList::kMaxIncludeDepth));
@@ -123,8 +116,7 @@ TEST_F(MeldingenListTest, IncludeCycleAndDepthAreLimited)
     EXPECT_NE(deep.Diagnostics()[0].find("nested too deeply"), std::string::npos);
 }
 
-TEST_F(MeldingenListTest, GrammarErrorsAreSilentAndParsingGoesOn)
-{
+TEST_F(MeldingenListTest, GrammarErrorsAreSilentAndParsingGoesOn) {
     SetMessages("MELDING.H",
                 "#define MSG_A 1 \"skipped with the guard\"\n"
                 "junk before definitions\n"
@@ -141,18 +133,15 @@ TEST_F(MeldingenListTest, GrammarErrorsAreSilentAndParsingGoesOn)
     EXPECT_EQ(list.Diagnostics().size(), 5u);
 }
 
-TEST_F(MeldingenListTest, DefinitionsEndAtFirstOtherToken)
-{
-    SetMessages("MELDING.H",
-                "#ifndef M\n#define M\n#define MSG_A 1 \"a\"\n#endif\n#define MSG_B 2 \"b\"\n");
+TEST_F(MeldingenListTest, DefinitionsEndAtFirstOtherToken) {
+    SetMessages("MELDING.H", "#ifndef M\n#define M\n#define MSG_A 1 \"a\"\n#endif\n#define MSG_B 2 \"b\"\n");
     MeldingenList list;
     bool found = true;
     list.Lookup(2, &found);
     EXPECT_FALSE(found);
 }
 
-TEST(ReplacePlaceholder, PutsTheValueInLiterally)
-{
+TEST(ReplacePlaceholder, PutsTheValueInLiterally) {
     const struct {
         const char* text;
         const char* value;

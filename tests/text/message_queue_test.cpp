@@ -14,8 +14,7 @@ namespace {
 class CFakeElement : public CQueuedMessage {
 public:
     CFakeElement(MessageKind kind, bool* destroyed = nullptr) : m_kind(kind), m_destroyed(destroyed) {}
-    ~CFakeElement() override
-    {
+    ~CFakeElement() override {
         if (m_destroyed != nullptr) {
             *m_destroyed = true;
         }
@@ -23,8 +22,7 @@ public:
     MessageKind GetKind() const override { return m_kind; }
     MessageButtons GetButtons() const override { return m_buttons; }
     void SetButtons(MessageButtons buttons) override { m_buttons = buttons; }
-    MessageResult Show() override
-    {
+    MessageResult Show() override {
         ++shows;
         return answer;
     }
@@ -46,8 +44,7 @@ protected:
     CRecordingMessagePresenter m_presenter;
 };
 
-TEST_F(MessageQueueTest, ShowsNewestFirstAndEmptiesTheQueue)
-{
+TEST_F(MessageQueueTest, ShowsNewestFirstAndEmptiesTheQueue) {
     QueueMessage(MessageKindInfo, "eerste");
     QueueMessage(MessageKindWarning, "tweede", nullptr, MessageButtonsOkCancel, "Titel", 12);
     QueueMessage(MessageKindInfo, "derde");
@@ -63,14 +60,12 @@ TEST_F(MessageQueueTest, ShowsNewestFirstAndEmptiesTheQueue)
     EXPECT_EQ(PendingMessageCount(), 0);
 }
 
-TEST_F(MessageQueueTest, ShowQueuedMessagesOnEmptyQueueShowsNothing)
-{
+TEST_F(MessageQueueTest, ShowQueuedMessagesOnEmptyQueueShowsNothing) {
     EXPECT_EQ(ShowQueuedMessages(true), MessageResultNone);
     EXPECT_TRUE(m_presenter.Shown().empty());
 }
 
-TEST_F(MessageQueueTest, CancelStopsShowingOnlyWhenAsked)
-{
+TEST_F(MessageQueueTest, CancelStopsShowingOnlyWhenAsked) {
     for (bool stopAtCancel : {true, false}) {
         m_presenter.Forget();
         QueueMessage(MessageKindInfo, "1");
@@ -89,8 +84,7 @@ TEST_F(MessageQueueTest, CancelStopsShowingOnlyWhenAsked)
     }
 }
 
-TEST_F(MessageQueueTest, HighestKindFollowsTheQueueUntilItIsEmpty)
-{
+TEST_F(MessageQueueTest, HighestKindFollowsTheQueueUntilItIsEmpty) {
     EXPECT_EQ(HighestMessageKind(), MessageKindNone);
     QueueMessage(MessageKindInfo, "i");
     EXPECT_EQ(HighestMessageKind(), MessageKindInfo);
@@ -105,8 +99,7 @@ TEST_F(MessageQueueTest, HighestKindFollowsTheQueueUntilItIsEmpty)
     EXPECT_EQ(HighestMessageKind(), MessageKindNone);
 }
 
-TEST_F(MessageQueueTest, PoppedOwnedElementLivesUntilNextPop)
-{
+TEST_F(MessageQueueTest, PoppedOwnedElementLivesUntilNextPop) {
     bool firstDestroyed = false;
     bool secondDestroyed = false;
     PushMessageOwned(new CFakeElement(MessageKindInfo, &firstDestroyed), true);
@@ -122,8 +115,7 @@ TEST_F(MessageQueueTest, PoppedOwnedElementLivesUntilNextPop)
     EXPECT_TRUE(firstDestroyed);
 }
 
-TEST_F(MessageQueueTest, NotOwnedElementIsNeverDeleted)
-{
+TEST_F(MessageQueueTest, NotOwnedElementIsNeverDeleted) {
     bool destroyed = false;
     {
         CFakeElement element(MessageKindWarning, &destroyed);
@@ -141,8 +133,7 @@ TEST_F(MessageQueueTest, NotOwnedElementIsNeverDeleted)
     EXPECT_TRUE(destroyed);
 }
 
-TEST_F(MessageQueueTest, RepushedPoppedElementIsNotDeletedByNextPop)
-{
+TEST_F(MessageQueueTest, RepushedPoppedElementIsNotDeletedByNextPop) {
     bool destroyed = false;
     PushMessageOwned(new CFakeElement(MessageKindInfo, &destroyed), true);
     CQueuedMessage* element = PopMessage();
@@ -153,8 +144,7 @@ TEST_F(MessageQueueTest, RepushedPoppedElementIsNotDeletedByNextPop)
     EXPECT_TRUE(destroyed);
 }
 
-TEST_F(MessageQueueTest, ShowMessagesUntilAnswerStopsAtNoOrCancel)
-{
+TEST_F(MessageQueueTest, ShowMessagesUntilAnswerStopsAtNoOrCancel) {
     const struct {
         std::vector<MessageResult> answers;
         bool passed;
@@ -178,8 +168,7 @@ TEST_F(MessageQueueTest, ShowMessagesUntilAnswerStopsAtNoOrCancel)
     }
 }
 
-TEST_F(MessageQueueTest, ShowFirstMessageShowsOnlyTheNewest)
-{
+TEST_F(MessageQueueTest, ShowFirstMessageShowsOnlyTheNewest) {
     QueueMessage(MessageKindError, "oud");
     QueueMessage(MessageKindError, "nieuw");
     ShowFirstMessage();
@@ -188,8 +177,7 @@ TEST_F(MessageQueueTest, ShowFirstMessageShowsOnlyTheNewest)
     EXPECT_EQ(HighestMessageKind(), MessageKindNone);
 }
 
-TEST_F(MessageQueueTest, ShowMessageNowQueuesNothing)
-{
+TEST_F(MessageQueueTest, ShowMessageNowQueuesNothing) {
     QueueMessage(MessageKindInfo, "wacht");
     m_presenter.ScriptAnswers({MessageResultNo});
     EXPECT_EQ(ShowMessageNow(MessageKindWarning, "nu", nullptr, MessageButtonsYesNo), MessageResultNo);
@@ -197,8 +185,7 @@ TEST_F(MessageQueueTest, ShowMessageNowQueuesNothing)
     EXPECT_EQ(PendingMessageCount(), 1);
 }
 
-TEST_F(MessageQueueTest, ShowMessageWidensButtonsOnlyWhenGiven)
-{
+TEST_F(MessageQueueTest, ShowMessageWidensButtonsOnlyWhenGiven) {
     CFakeElement element(MessageKindError);
     element.SetButtons(MessageButtonsOk);
     ShowMessage(&element);
@@ -208,8 +195,7 @@ TEST_F(MessageQueueTest, ShowMessageWidensButtonsOnlyWhenGiven)
     EXPECT_EQ(element.shows, 2);
 }
 
-TEST_F(MessageQueueTest, WithoutPresenterNothingIsShown)
-{
+TEST_F(MessageQueueTest, WithoutPresenterNothingIsShown) {
     CMessagePresenter* saved = SetMessagePresenter(nullptr);
     QueueMessage(MessageKindError, "x");
     EXPECT_EQ(ShowQueuedMessages(false), MessageResultNone);
@@ -217,8 +203,7 @@ TEST_F(MessageQueueTest, WithoutPresenterNothingIsShown)
     SetMessagePresenter(saved);
 }
 
-TEST_F(MessageQueueTest, JoinedTextsSkipZeroStopAtEndAndLeaveOutWhatDoesNotFit)
-{
+TEST_F(MessageQueueTest, JoinedTextsSkipZeroStopAtEndAndLeaveOutWhatDoesNotFit) {
     CInMemoryTextServices texts;
     texts.SetMessage(1, "Een. ");
     texts.SetMessage(2, "Twee.");

@@ -12,8 +12,7 @@ namespace {
 using Tokens = std::vector<std::pair<int, std::string>>;
 
 // Every token up to End; single-character tokens keep an empty text here.
-Tokens ReadAll(const std::string& source)
-{
+Tokens ReadAll(const std::string& source) {
     CTokenizer tokenizer;
     tokenizer.OpenText(source);
     Tokens tokens;
@@ -33,31 +32,61 @@ struct TokenCase {
     Tokens expected;
 };
 
-TEST(Tokenizer, TokensOfEachKind)
-{
+TEST(Tokenizer, TokensOfEachKind) {
     const TokenCase cases[] = {
-        {"message definition", "#define MSG_A 1000 \"x\"",
+        {"message definition",
+         "#define MSG_A 1000 \"x\"",
          {{TokenDefine, "#define"}, {TokenIdentifier, "MSG_A"}, {TokenInt, "1000"}, {TokenString, "x"}}},
-        {"keywords", "if const int #ifndef #endif #include loop",
-         {{TokenIf, "if"}, {TokenConst, "const"}, {TokenIntKeyword, "int"}, {TokenIfndef, "#ifndef"},
-          {TokenEndif, "#endif"}, {TokenInclude, "#include"}, {TokenLoop, "loop"}}},
+        {"keywords",
+         "if const int #ifndef #endif #include loop",
+         {{TokenIf, "if"},
+          {TokenConst, "const"},
+          {TokenIntKeyword, "int"},
+          {TokenIfndef, "#ifndef"},
+          {TokenEndif, "#endif"},
+          {TokenInclude, "#include"},
+          {TokenLoop, "loop"}}},
         {"keywords are case-sensitive", "IF Loop", {{TokenIdentifier, "IF"}, {TokenIdentifier, "Loop"}}},
         {"word characters", "a_b!c#1 !x", {{TokenIdentifier, "a_b!c#1"}, {TokenIdentifier, "!x"}}},
-        {"operators", "!= == = > >= < <= &x { } ;",
-         {{TokenNotEqual, "!="}, {TokenEqualEqual, "=="}, {TokenAssign, "="}, {TokenGreater, ">"},
-          {TokenGreaterEqual, ">="}, {TokenLess, "<"}, {TokenLessEqual, "<="}, {TokenAmpersand, "&x"},
-          {TokenOpenBrace, "{"}, {TokenCloseBrace, "}"}, {TokenSemicolon, ";"}}},
-        {"operator ends at the next character", "a=b<=c",
-         {{TokenIdentifier, "a"}, {TokenAssign, "="}, {TokenIdentifier, "b"}, {TokenLessEqual, "<="},
+        {"operators",
+         "!= == = > >= < <= &x { } ;",
+         {{TokenNotEqual, "!="},
+          {TokenEqualEqual, "=="},
+          {TokenAssign, "="},
+          {TokenGreater, ">"},
+          {TokenGreaterEqual, ">="},
+          {TokenLess, "<"},
+          {TokenLessEqual, "<="},
+          {TokenAmpersand, "&x"},
+          {TokenOpenBrace, "{"},
+          {TokenCloseBrace, "}"},
+          {TokenSemicolon, ";"}}},
+        {"operator ends at the next character",
+         "a=b<=c",
+         {{TokenIdentifier, "a"},
+          {TokenAssign, "="},
+          {TokenIdentifier, "b"},
+          {TokenLessEqual, "<="},
           {TokenIdentifier, "c"}}},
-        {"numbers", "12 -3 +4 - + 1.5 -.5 3. 1.2.3 1..2",
-         {{TokenInt, "12"}, {TokenInt, "-3"}, {TokenInt, "+4"}, {TokenInt, "-"}, {TokenInt, "+"},
-          {TokenReal, "1.5"}, {TokenReal, "-.5"}, {TokenReal, "3."}, {TokenReal, "1.2.3"}, {TokenReal, "1."},
-          {'.', ""}, {TokenInt, "2"}}},
+        {"numbers",
+         "12 -3 +4 - + 1.5 -.5 3. 1.2.3 1..2",
+         {{TokenInt, "12"},
+          {TokenInt, "-3"},
+          {TokenInt, "+4"},
+          {TokenInt, "-"},
+          {TokenInt, "+"},
+          {TokenReal, "1.5"},
+          {TokenReal, "-.5"},
+          {TokenReal, "3."},
+          {TokenReal, "1.2.3"},
+          {TokenReal, "1."},
+          {'.', ""},
+          {TokenInt, "2"}}},
         {"number ends at a letter", "12ab", {{TokenInt, "12"}, {TokenIdentifier, "ab"}}},
         {"string escapes", "\"a\\\"b\\\\c\\nd\\re\\tf\"", {{TokenString, "a\"b\\c\nd\re\\tf"}}},
         {"character literal has no escapes", "'a\\'", {{TokenCharLiteral, "a\\"}}},
-        {"comments of both kinds", "a // one \"x\"\nb /* two\n three */ c /**/d",
+        {"comments of both kinds",
+         "a // one \"x\"\nb /* two\n three */ c /**/d",
          {{TokenIdentifier, "a"}, {TokenIdentifier, "b"}, {TokenIdentifier, "c"}, {TokenIdentifier, "d"}}},
         {"unterminated block comment", "a /* b", {{TokenIdentifier, "a"}}},
         {"unterminated string", "\"abc", {{TokenString, "abc"}}},
@@ -70,8 +99,7 @@ TEST(Tokenizer, TokensOfEachKind)
     }
 }
 
-TEST(Tokenizer, NumberValues)
-{
+TEST(Tokenizer, NumberValues) {
     CTokenizer t;
     t.OpenText("1.5 7 -12 + 1.2.3 99999999999 -.25");
     EXPECT_EQ(t.NextToken(), TokenReal);
@@ -91,8 +119,7 @@ TEST(Tokenizer, NumberValues)
     EXPECT_DOUBLE_EQ(t.RealValue(), -0.25);
 }
 
-TEST(Tokenizer, LineNumbers)
-{
+TEST(Tokenizer, LineNumbers) {
     CTokenizer t;
     t.OpenText("a\n// note\n/* x\ny */ b\r\n\"s\nt\" c");
     t.NextToken();
@@ -105,8 +132,7 @@ TEST(Tokenizer, LineNumbers)
     EXPECT_EQ(t.Line(), 6);
 }
 
-TEST(Tokenizer, KeepSlashesReadsTextBehindSlashes)
-{
+TEST(Tokenizer, KeepSlashesReadsTextBehindSlashes) {
     CTokenizer t;
     t.OpenText("1 //\"tekst\" // comment\n2");
     EXPECT_EQ(t.NextToken(), TokenInt);
@@ -118,8 +144,7 @@ TEST(Tokenizer, KeepSlashesReadsTextBehindSlashes)
     EXPECT_EQ(t.IntValue(), 2);
 }
 
-TEST(Tokenizer, LongTokensAreCut)
-{
+TEST(Tokenizer, LongTokensAreCut) {
     const std::string word(600, 'w');
     CTokenizer t;
     t.OpenText(word + " \"" + std::string(700, 's') + "\" next");
@@ -131,8 +156,7 @@ TEST(Tokenizer, LongTokensAreCut)
     EXPECT_STREQ(t.TokenText(), "next");
 }
 
-TEST(Tokenizer, OpenItemReadsACopyOfTheItem)
-{
+TEST(Tokenizer, OpenItemReadsACopyOfTheItem) {
     CInMemoryTextServices services;
     services.SetItem("SCR", "LIJST.TXT", "taak { }");
     CTokenizer t;
@@ -146,8 +170,7 @@ TEST(Tokenizer, OpenItemReadsACopyOfTheItem)
     EXPECT_EQ(t.NextToken(), TokenOpenBrace);
 }
 
-TEST(Tokenizer, WithoutTextServicesNoItemOpens)
-{
+TEST(Tokenizer, WithoutTextServicesNoItemOpens) {
     CTokenizer t;
     EXPECT_FALSE(t.OpenItem("MELDING.H", "MLD"));
 }

@@ -2,9 +2,9 @@
 // figures, names the fault, and writes no file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,32 +19,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path)
-{
+std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void WriteText(const fs::path& path, const std::string& text)
-{
+void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to)
-{
+std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
 }
 
 // Runs the builder on a table; answers its exit status, with what it wrote
 // on standard error in `message`.
-int RunBuilder(const fs::path& table, const fs::path& output, std::string& message)
-{
+int RunBuilder(const fs::path& table, const fs::path& output, std::string& message) {
     const fs::path errors = output.string() + ".err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -55,16 +50,14 @@ int RunBuilder(const fs::path& table, const fs::path& output, std::string& messa
     pid_t child = 0;
     const int spawned = posix_spawn(&child, tool.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
+    if (spawned != 0) return -1;
     int status = 0;
     waitpid(child, &status, 0);
     message = ReadText(errors);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(AmountsBuilder, RefusesTablesThatWouldGiveWrongFigures)
-{
+TEST(AmountsBuilder, RefusesTablesThatWouldGiveWrongFigures) {
     const std::string year = ReadText(fs::path(QV_SOURCE_DIR) / "data/amounts/amounts_2008.txt");
     ASSERT_FALSE(year.empty());
     const std::string lastBracket = "bracket  101100   0.3560   0.8345";
@@ -81,8 +74,8 @@ TEST(AmountsBuilder, RefusesTablesThatWouldGiveWrongFigures)
         {"unknown name", year + "max_uurtarief 6.10\n", "unknown name"},
         {"amount twice", year + "max_hourly_rate_day_care 6.20\n", "given twice"},
         {"amount missing", ReplaceOnce(year, "uncovered_contribution_factor   0.965", ""), "is missing"},
-        {"text for a number", ReplaceOnce(year, "max_test_income                 999999",
-                                          "max_test_income 999.999,00"), "not a whole number"},
+        {"text for a number", ReplaceOnce(year, "max_test_income                 999999", "max_test_income 999.999,00"),
+         "not a whole number"},
     };
     const fs::path folder = MakeTestScratchFolder("amounts");
     ASSERT_FALSE(folder.empty());

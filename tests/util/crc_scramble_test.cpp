@@ -4,30 +4,25 @@
 
 #include "core/util/crc_scramble.h"
 
-TEST(Crc32, StartsAtZeroAndIsNotInverted)
-{
+TEST(Crc32, StartsAtZeroAndIsNotInverted) {
     EXPECT_EQ(Crc32Update("abc", 3, 0), 0xCA6598D0u);
     EXPECT_EQ(Crc32Update("abc", 0, 0x12345678u), 0x12345678u);
     EXPECT_EQ(Crc32Block("", 0, 0x12345678u), 0x12345678u);
 }
 
-TEST(Crc32, LongDataFedInPiecesMatchesSingleSteps)
-{
+TEST(Crc32, LongDataFedInPiecesMatchesSingleSteps) {
     std::vector<uint8_t> data(70000);
-    for (size_t i = 0; i < data.size(); ++i)
-        data[i] = static_cast<uint8_t>(i * 31 + 7);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 31 + 7);
 
     uint32_t stepped = 0;
-    for (uint8_t byte : data)
-        stepped = Crc32Step(stepped, byte);
+    for (uint8_t byte : data) stepped = Crc32Step(stepped, byte);
 
     const uint32_t pieces = Crc32Update(data.data() + 65535, 4465, Crc32Update(data.data(), 65535, 0));
     EXPECT_EQ(pieces, stepped);
     EXPECT_EQ(Crc32Block(data.data(), data.size(), 0), stepped);
 }
 
-TEST(ByteScrambling, SwapsNibblesThenAppliesKey)
-{
+TEST(ByteScrambling, SwapsNibblesThenAppliesKey) {
     EXPECT_EQ(ScrambleByte(0x12, 0), 0x21);
     EXPECT_EQ(ScrambleByte(0x12, 0xFF), 0xDE);
     EXPECT_EQ(UnscrambleByte(0xDE, 0xFF), 0x12);
@@ -39,8 +34,7 @@ TEST(ByteScrambling, SwapsNibblesThenAppliesKey)
     }
 }
 
-TEST(ByteScrambling, BlockFormsMatchTheByteForms)
-{
+TEST(ByteScrambling, BlockFormsMatchTheByteForms) {
     uint8_t block[] = {0x00, 0x12, 0xAB, 0xFF};
     ScrambleBytes(block, sizeof block, 0x3C);
     EXPECT_EQ(block[1], ScrambleByte(0x12, 0x3C));

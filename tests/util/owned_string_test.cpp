@@ -2,8 +2,7 @@
 
 #include "core/util/owned_string.h"
 
-TEST(OwnedString, BuildsTextPieceByPiece)
-{
+TEST(OwnedString, BuildsTextPieceByPiece) {
     COwnedString text;
     EXPECT_TRUE(text.IsEmpty());
     EXPECT_STREQ(text.CStr(), "");
@@ -24,8 +23,7 @@ TEST(OwnedString, BuildsTextPieceByPiece)
     EXPECT_TRUE(text.IsEmpty());
 }
 
-TEST(OwnedString, LowersAsciiLettersOnly)
-{
+TEST(OwnedString, LowersAsciiLettersOnly) {
     COwnedString text("AZ\xC9\xD6-09");
     text.ToLower();
     EXPECT_EQ(text.Get(), "az\xC9\xD6-09");

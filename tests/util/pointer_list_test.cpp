@@ -8,28 +8,23 @@ namespace {
 
 struct Item {
     explicit Item(int v, int* deletions = nullptr) : value(v), deleted(deletions) {}
-    ~Item()
-    {
-        if (deleted)
-            ++*deleted;
+    ~Item() {
+        if (deleted) ++*deleted;
     }
     int value;
     int* deleted;
 };
 
-std::vector<int> Values(const CPointerList<Item>& list)
-{
+std::vector<int> Values(const CPointerList<Item>& list) {
     std::vector<int> values;
     CPointerListIterator<Item> it(list);
-    while (Item* item = it.Next())
-        values.push_back(item->value);
+    while (Item* item = it.Next()) values.push_back(item->value);
     return values;
 }
 
-} // namespace
+}  // namespace
 
-TEST(PointerList, EmptyListAnswersNull)
-{
+TEST(PointerList, EmptyListAnswersNull) {
     CPointerList<Item> list;
     EXPECT_EQ(list.GetCount(), 0);
     EXPECT_EQ(list.GetFirst(), nullptr);
@@ -43,15 +38,14 @@ TEST(PointerList, EmptyListAnswersNull)
     EXPECT_EQ(list.GetCount(), 0);
 }
 
-TEST(PointerList, KeepsOrderThroughInsertAndRemove)
-{
+TEST(PointerList, KeepsOrderThroughInsertAndRemove) {
     Item a(1), b(2), c(3), d(4), stranger(9);
     CPointerList<Item> list;
     list.Append(&b);
-    list.InsertBefore(&a, &b); // before the first
+    list.InsertBefore(&a, &b);  // before the first
     list.Append(&d);
-    list.InsertBefore(&c, &d); // before the last
-    list.InsertBefore(&stranger, &stranger); // position not in the list
+    list.InsertBefore(&c, &d);                // before the last
+    list.InsertBefore(&stranger, &stranger);  // position not in the list
     EXPECT_EQ(Values(list), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(list.GetFirst(), &a);
     EXPECT_EQ(list.GetLast(), &d);
@@ -59,9 +53,9 @@ TEST(PointerList, KeepsOrderThroughInsertAndRemove)
     EXPECT_EQ(list.GetAt(-1), nullptr);
     EXPECT_EQ(list.GetAt(4), nullptr);
 
-    list.Remove(&d); // the last: its predecessor becomes last
+    list.Remove(&d);  // the last: its predecessor becomes last
     EXPECT_EQ(list.GetLast(), &c);
-    list.Remove(&a); // the first
+    list.Remove(&a);  // the first
     EXPECT_EQ(list.GetFirst(), &b);
     list.Remove(&stranger);
     EXPECT_EQ(Values(list), (std::vector<int>{2, 3}));
@@ -72,8 +66,7 @@ TEST(PointerList, KeepsOrderThroughInsertAndRemove)
     EXPECT_EQ(Values(list), (std::vector<int>{1}));
 }
 
-TEST(PointerList, RemoveUnlinksOnlyTheFirstNodeOfAnItem)
-{
+TEST(PointerList, RemoveUnlinksOnlyTheFirstNodeOfAnItem) {
     Item a(1), b(2);
     CPointerList<Item> list;
     list.Append(&a);
@@ -83,8 +76,7 @@ TEST(PointerList, RemoveUnlinksOnlyTheFirstNodeOfAnItem)
     EXPECT_EQ(Values(list), (std::vector<int>{2, 1}));
 }
 
-TEST(PointerList, ClearFreesItemsOnlyWhenAsked)
-{
+TEST(PointerList, ClearFreesItemsOnlyWhenAsked) {
     int deleted = 0;
     Item kept(1, &deleted);
     {
@@ -93,7 +85,7 @@ TEST(PointerList, ClearFreesItemsOnlyWhenAsked)
         list.RemoveAll();
         EXPECT_EQ(list.GetCount(), 0);
         list.Append(&kept);
-    } // the destructor leaves items alone too
+    }  // the destructor leaves items alone too
     EXPECT_EQ(deleted, 0);
 
     CPointerList<Item> owning;

@@ -13,8 +13,7 @@ struct ArithmeticCase {
     const char* text;
 };
 
-TEST_F(ValueTest, FreeArithmeticTable)
-{
+TEST_F(ValueTest, FreeArithmeticTable) {
     CValue decimals = Num(1.5);
     decimals.decimals = 2;
     const CValue emptyNumber = Empty(ValueKind::Number);
@@ -77,16 +76,14 @@ TEST_F(ValueTest, FreeArithmeticTable)
     }
 }
 
-TEST_F(ValueTest, DivisionIsExactWhereItCan)
-{
+TEST_F(ValueTest, DivisionIsExactWhereItCan) {
     EXPECT_EQ(DivideValues(Num(7), Num(2)).number, 3.5);
     EXPECT_EQ(SubtractValues(DayMonth("01-03"), DayMonth("28-02")).number, 3.0);
     SetProgramYear(2007);
     EXPECT_EQ(SubtractValues(DayMonth("01-03"), DayMonth("28-02")).number, 2.0);
 }
 
-TEST_F(ValueTest, InPlaceOperations)
-{
+TEST_F(ValueTest, InPlaceOperations) {
     CValue a = Num(2);
     a.decimals = 2;
     a.amount = 0;
@@ -125,8 +122,7 @@ TEST_F(ValueTest, InPlaceOperations)
     EXPECT_EQ(Empty(ValueKind::String).Negate().kind, ValueKind::String);
 }
 
-TEST_F(ValueTest, RoundNumberModes)
-{
+TEST_F(ValueTest, RoundNumberModes) {
     struct Case {
         const char* name;
         double x;

@@ -2,8 +2,7 @@
 
 namespace {
 
-TEST_F(ValueTest, TodayAndNowReadTheInjectedClock)
-{
+TEST_F(ValueTest, TodayAndNowReadTheInjectedClock) {
     SetClockForTesting([](LocalDateTime& now) {
         now = {2008, 3, 14, 9, 26, 53};
         return true;
@@ -23,15 +22,13 @@ TEST_F(ValueTest, TodayAndNowReadTheInjectedClock)
     EXPECT_GE(Today().year, 2024);
 }
 
-TEST_F(ValueTest, Calendar)
-{
+TEST_F(ValueTest, Calendar) {
     EXPECT_EQ(DaysInYear(2008), 366);
     EXPECT_EQ(DaysInYear(1900), 365);
     EXPECT_EQ(DaysInYear(2000), 366);
     EXPECT_EQ(DaysInYear(2007), 365);
     const int expected2008[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int m = 0; m <= 12; ++m)
-        EXPECT_EQ(DaysInMonth(m, 2008), expected2008[m]) << m;
+    for (int m = 0; m <= 12; ++m) EXPECT_EQ(DaysInMonth(m, 2008), expected2008[m]) << m;
     EXPECT_EQ(DaysInMonth(2, 1900), 28);
 
     // No leap days across years: consecutive years are 365 apart.

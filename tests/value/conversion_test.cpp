@@ -4,16 +4,14 @@
 
 namespace {
 
-CValue WithDecimals(double x, int amount, int decimals)
-{
+CValue WithDecimals(double x, int amount, int decimals) {
     CValue v = Num(x);
     v.amount = amount;
     v.decimals = static_cast<uint8_t>(decimals);
     return v;
 }
 
-CValue StringOfMax(int maxLength)
-{
+CValue StringOfMax(int maxLength) {
     CValue v = Empty(ValueKind::String);
     v.maxLength = maxLength;
     return v;
@@ -27,8 +25,7 @@ struct ConvertCase {
     const char* text;
 };
 
-TEST_F(ValueTest, AssignConvertedTable)
-{
+TEST_F(ValueTest, AssignConvertedTable) {
     SetProgramYear(2010);
     const ConvertCase cases[] = {
         {"undefined target takes the source's shape", Undef(), WithDecimals(1.5, 0, 2), ValueKind::Number, "1,50"},
@@ -39,7 +36,8 @@ TEST_F(ValueTest, AssignConvertedTable)
         {"number from TRUE", Num(5), Bool(true), ValueKind::Number, "1"},
         {"number from FALSE", Num(5), Bool(false), ValueKind::Number, "0"},
         {"number from date is unchanged", Num(5), Date(1, 2, 2008), ValueKind::Number, "5"},
-        {"date from daymonth takes program year", Empty(ValueKind::Date), DayMonth("15-06"), ValueKind::Date, "15062010"},
+        {"date from daymonth takes program year", Empty(ValueKind::Date), DayMonth("15-06"), ValueKind::Date,
+         "15062010"},
         {"date from empty daymonth stays empty", Date(1, 1, 2008), Empty(ValueKind::DayMonth), ValueKind::Date, ""},
         {"date from iso text", Empty(ValueKind::Date), Str("2008-02-29"), ValueKind::Date, "29022008"},
         {"daymonth from date", Empty(ValueKind::DayMonth), Date(3, 4, 2001), ValueKind::DayMonth, "0304"},
@@ -66,8 +64,7 @@ TEST_F(ValueTest, AssignConvertedTable)
     }
 }
 
-TEST_F(ValueTest, AssignConvertedCarriesNumberAndDateShape)
-{
+TEST_F(ValueTest, AssignConvertedCarriesNumberAndDateShape) {
     CValue number;
     number.AssignConverted(WithDecimals(2, 0, 3));
     EXPECT_EQ(number.amount, 0);
@@ -87,8 +84,7 @@ TEST_F(ValueTest, AssignConvertedCarriesNumberAndDateShape)
     EXPECT_EQ(MessageOf(strict), 1014);
 }
 
-TEST_F(ValueTest, SetKindOnlyGivesAnUndefinedValueAKind)
-{
+TEST_F(ValueTest, SetKindOnlyGivesAnUndefinedValueAKind) {
     CValue v;
     v.SetKind(ValueKind::Number);
     EXPECT_TRUE(v.IsEmpty());
@@ -102,8 +98,7 @@ TEST_F(ValueTest, SetKindOnlyGivesAnUndefinedValueAKind)
     EXPECT_TRUE(Empty(ValueKind::Undefined).IsUndefined());
 }
 
-TEST_F(ValueTest, ScalarConversions)
-{
+TEST_F(ValueTest, ScalarConversions) {
     EXPECT_EQ(ValueToInteger(Num(-7.9)), -7);
     EXPECT_EQ(ValueToInteger(Num(9999999999999.0)), 9999999999999LL);
     EXPECT_EQ(ValueToInteger(Str("12,7")), 12);
@@ -121,8 +116,7 @@ TEST_F(ValueTest, ScalarConversions)
     EXPECT_EQ(ValueToChar(Num(5)), ' ');
 }
 
-TEST_F(ValueTest, StringsOwnTheirTextAndRespectTheMaximum)
-{
+TEST_F(ValueTest, StringsOwnTheirTextAndRespectTheMaximum) {
     CValue limited = StringOfMax(5);
     limited.SetText("abcdefg");
     EXPECT_EQ(limited.text, "abcde");

@@ -5,8 +5,7 @@
 
 namespace {
 
-TEST_F(ValueTest, NumberToTextTable)
-{
+TEST_F(ValueTest, NumberToTextTable) {
     struct Case {
         double x;
         int decimals;
@@ -41,8 +40,7 @@ TEST_F(ValueTest, NumberToTextTable)
     EXPECT_EQ(NumberToTextFormatted(-999, 0), "-999");
 }
 
-TEST_F(ValueTest, TextToNumberTable)
-{
+TEST_F(ValueTest, TextToNumberTable) {
     struct Case {
         const char* text;
         bool comma;
@@ -67,8 +65,7 @@ TEST_F(ValueTest, TextToNumberTable)
 }
 
 // The toolkit switches the process to the user's locale; numbers must not follow.
-TEST_F(ValueTest, NumberTextIgnoresTheProcessLocale)
-{
+TEST_F(ValueTest, NumberTextIgnoresTheProcessLocale) {
     const char* commaLocales[] = {"nl_NL.UTF-8", "nl_NL.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     const char* chosen = nullptr;
@@ -91,8 +88,7 @@ TEST_F(ValueTest, NumberTextIgnoresTheProcessLocale)
     EXPECT_EQ(parsed, 1234.5);
 }
 
-TEST_F(ValueTest, TextHelpers)
-{
+TEST_F(ValueTest, TextHelpers) {
     EXPECT_TRUE(IsAllDigits("0123456789"));
     EXPECT_FALSE(IsAllDigits(""));
     EXPECT_FALSE(IsAllDigits("12a"));

@@ -2,22 +2,19 @@
 
 namespace {
 
-CValue NumberWith(double x, int decimals)
-{
+CValue NumberWith(double x, int decimals) {
     CValue v = Num(x);
     v.decimals = static_cast<uint8_t>(decimals);
     return v;
 }
 
-std::string Formatted(const CValue& v, const char* word)
-{
+std::string Formatted(const CValue& v, const char* word) {
     std::string out = "untouched";
     v.Format(word, out);
     return out;
 }
 
-TEST_F(ValueTest, NumberFormat)
-{
+TEST_F(ValueTest, NumberFormat) {
     struct Case {
         double x;
         int decimals;
@@ -46,15 +43,13 @@ TEST_F(ValueTest, NumberFormat)
     EXPECT_EQ(Formatted(Undef(), nullptr), "");
 }
 
-TEST_F(ValueTest, LongestNumberTextIsNotCut)
-{
+TEST_F(ValueTest, LongestNumberTextIsNotCut) {
     const std::string text = Formatted(NumberWith(9999999999999.99, 8), "J");
     EXPECT_EQ(text.size(), 26u);
     EXPECT_EQ(text.substr(0, 20), "9.999.999.999.999,99");
 }
 
-TEST_F(ValueTest, NumberParseAndValidate)
-{
+TEST_F(ValueTest, NumberParseAndValidate) {
     EXPECT_TRUE(CValue::FromTextAs(ValueKind::Number, "").IsEmpty());
     EXPECT_EQ(CValue::FromTextAs(ValueKind::Number, "abc").number, 0.0);
     EXPECT_EQ(CValue::FromTextAs(ValueKind::Number, "-1.234,5").number, -1234.5);
@@ -65,11 +60,8 @@ TEST_F(ValueTest, NumberParseAndValidate)
         int message;
         bool outOfRange;
     } const cases[] = {
-        {9999999999999.0, 0, 0, false},
-        {-999999999999.0, 8, 0, false},
-        {10000000000000.0, 0, 1013, true},
-        {-1000000000000.0, 0, 1013, true},
-        {1.0, 9, 1013, false},
+        {9999999999999.0, 0, 0, false},    {-999999999999.0, 8, 0, false}, {10000000000000.0, 0, 1013, true},
+        {-1000000000000.0, 0, 1013, true}, {1.0, 9, 1013, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -82,8 +74,7 @@ TEST_F(ValueTest, NumberParseAndValidate)
     EXPECT_EQ(MessageOf(Undef()), 0);
 }
 
-TEST_F(ValueTest, DateParseAndFormatWords)
-{
+TEST_F(ValueTest, DateParseAndFormatWords) {
     for (const char* text : {"29-02-2008", "2008-02-29", "29022008", "29-02-2008 and more"}) {
         SCOPED_TRACE(text);
         const CValue d = CValue::FromTextAs(ValueKind::Date, text);
@@ -106,8 +97,7 @@ TEST_F(ValueTest, DateParseAndFormatWords)
     EXPECT_EQ(Formatted(Empty(ValueKind::Date), "JJJJMMDD"), "");
 }
 
-TEST_F(ValueTest, DateValidation)
-{
+TEST_F(ValueTest, DateValidation) {
     struct Case {
         const char* name;
         int d, m, y;
@@ -144,25 +134,17 @@ TEST_F(ValueTest, DateValidation)
     EXPECT_EQ(MessageOf(Date(1, 1, 2009)), 0);
 }
 
-TEST_F(ValueTest, DayMonthParseFormatValidate)
-{
+TEST_F(ValueTest, DayMonthParseFormatValidate) {
     struct Case {
         const char* text;
         int year;
         int message;
         const char* plain;
     } const cases[] = {
-        {"29-02", 2008, 0, "2902"},
-        {"29-02", 2007, 1005, "2902"},
-        {"2902", 2008, 0, "2902"},
-        {"28-02", 2007, 0, "2802"},
-        {"30-02", 2008, 1005, "3002"},
-        {"31-04", 2008, 1005, "3104"},
-        {"00-05", 2008, 1005, "0005"},
-        {"01-13", 2008, 1005, "0113"},
-        {"31-1", 2008, 0, "3101"},
-        {"0000", 2008, 1005, "0000"},
-        {"abc", 2008, 1005, "0000"},  // the invalid marker prints as zeros
+        {"29-02", 2008, 0, "2902"},    {"29-02", 2007, 1005, "2902"}, {"2902", 2008, 0, "2902"},
+        {"28-02", 2007, 0, "2802"},    {"30-02", 2008, 1005, "3002"}, {"31-04", 2008, 1005, "3104"},
+        {"00-05", 2008, 1005, "0005"}, {"01-13", 2008, 1005, "0113"}, {"31-1", 2008, 0, "3101"},
+        {"0000", 2008, 1005, "0000"},  {"abc", 2008, 1005, "0000"},  // the invalid marker prints as zeros
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -182,8 +164,7 @@ TEST_F(ValueTest, DayMonthParseFormatValidate)
     EXPECT_EQ(DayMonth("01-03").DayOfYear(2007), 60);
 }
 
-TEST_F(ValueTest, TimeParseFormatValidate)
-{
+TEST_F(ValueTest, TimeParseFormatValidate) {
     const CValue full = Time("24:60:60");
     EXPECT_EQ(MessageOf(full), 0);
     EXPECT_EQ(Formatted(full, nullptr), "246060");
@@ -208,8 +189,7 @@ TEST_F(ValueTest, TimeParseFormatValidate)
     EXPECT_EQ(Formatted(Empty(ValueKind::Time), nullptr), "");
 }
 
-TEST_F(ValueTest, StringCharBooleanParseAndFormat)
-{
+TEST_F(ValueTest, StringCharBooleanParseAndFormat) {
     EXPECT_TRUE(Str("   ").IsEmpty());
     EXPECT_EQ(Str("a b").ToText(), "a b");
 

@@ -6,16 +6,14 @@
 #include "core/archive/archive_format.h"
 #include "core/archive/component_archive.h"
 
-std::string ArchiveHeaderName(const std::string& description)
-{
+std::string ArchiveHeaderName(const std::string& description) {
     return description + "\r\n\x1a";
 }
 
 namespace {
 
-bool WriteArchive(const std::string& path, const std::string& headerName,
-                  const std::vector<ArchiveItemSource>& items, std::string& error)
-{
+bool WriteArchive(const std::string& path, const std::string& headerName, const std::vector<ArchiveItemSource>& items,
+                  std::string& error) {
     if (headerName.size() > archive_format::kMaxNameLength) {
         error = "the header name has more than 39 characters";
         return false;
@@ -40,11 +38,10 @@ bool WriteArchive(const std::string& path, const std::string& headerName,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool BuildComponentArchive(const std::string& path, const std::string& headerName,
-                           const std::vector<ArchiveItemSource>& items, std::string& error)
-{
+                           const std::vector<ArchiveItemSource>& items, std::string& error) {
     const std::string newPath = path + ".new";
     if (!WriteArchive(newPath, headerName, items, error)) {
         std::remove(newPath.c_str());

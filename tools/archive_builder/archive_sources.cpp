@@ -15,26 +15,21 @@ namespace {
 
 const char* const kBinaryExtensions[] = {".bmp", ".png", ".jpg", ".jpeg", ".gif", ".ico"};
 
-std::string LowerAscii(std::string text)
-{
+std::string LowerAscii(std::string text) {
     for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
 }
 
-bool ReadWholeFile(const fs::path& path, std::string& bytes)
-{
+bool ReadWholeFile(const fs::path& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
 
-bool ReadSource(const fs::path& path, ArchiveItemSource& item, std::string& error)
-{
+bool ReadSource(const fs::path& path, ArchiveItemSource& item, std::string& error) {
     const std::string fileName = path.filename().string();
     if (!MakeItemName(fileName, item.name, error)) {
         error = path.string() + ": " + error;
@@ -57,17 +52,15 @@ bool ReadSource(const fs::path& path, ArchiveItemSource& item, std::string& erro
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool IsBinarySource(const std::string& fileName)
-{
+bool IsBinarySource(const std::string& fileName) {
     const std::string extension = LowerAscii(fs::path(fileName).extension().string());
-    return std::find(std::begin(kBinaryExtensions), std::end(kBinaryExtensions), extension)
-           != std::end(kBinaryExtensions);
+    return std::find(std::begin(kBinaryExtensions), std::end(kBinaryExtensions), extension) !=
+           std::end(kBinaryExtensions);
 }
 
-bool MakeItemName(const std::string& fileName, std::string& itemName, std::string& error)
-{
+bool MakeItemName(const std::string& fileName, std::string& itemName, std::string& error) {
     if (fileName.empty() || fileName.size() > archive_format::kMaxNameLength) {
         error = "an item name has 1 to 39 characters";
         return false;
@@ -83,8 +76,7 @@ bool MakeItemName(const std::string& fileName, std::string& itemName, std::strin
     return true;
 }
 
-bool ReadArchiveSources(const std::string& folder, std::vector<ArchiveItemSource>& items, std::string& error)
-{
+bool ReadArchiveSources(const std::string& folder, std::vector<ArchiveItemSource>& items, std::string& error) {
     items.clear();
     std::error_code failure;
     fs::directory_iterator listing(folder, failure);
@@ -93,11 +85,9 @@ bool ReadArchiveSources(const std::string& folder, std::vector<ArchiveItemSource
         return false;
     }
     for (const fs::directory_entry& entry : listing) {
-        if (!entry.is_regular_file() || entry.path().filename().string().front() == '.')
-            continue;
+        if (!entry.is_regular_file() || entry.path().filename().string().front() == '.') continue;
         ArchiveItemSource item;
-        if (!ReadSource(entry.path(), item, error))
-            return false;
+        if (!ReadSource(entry.path(), item, error)) return false;
         items.push_back(std::move(item));
     }
     std::sort(items.begin(), items.end(),

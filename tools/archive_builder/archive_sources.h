@@ -5,8 +5,8 @@
 #include <vector>
 
 struct ArchiveItemSource {
-    std::string name; // upper case, as the directory holds it
-    std::string bytes; // as stored: Windows-1252 text or unconverted binary
+    std::string name;   // upper case, as the directory holds it
+    std::string bytes;  // as stored: Windows-1252 text or unconverted binary
 };
 
 // Pictures are stored as they are; every other source is UTF-8 text.

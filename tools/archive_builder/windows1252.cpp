@@ -13,8 +13,7 @@ const uint16_t kHighControlRange[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-bool ToWindows1252(uint32_t codePoint, char& byte)
-{
+bool ToWindows1252(uint32_t codePoint, char& byte) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
         byte = static_cast<char>(codePoint);
         return true;
@@ -30,8 +29,7 @@ bool ToWindows1252(uint32_t codePoint, char& byte)
 
 // Decodes one character at text[pos]; answers its length, 0 when invalid
 // (overlong forms, surrogates and values beyond U+10FFFF included).
-size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& codePoint)
-{
+size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& codePoint) {
     const auto lead = static_cast<uint8_t>(text[pos]);
     size_t length;
     uint32_t minimum;
@@ -47,23 +45,19 @@ size_t DecodeUtf8(std::string_view text, size_t pos, uint32_t& codePoint)
     } else {
         return 0;
     }
-    if (text.size() - pos < length)
-        return 0;
+    if (text.size() - pos < length) return 0;
     for (size_t i = 1; i < length; ++i) {
         const auto next = static_cast<uint8_t>(text[pos + i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
+        if ((next & 0xC0) != 0x80) return 0;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return 0;
+    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
     return length;
 }
 
-} // namespace
+}  // namespace
 
-bool ConvertUtf8ToWindows1252(std::string_view utf8, std::string& out, ConversionError& error)
-{
+bool ConvertUtf8ToWindows1252(std::string_view utf8, std::string& out, ConversionError& error) {
     out.clear();
     out.reserve(utf8.size());
     size_t pos = utf8.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
@@ -84,8 +78,7 @@ bool ConvertUtf8ToWindows1252(std::string_view utf8, std::string& out, Conversio
             return false;
         }
         out += byte;
-        if (byte == '\n')
-            ++line;
+        if (byte == '\n') ++line;
         pos += length;
     }
     return true;

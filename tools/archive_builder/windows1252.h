@@ -6,7 +6,7 @@
 #include <string_view>
 
 struct ConversionError {
-    size_t line = 0; // 1-based line of the offending character
+    size_t line = 0;  // 1-based line of the offending character
     std::string reason;
 };
 
