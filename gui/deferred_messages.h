@@ -18,6 +18,8 @@ public:
 
     void SetBatch(bool on) { m_batch = on; }
     bool IsBatch() const { return m_batch; }
+    // The batch is on and fewer than ten boxes wait.
+    bool CanDefer() const { return m_batch && Count() < kDeferredMessageLimit; }
     // While the batch is on and fewer than ten wait: keeps the box (and, for
     // an Error box, the control to refocus afterwards) and answers true.
     // Otherwise the box is handed back untouched in `box` and the answer is

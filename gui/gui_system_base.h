@@ -20,6 +20,11 @@ public:
     CGuiSystemBase(const CGuiSystemBase&) = delete;
     CGuiSystemBase& operator=(const CGuiSystemBase&) = delete;
 
+    // Fonts, single instance, help, then the screen-reader and high-contrast
+    // detection, through the start-up hooks below. A failure queues its
+    // Error message, sets the last-error code and answers false; a help
+    // system that does not start is tolerated while Shift is held.
+    bool StartUp() override;
     CControl* CreateNullControl() override;
     void ForgetControl(CControl* control) override;
     int RunTool(int tool, const std::string& text) override;
@@ -59,6 +64,18 @@ public:
     int GetEuroCode() const { return m_euroCode; }
 
 protected:
+    // ---- Start-up hooks, in the order StartUp runs them.
+    // Creates the five fonts; false when no encoding is usable.
+    virtual bool StartFonts() { return true; }
+    // Takes the single-instance lock; true when another instance holds it.
+    virtual bool IsSecondInstance() { return false; }
+    // Opens the help book; false when it does not open.
+    virtual bool StartHelp() { return true; }
+    // The toolkit's idle and update-interface settings.
+    virtual void ConfigureToolkit() {}
+    virtual bool DetectScreenReader() { return false; }
+    virtual bool DetectHighContrast() { return false; }
+
     // Toolkit services behind RunTool: bring forward or start a calculator;
     // show help section n (below 1: the contents). Each answers its result.
     virtual int RunCalculator() = 0;
@@ -81,6 +98,7 @@ private:
     CControl* m_mainWindow = nullptr;
     CControl* m_splash = nullptr;
     int m_lastError = GuiErrorNone;
+    int m_keyModifiers = 0;
     int m_euroCode = 0;
     std::unique_ptr<CGuiSystemLinks> m_links;
 };

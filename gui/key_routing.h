@@ -26,7 +26,8 @@ enum class KeyRoute {
     NextField,         // TAB: the owner's TabMove (backward)
     NextArea,          // Control+TAB, F6: the owner's SwitchPane (backward)
     RaiseHelp,         // F1 on key-down: the help request, raised once
-    HelpPopup,         // Alt+F1 in screen-reader mode: the help text pop-up
+    HelpPopup,         // Alt+F1 in screen-reader mode: the help text pop-up, then
+                       // the key stops when the control has an owner view
     PressCancel,       // Escape: the top-level control's Cancel button
     NavigateBack,      // Alt+Left: ask the owner, then post Navigate (2)
     NavigateForward,   // Alt+Right: ask the owner, then post Navigate (1)

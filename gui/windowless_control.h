@@ -64,7 +64,8 @@ public:
     std::string GetHint() override { return std::string(); }
     // The owner's element label, else the label.
     std::string GetHelpText() override;
-    std::string GetDescription() override { return GetHint(); }
+    // The hint, expanded.
+    std::string GetDescription() override;
     void NotifyOwner(int a, int b) override;
 
 protected:
