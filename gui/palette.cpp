@@ -18,21 +18,21 @@ PaletteEntries BuildProgramPalette(const std::vector<CColour>& picture, const st
         }
     }
 
-    // Slots without a valid colour have nothing to place.
-    std::vector<bool> missing(slotColours.size());
-    for (size_t s = 0; s < slotColours.size(); ++s) {
-        missing[s] = slotColours[s].valid;
+    // A slot whose colour is in the palette already (from the picture or
+    // placed for an earlier slot) needs no entry; slots without a valid
+    // colour have nothing to place.
+    auto present = [&entries](const CColour& colour) {
         for (const CColour& entry : entries) {
-            if (missing[s] && entry.SameRgb(slotColours[s])) missing[s] = false;
+            if (entry.SameRgb(colour)) return true;
         }
-    }
-
+        return false;
+    };
     size_t nextFree = 0;
-    for (size_t s = 0; s < slotColours.size(); ++s) {
-        if (!missing[s]) continue;
+    for (const CColour& slot : slotColours) {
+        if (!slot.valid || present(slot)) continue;
         while (nextFree < entries.size() && used[nextFree]) ++nextFree;
         if (nextFree == entries.size()) break;
-        entries[nextFree] = CColour::Rgb(slotColours[s].red, slotColours[s].green, slotColours[s].blue);
+        entries[nextFree] = CColour::Rgb(slot.red, slot.green, slot.blue);
         used[nextFree] = true;
     }
     return entries;
