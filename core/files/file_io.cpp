@@ -6,12 +6,16 @@
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 namespace {
 
 // Any non-zero key serves; the reader uses only the stored one.
 constexpr uint8_t kDefaultKey = 0x5A;
+
+// Room for the dot and the six unique characters within a name's 255 bytes.
+constexpr size_t kMaxNameInTemplate = 200;
 
 uint8_t g_fixedKey = 0;
 
@@ -28,6 +32,19 @@ bool WriteAllBytes(int fd, const char* data, size_t size) {
     return true;
 }
 
+// The mkostemp template of a new file beside `name` in `folder`: hidden, so
+// that listings of the folder pass over a save in progress.
+std::string NewFileTemplate(const std::string& folder, const std::string& name) {
+    return folder + "." + name.substr(0, kMaxNameInTemplate) + ".XXXXXX";
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 bool PathExists(const std::string& path) {
@@ -40,16 +57,6 @@ bool IsWritableFile(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
     return ::access(path.c_str(), W_OK) == 0;
-}
-
-std::string TempPathFor(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = path.find_last_of('.');
-    std::string temp = dot != std::string::npos && dot > nameStart ? path.substr(0, dot) : path;
-    temp += ".tmp";
-    if (temp == path) temp += ".tmp";
-    return temp;
 }
 
 uint8_t NewFileKey() {
@@ -117,13 +124,15 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 }
 
 ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes) {
-    // No name: nothing to replace, and ".tmp" would land in the working folder.
+    // No name: nothing to replace, and a new file would land in whatever the
+    // working folder is.
     if (path.empty()) return ReplaceOutcome::CreateFailed;
-    const std::string temp = TempPathFor(path);
-    // A copy left behind by an earlier run goes first; O_EXCL below makes
-    // sure we never write through whatever else sits at that name.
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string temp = NewFileTemplate(folder, path.substr(folder.size()));
+    // mkostemp picks a name no file has yet and creates it 0600 with O_EXCL,
+    // so nothing already in the folder is written through or removed.
+    const int fd = ::mkostemp(&temp[0], O_CLOEXEC);
     if (fd < 0) return ReplaceOutcome::CreateFailed;
     bool ok = WriteAllBytes(fd, bytes.data(), bytes.size());
     ok = ok && ::fsync(fd) == 0;
@@ -133,6 +142,9 @@ ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes
         ::unlink(temp.c_str());
         return ReplaceOutcome::WriteFailed;
     }
+    // The rename itself lasts only once the folder is on disk. The new file
+    // is in place whatever this answers, so a failure here is no failed save.
+    SyncFolder(folder.empty() ? std::string(".") : folder);
     return ReplaceOutcome::Done;
 }
 

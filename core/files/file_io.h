@@ -14,10 +14,6 @@ bool PathExists(const std::string& path);
 // even for a user whom the system lets write anyway.
 bool IsWritableFile(const std::string& path);
 
-// The path with the extension of its last name replaced by ".tmp" (added
-// when there is none); never the path itself.
-std::string TempPathFor(const std::string& path);
-
 // The new key byte of a scrambled file: random, never 0.
 uint8_t NewFileKey();
 // Tests fix the key of every file written from now on; 0 restores the
@@ -60,7 +56,8 @@ enum class ReplaceOutcome {
     WriteFailed,   // writing, flushing or the final rename failed
 };
 
-// Writes the bytes to a new owner-only file beside the path and renames it
-// over the path. On any failure the new file is removed and whatever was at
-// the path stays as it was.
+// Writes the bytes to a new owner-only file of a unique name in the path's
+// folder, flushes it to disk, renames it over the path and flushes the
+// folder. On any failure the new file is removed and whatever was at the
+// path stays as it was. Every file of ours is replaced through here.
 ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes);

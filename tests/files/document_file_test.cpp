@@ -8,10 +8,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <csignal>
 #include <cstdlib>
 
 using namespace filetest;
@@ -385,7 +383,7 @@ protected:
 
     void ExpectOldFileKept() {
         EXPECT_EQ(old, ReadBytes(owner.path));
-        EXPECT_EQ(-1, ModeOf(folder.File("123456782.tmp")));
+        EXPECT_EQ(std::vector<std::string>{"123456782.QVD"}, NamesIn(folder.Path()));
     }
 
     std::string old;
@@ -413,25 +411,24 @@ TEST_F(SaveFailureTest, FolderThatCannotTakeANewFile) {
 }
 
 TEST_F(SaveFailureTest, FailedWriteRemovesTheNewFileAndKeepsTheOld) {
-    struct rlimit saved;
-    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
-    const DocumentFileError error = file.Save();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
+    DocumentFileError error;
+    {
+        FileSizeLimit limit(64);
+        error = file.Save();
+    }
     EXPECT_EQ(DocumentFileError::WriteFailed, error);
     ExpectOldFileKept();
 }
 
-TEST_F(SaveFailureTest, StaleCopyFromAnEarlierRunDoesNotStopTheSave) {
-    WriteBytes(folder.File("123456782.tmp"), "oud");
+// The new file's name is unique: a file of the user's own that carries the
+// name a fixed copy name would take is neither removed nor in the way.
+TEST_F(SaveFailureTest, FilesBesideTheDocumentAreLeftAlone) {
+    WriteBytes(folder.File("123456782.tmp"), "van de gebruiker");
     ASSERT_EQ(0, ::chmod(folder.File("123456782.tmp").c_str(), 0400));
     EXPECT_EQ(DocumentFileError::None, file.Save());
-    EXPECT_EQ(-1, ModeOf(folder.File("123456782.tmp")));
+    EXPECT_EQ("van de gebruiker", ReadBytes(folder.File("123456782.tmp")));
+    EXPECT_EQ((std::vector<std::string>{"123456782.QVD", "123456782.tmp"}), NamesIn(folder.Path()));
+    EXPECT_EQ(0600, ModeOf(owner.path));
     ASSERT_EQ(DocumentFileError::None, file.Load(true));
     ASSERT_EQ(DocumentFileError::None, file.Load(false));
     EXPECT_EQ("Nieuwe Naam", ReadText("aangever.sNaam"));

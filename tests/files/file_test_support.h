@@ -40,6 +40,9 @@ std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 // Permission bits of the path, -1 when it does not exist.
 int ModeOf(const std::string& path);
+// The names in a folder, hidden ones included, sorted: a replace leaves
+// nothing of its own behind.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 // Answers the document-file questions from the tree of file_test_tree.h and
 // records every hook it gets.
@@ -86,6 +89,21 @@ public:
     std::string DataFolder() override { return dataFolder; }
     void SetNonFiscalItem(int item, const std::string& value) override { items[item] = value; }
     std::string GetNonFiscalItem(int item) override;
+};
+
+// While it lives, no file of this process can grow beyond `bytes`: a write
+// past that fails (SIGXFSZ is ignored meanwhile). Injects a failed write
+// into a save part-way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    uint64_t m_savedCurrent = 0;
+    void (*m_savedHandler)(int) = nullptr;
 };
 
 using Records = std::vector<std::pair<std::string, std::string>>;

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <unistd.h>
+#include <cstdlib>
 
 using namespace filetest;
 
@@ -36,7 +37,7 @@ TEST_F(ProgramDataTest, ReplacingARecordKeepsTheOthersAndMovesItToTheEnd) {
     const Records expected = {{"3", "J"}, {"2", "/data/222222222.QVD"}};
     EXPECT_EQ(EncodeTextFile(kProgramDataHeader, 0x9B, expected, true), ReadBytes(path));
     EXPECT_EQ(0600, ModeOf(path));
-    EXPECT_EQ(-1, ModeOf(folder.File("qv2008.tmp")));
+    EXPECT_EQ(std::vector<std::string>{"qv2008.dat"}, NamesIn(folder.Path()));
 
     EXPECT_EQ("/data/222222222.QVD", Read(2));
     EXPECT_EQ("J", Read(3));
@@ -82,23 +83,37 @@ TEST_F(ProgramDataTest, EndRecordNumberCannotBeWritten) {
 }
 
 TEST(ReplaceFile, AFileWithoutANameIsNeverWritten) {
-    // A file with no name (no data folder) must not turn into a ".tmp" in
+    // A file with no name (no data folder) must not turn into a new file in
     // whatever the working folder is.
-    std::filesystem::remove(".tmp");
-    EXPECT_EQ(ReplaceOutcome::CreateFailed, ReplaceFileWith("", "data"));
-    EXPECT_FALSE(std::filesystem::exists(".tmp"));
+    TempFolder folder;
+    char* workingFolder = ::getcwd(nullptr, 0);
+    ASSERT_EQ(0, ::chdir(folder.Path().c_str()));
+    const ReplaceOutcome outcome = ReplaceFileWith("", "data");
+    EXPECT_EQ(0, ::chdir(workingFolder));
+    std::free(workingFolder);
+    EXPECT_EQ(ReplaceOutcome::CreateFailed, outcome);
+    EXPECT_EQ(std::vector<std::string>{}, NamesIn(folder.Path()));
 }
 
-TEST(TempPath, ReplacesTheExtensionOfTheLastNameOnly) {
-    const struct {
-        const char* path;
-        const char* temp;
-    } cases[] = {
-        {"/d/123456782.QVD", "/d/123456782.tmp"}, {"/d/qv2008.dat", "/d/qv2008.tmp"},
-        {"/d.x/zonder", "/d.x/zonder.tmp"},       {"/d/.verborgen", "/d/.verborgen.tmp"},
-        {"/d/al.tmp", "/d/al.tmp.tmp"},  // never the file itself
-    };
-    for (const auto& c : cases) EXPECT_EQ(c.temp, TempPathFor(c.path)) << c.path;
+// A replace writes a new file and renames it over the target: whatever
+// else the folder holds, under whatever name, stays as it was, and a link
+// to the old file still sees the old content.
+TEST(ReplaceFile, OnlyTheTargetChanges) {
+    TempFolder folder;
+    const std::string target = folder.File("qv2008.dat");
+    WriteBytes(target, "oud");
+    ASSERT_EQ(0, ::link(target.c_str(), folder.File("koppeling").c_str()));
+    for (const char* name : {"qv2008.tmp", ".qv2008.dat.tmp", "qv2008.dat.tmp"})
+        WriteBytes(folder.File(name), std::string("van de gebruiker: ") + name);
+
+    ASSERT_EQ(ReplaceOutcome::Done, ReplaceFileWith(target, "nieuw"));
+    EXPECT_EQ("nieuw", ReadBytes(target));
+    EXPECT_EQ(0600, ModeOf(target));
+    EXPECT_EQ("oud", ReadBytes(folder.File("koppeling")));
+    for (const char* name : {"qv2008.tmp", ".qv2008.dat.tmp", "qv2008.dat.tmp"})
+        EXPECT_EQ(std::string("van de gebruiker: ") + name, ReadBytes(folder.File(name)));
+    EXPECT_EQ((std::vector<std::string>{".qv2008.dat.tmp", "koppeling", "qv2008.dat", "qv2008.dat.tmp", "qv2008.tmp"}),
+              NamesIn(folder.Path()));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(RecordFileTest, RewritingOneRecordKeepsTheOthersAndPutsItLast) {
     EXPECT_EQ("item 1", Read(1));
     EXPECT_EQ("nieuw", Read(3));
     EXPECT_EQ("item 5", Read(5));
-    EXPECT_EQ(-1, ModeOf(folder.File("12345678.tmp")));
+    EXPECT_EQ(std::vector<std::string>{"12345678.PAS"}, NamesIn(folder.Path()));
 }
 
 TEST_F(RecordFileTest, ReaderTakesFlagBytesAndRefusesOverlongRecords) {
