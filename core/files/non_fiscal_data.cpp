@@ -5,6 +5,9 @@
 #include "core/value/value.h"
 #include "platform/legacy_folder.h"
 
+#include <map>
+#include <utility>
+
 const char kNonFiscalHeader[] = "Niet-fiscale data\r\n\x1a";
 
 namespace {
@@ -22,6 +25,25 @@ bool SamePerson(const std::string& stored, const std::string& current) {
 std::string CutItem(std::string value) {
     if (value.size() > kMaxNonFiscalItem) value.resize(kMaxNonFiscalItem);
     return value;
+}
+
+// The current person's file beside the data folders. Without a data folder
+// there is none: the path would otherwise be relative to the working folder.
+bool OwnFilePath(CNonFiscalDataOwner& owner, std::string& name, std::string& file) {
+    file.clear();
+    const std::string dataFolder = owner.DataFolder();
+    if (dataFolder.empty() || !NonFiscalFileName(owner, name)) return false;
+    file = dataFolder + kUpFromDataFolder + name;
+    return true;
+}
+
+// The items of a file's records; of a key found twice the last one counts.
+std::map<int, std::string> ItemsOf(CRecordFile::Records records) {
+    std::map<int, std::string> items;
+    for (auto& [key, value] : records) {
+        if (key >= kPersonNumberItem && key <= kNonFiscalItemCount) items[key] = std::move(value);
+    }
+    return items;
 }
 
 }  // namespace
@@ -42,10 +64,8 @@ bool NonFiscalFileName(CNonFiscalDataOwner& owner, std::string& name) {
 bool ReadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path) {
     std::string file = path;
     if (file.empty()) {
-        if (!owner.UsesNonFiscalDataFile()) return false;
         std::string name;
-        if (!NonFiscalFileName(owner, name)) return false;
-        file = owner.DataFolder() + kUpFromDataFolder + name;
+        if (!owner.UsesNonFiscalDataFile() || !OwnFilePath(owner, name, file)) return false;
         if (!PathExists(file)) {
             const std::string legacy = LegacyFolder();
             if (legacy.empty()) return false;
@@ -54,38 +74,31 @@ bool ReadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path) {
     }
     if (!PathExists(file)) return false;
 
-    std::string number;
-    if (!CRecordFile::ReadRecord(file, kNonFiscalHeader, 1, number) ||
-        !SamePerson(number, owner.CurrentPersonNumberText()))
-        return false;
+    CRecordFile::Records records;
+    if (!CRecordFile::ReadRecords(file, kNonFiscalHeader, records)) return false;
+    const std::map<int, std::string> items = ItemsOf(std::move(records));
+    const auto number = items.find(kPersonNumberItem);
+    if (number == items.end() || !SamePerson(number->second, owner.CurrentPersonNumberText())) return false;
 
-    for (int item = 1; item <= kNonFiscalItemCount; ++item) {
-        std::string value;
-        const bool valid = CRecordFile::ReadRecord(file, kNonFiscalHeader, item, value);
-        if (valid && !value.empty()) owner.SetNonFiscalItem(item, CutItem(std::move(value)));
-        if (!valid && item <= 8) return false;
-    }
-    return true;
-}
-
-bool LoadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path) {
-    return ReadNonFiscalData(owner, path);
-}
-
-bool WriteNonFiscalData(CNonFiscalDataOwner& owner) {
-    if (!owner.UsesNonFiscalDataFile()) return true;
-    std::string name;
-    if (!NonFiscalFileName(owner, name)) return false;
-    const std::string file = owner.DataFolder() + kUpFromDataFolder + name;
-    for (int item = 1; item <= kNonFiscalItemCount; ++item) {
-        const std::string value = CutItem(owner.GetNonFiscalItem(item));
-        if (!value.empty() && !CRecordFile::WriteRecord(file, kNonFiscalHeader, item, value)) return false;
+    for (const auto& [item, value] : items) {
+        if (!value.empty()) owner.SetNonFiscalItem(item, CutItem(value));
     }
     return true;
 }
 
 bool SaveNonFiscalData(CNonFiscalDataOwner& owner) {
-    return WriteNonFiscalData(owner);
+    if (!owner.UsesNonFiscalDataFile()) return true;
+    std::string name, file;
+    if (!OwnFilePath(owner, name, file)) return false;
+
+    CRecordFile::Records written;
+    for (int item = kPersonNumberItem; item <= kNonFiscalItemCount; ++item) {
+        std::string value = CutItem(owner.GetNonFiscalItem(item));
+        if (!value.empty()) written.emplace_back(item, std::move(value));
+    }
+    if (written.empty()) return true;
+    // Records of items not written now keep their place.
+    return CRecordFile::PutRecords(file, kNonFiscalHeader, written);
 }
 
 bool ReadNonFiscalRecord(const std::string& path, std::string* number) {

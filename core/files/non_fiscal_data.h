@@ -23,6 +23,8 @@ public:
     virtual std::string GetNonFiscalItem(int item) = 0;
 };
 
+// Item 1 is the citizen service number; items 2..15 are the product's.
+constexpr int kPersonNumberItem = 1;
 constexpr int kNonFiscalItemCount = 15;
 constexpr size_t kMaxNonFiscalItem = 35;
 extern const char kNonFiscalHeader[];  // "Niet-fiscale data", CR, LF, 26
@@ -33,13 +35,14 @@ bool NonFiscalFileName(CNonFiscalDataOwner& owner, std::string& name);
 
 // Reads the items of the file at path, or, with an empty path, of the
 // current person's file (beside the data folders, else in the legacy
-// folder). The file's record 1 must be the current person's number.
+// folder; nothing without a data folder). The file is read once; its
+// record 1 must be the current person's number.
 bool ReadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path);
-bool LoadNonFiscalData(CNonFiscalDataOwner& owner, const std::string& path);
 
-// Writes every non-empty item into the current person's file; true without
-// writing for the variants that keep none.
-bool WriteNonFiscalData(CNonFiscalDataOwner& owner);
+// Puts every non-empty item into the current person's file, keeping the
+// file's other records, with a single replace of the whole file: a failure
+// leaves the old file as it was. True without writing for the variants
+// that keep none; false without a data folder.
 bool SaveNonFiscalData(CNonFiscalDataOwner& owner);
 
 // Whether the file is a valid non-fiscal data file; its record 1 (the

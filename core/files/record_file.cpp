@@ -3,8 +3,8 @@
 #include "core/files/file_io.h"
 #include "core/util/crc_scramble.h"
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -90,54 +90,71 @@ void CRecordFile::WriteEnd() {
     for (int shift = 0; shift < 32; shift += 8) m_out += static_cast<char>((m_writeCrc >> shift) & 0xFF);
 }
 
-bool CRecordFile::ReadRecord(const std::string& path, const std::string& header, int key, std::string& out) {
-    out.clear();
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+namespace {
+
+// Reads every record up to the end record and checks the CRC.
+bool ParseRecords(std::string bytes, const std::string& header, CRecordFile::Records& records) {
     CRecordFile file(std::move(bytes));
     std::string stored;
     if (!file.ReadHeaderText(stored) || stored != header) return false;
     if (!file.ReadKeyByte() || file.ReadKey() == 0) return true;
-    std::string data;
     for (;;) {
-        int number;
-        if (!file.ReadBinaryRecord(number, data)) return false;
-        if (number == kEndKey) break;
-        if (number == key) out = data;
+        int key;
+        std::string data;
+        if (!file.ReadBinaryRecord(key, data)) return false;
+        if (key == CRecordFile::kEndKey) break;
+        records.emplace_back(key, std::move(data));
     }
-    if (!file.ReadAndCheckCrc()) {
-        out.clear();
-        return false;
+    return file.ReadAndCheckCrc();
+}
+
+bool IsRecordKey(int key) {
+    return key >= 0 && key < CRecordFile::kEndKey;
+}
+
+}  // namespace
+
+bool CRecordFile::ReadRecords(const std::string& path, const std::string& header, Records& records) {
+    records.clear();
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    if (ParseRecords(std::move(bytes), header, records)) return true;
+    records.clear();
+    return false;
+}
+
+bool CRecordFile::WriteRecords(const std::string& path, const std::string& header, const Records& records) {
+    for (const auto& record : records) {
+        if (!IsRecordKey(record.first)) return false;
+    }
+    CRecordFile file;
+    file.WriteHeader(header, NewFileKey());
+    for (const auto& record : records) file.WriteBinaryRecord(record.first, record.second);
+    file.WriteEnd();
+    return ReplaceFileWith(path, file.Output()) == ReplaceOutcome::Done;
+}
+
+bool CRecordFile::ReadRecord(const std::string& path, const std::string& header, int key, std::string& out) {
+    out.clear();
+    Records records;
+    if (!ReadRecords(path, header, records)) return false;
+    for (const auto& record : records) {
+        if (record.first == key) out = record.second;  // the last one counts
     }
     return true;
 }
 
+bool CRecordFile::PutRecords(const std::string& path, const std::string& header, const Records& records) {
+    Records kept;
+    if (PathExists(path) && !ReadRecords(path, header, kept)) return false;
+    auto isReplaced = [&records](const std::pair<int, std::string>& old) {
+        return std::any_of(records.begin(), records.end(), [&old](const auto& r) { return r.first == old.first; });
+    };
+    kept.erase(std::remove_if(kept.begin(), kept.end(), isReplaced), kept.end());
+    kept.insert(kept.end(), records.begin(), records.end());
+    return WriteRecords(path, header, kept);
+}
+
 bool CRecordFile::WriteRecord(const std::string& path, const std::string& header, int key, std::string_view value) {
-    if (key < 0 || key >= kEndKey) return false;
-
-    std::vector<std::pair<int, std::string>> kept;
-    if (PathExists(path)) {
-        std::string bytes;
-        if (!ReadWholeFile(path, bytes)) return false;
-        CRecordFile old(std::move(bytes));
-        std::string stored;
-        if (!old.ReadHeaderText(stored) || stored != header) return false;
-        if (old.ReadKeyByte() && old.ReadKey() != 0) {
-            for (;;) {
-                int number;
-                std::string data;
-                if (!old.ReadBinaryRecord(number, data)) return false;
-                if (number == kEndKey) break;
-                if (number != key) kept.emplace_back(number, std::move(data));
-            }
-            if (!old.ReadAndCheckCrc()) return false;
-        }
-    }
-
-    CRecordFile file;
-    file.WriteHeader(header, NewFileKey());
-    for (const auto& record : kept) file.WriteBinaryRecord(record.first, record.second);
-    file.WriteBinaryRecord(key, value);
-    file.WriteEnd();
-    return ReplaceFileWith(path, file.Output()) == ReplaceOutcome::Done;
+    return PutRecords(path, header, {{key, std::string(value)}});
 }

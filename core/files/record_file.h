@@ -13,12 +13,29 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class CRecordFile {
 public:
     static constexpr int kEndKey = 0x7FFF;
     static constexpr size_t kMaxData = 1024;
     static constexpr size_t kMaxHeader = 1023;
+
+    // Records as {key, data}, in file order.
+    using Records = std::vector<std::pair<int, std::string>>;
+
+    // Every record of a valid file of that header (none for key byte 0);
+    // false when the file cannot be read or is not such a file.
+    static bool ReadRecords(const std::string& path, const std::string& header, Records& records);
+    // Replaces the file at once by one holding these records (each cut to
+    // kMaxData bytes), with a new key byte. Keys must lie below kEndKey.
+    static bool WriteRecords(const std::string& path, const std::string& header, const Records& records);
+    // Rewrites the file at once with these records behind the records of
+    // other keys it holds. A missing file is created; an existing file that
+    // is not a valid file of that header is left alone and the answer is
+    // false.
+    static bool PutRecords(const std::string& path, const std::string& header, const Records& records);
 
     // True for a valid file of that header, whether or not it holds the key
     // (out is then empty).
@@ -28,7 +45,7 @@ public:
     // not a valid file of that header is left alone and the answer is false.
     static bool WriteRecord(const std::string& path, const std::string& header, int key, std::string_view value);
 
-    // The pieces of the two above, working on one file's bytes in memory.
+    // The pieces of the above, working on one file's bytes in memory.
     explicit CRecordFile(std::string input = std::string()) : m_in(std::move(input)) {}
 
     bool ReadHeaderText(std::string& header);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cstdlib>
 
 using namespace filetest;
 
@@ -44,7 +46,7 @@ TEST_F(NonFiscalDataTest, ItemsGoIntoTheNumbersFileAndComeBack) {
 
     const auto written = owner.items;
     owner.items.clear();
-    ASSERT_TRUE(LoadNonFiscalData(owner, ""));
+    ASSERT_TRUE(ReadNonFiscalData(owner, ""));
     EXPECT_EQ(14u, owner.items.size());
     EXPECT_EQ(std::string(35, 's'), owner.items[7]);
     EXPECT_EQ(written.at(15), owner.items[15]);
@@ -52,7 +54,7 @@ TEST_F(NonFiscalDataTest, ItemsGoIntoTheNumbersFileAndComeBack) {
 }
 
 TEST_F(NonFiscalDataTest, FileOfAnotherPersonIsNotUsed) {
-    ASSERT_TRUE(WriteNonFiscalData(owner));
+    ASSERT_TRUE(SaveNonFiscalData(owner));
     owner.items.clear();
     owner.personNumber = "12345678";  // same name, another number
     EXPECT_FALSE(ReadNonFiscalData(owner, file));
@@ -77,7 +79,7 @@ TEST_F(NonFiscalDataTest, OnlyDigitsBecomeAFileName) {
         std::string name = "stale";
         EXPECT_FALSE(NonFiscalFileName(owner, name)) << number;
         EXPECT_EQ("", name);
-        EXPECT_FALSE(WriteNonFiscalData(owner)) << number;
+        EXPECT_FALSE(SaveNonFiscalData(owner)) << number;
         EXPECT_FALSE(ReadNonFiscalData(owner, "")) << number;
     }
     owner.personNumber = "123456782";
@@ -88,10 +90,10 @@ TEST_F(NonFiscalDataTest, OnlyDigitsBecomeAFileName) {
 
 TEST_F(NonFiscalDataTest, VariantsWithoutTheFileNeitherWriteNorLookForIt) {
     owner.usesNonFiscal = false;
-    EXPECT_TRUE(WriteNonFiscalData(owner));
+    EXPECT_TRUE(SaveNonFiscalData(owner));
     EXPECT_EQ(-1, ModeOf(file));
     owner.usesNonFiscal = true;
-    ASSERT_TRUE(WriteNonFiscalData(owner));
+    ASSERT_TRUE(SaveNonFiscalData(owner));
     owner.usesNonFiscal = false;
     EXPECT_FALSE(ReadNonFiscalData(owner, ""));
     EXPECT_TRUE(ReadNonFiscalData(owner, file));  // a named file is still read
@@ -119,6 +121,56 @@ TEST_F(NonFiscalDataTest, LegacyFolderOfTheUserIsTheFallback) {
     EXPECT_EQ("Oud", legacyItem);
     EXPECT_TRUE(fromData);
     EXPECT_EQ("Nieuw", dataItem);  // the file beside the data folders comes first
+}
+
+TEST_F(NonFiscalDataTest, ItemsGoBehindTheRecordsTheyDoNotReplace) {
+    ASSERT_TRUE(CRecordFile::WriteRecords(file, kNonFiscalHeader,
+                                          {{20, "ander"}, {4, "oud vier"}, {2, "oud twee"}, {1, "123456782"}}));
+    owner.items = {{1, "123456782"}, {2, "twee"}, {3, "drie"}};
+    ASSERT_TRUE(SaveNonFiscalData(owner));
+    CRecordFile::Records records;
+    ASSERT_TRUE(CRecordFile::ReadRecords(file, kNonFiscalHeader, records));
+    // An empty item leaves the stored one: the file keeps what it knew.
+    const CRecordFile::Records expected = {{20, "ander"}, {4, "oud vier"}, {1, "123456782"}, {2, "twee"}, {3, "drie"}};
+    EXPECT_EQ(expected, records);
+}
+
+// The file is replaced once with all items: a write that fails part-way
+// leaves the old file exactly as it was and nothing else behind.
+TEST_F(NonFiscalDataTest, FailedSaveKeepsTheOldFile) {
+    ASSERT_TRUE(CRecordFile::WriteRecords(file, kNonFiscalHeader, {{1, "123456782"}, {2, "Oud"}}));
+    const std::string old = ReadBytes(file);
+    bool saved;
+    {
+        // Room for a file as large as the old one, not for all items.
+        FileSizeLimit limit(old.size());
+        saved = SaveNonFiscalData(owner);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(old, ReadBytes(file));
+    EXPECT_EQ((std::vector<std::string>{"12345678.PAS", "Tarvelonkantoor"}), NamesIn(folder.Path()));
+}
+
+// Without a data folder the file has no place: "../../" alone would point
+// above whatever the working folder is.
+TEST_F(NonFiscalDataTest, NoDataFolderNoFile) {
+    ::mkdir((folder.Path() + "a").c_str(), 0700);
+    ::mkdir((folder.Path() + "a/b").c_str(), 0700);
+    ASSERT_TRUE(SaveNonFiscalData(owner));
+    const std::string saved = ReadBytes(file);
+    char* workingFolder = ::getcwd(nullptr, 0);
+    ASSERT_EQ(0, ::chdir((folder.Path() + "a/b").c_str()));
+    owner.dataFolder.clear();
+    const bool savedAgain = SaveNonFiscalData(owner);
+    const bool read = ReadNonFiscalData(owner, "");
+    EXPECT_EQ(0, ::chdir(workingFolder));
+    std::free(workingFolder);
+
+    EXPECT_FALSE(savedAgain);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(saved, ReadBytes(file));
+    EXPECT_EQ((std::vector<std::string>{"12345678.PAS", "Tarvelonkantoor", "a"}), NamesIn(folder.Path()));
+    EXPECT_EQ(std::vector<std::string>{}, NamesIn(folder.Path() + "a/b"));
 }
 
 TEST_F(NonFiscalDataTest, OtherFilesAreNoNonFiscalData) {
