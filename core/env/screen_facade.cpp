@@ -4,19 +4,23 @@
 
 namespace {
 
+// The kinds callers name a tool bar button by.
+constexpr int kPrintButtonKind = 1;
+constexpr int kOpenButtonKind = 2;
+
 // Button codes of the main tool bar.
-constexpr int kPrintButton = 8;
-constexpr int kOpenButton = 512;
+constexpr int kPrintButtonCode = 8;
+constexpr int kOpenButtonCode = 512;
 
 }  // namespace
 
 void CProgramEnvironment::EnableToolbarButton(int kind, bool enable) {
     CScreenLink* screens = GetScreenLink();
     if (!screens) return;
-    if (kind == 1)
-        screens->EnableToolbarButton(kPrintButton, enable);
-    else if (kind == 2)
-        screens->EnableToolbarButton(kOpenButton, enable);
+    if (kind == kPrintButtonKind)
+        screens->EnableToolbarButton(kPrintButtonCode, enable);
+    else if (kind == kOpenButtonKind)
+        screens->EnableToolbarButton(kOpenButtonCode, enable);
 }
 
 void CProgramEnvironment::RefreshMainPage(bool store) {
