@@ -1,16 +1,22 @@
 // The member tables of the root, the answer-path nodes, the request and
 // change screens, the persons, the send and signature nodes and the
 // take-over screen. Screens, print layouts and the message template address
-// members by name and the document file stores saved fields by member
-// index, so names, kinds, order and the chained base table are fixed; so
-// are the value kinds and length limits of the fields.
+// members by name, so names, kinds and the chained base table are fixed; so
+// are the value kinds and length limits of the fields. The document file
+// gives back every saved field it was given.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/doc/document_base.h"
 #include "core/doc/handtekening.h"
 #include "core/doc/person_base.h"
 #include "core/doc/printer_inst.h"
 #include "core/doc/verzend.h"
+#include "core/files/document_tree.h"
+#include "core/node/data_node.h"
 #include "core/node/node_tree.h"
 #include "form/answer_path.h"
 #include "form/bank_address.h"
@@ -24,7 +30,7 @@
 
 namespace {
 
-TEST(FormMemberTables, OwnRowsAndChainedBase) {
+TEST(FormMemberTables, OwnNamesKindsAndChainedBase) {
     ExpectMemberTables({
         {"CFormDocument", CFormDocument::StaticDescriptor(), CDocumentBase::StaticDescriptor(),
          "bToonOverTeNemenGegevens:S HeeftFiscalePartner:R VInvoerDone:R VDone:R VISEinde:R ACTDoAfdrukken:R"},
@@ -112,6 +118,106 @@ TEST_F(FormFieldKindsTest, NodesUseTheirTablesAndFieldsTheirKinds) {
     // Birth dates found in an earlier document may lack day and month.
     EXPECT_TRUE(Get("overTeNemenGegevens.dGeboorteAangever", true).allowPartial);
     EXPECT_TRUE(Get("overTeNemenGegevens.partner.dGeboorte", true).allowPartial);
+}
+
+using FormSavedFieldsTest = MemberTablesTest;
+
+// A filled value of the field's kind, different from its current one;
+// Undefined for a kind no document field has.
+CValue FilledValue(const CValue& current, int seed) {
+    switch (current.kind) {
+        case ValueKind::Number:
+            return CValue::FromDouble(current.IsEmpty() || current.number != seed ? seed : seed + 1);
+        case ValueKind::Date:
+            return CValue::FromDate(1 + seed % 28, 1 + seed % 12, 1970 + seed % 30);
+        case ValueKind::DayMonth: {
+            CValue value = CValue::OfKind(ValueKind::DayMonth);
+            value.day = 1 + seed % 28;
+            value.month = 1 + seed % 12;
+            return value;
+        }
+        case ValueKind::String: {
+            CValue value = current;
+            value.text = "V" + std::to_string(seed);
+            if (value.maxLength > 0 && static_cast<int>(value.text.size()) > value.maxLength)
+                value.text = value.text.substr(value.text.size() - static_cast<size_t>(value.maxLength));
+            return value;
+        }
+        case ValueKind::Char:
+            return CValue::FromChar(current.IsEmpty() || ValueToChar(current) != 'J' ? 'J' : 'N');
+        case ValueKind::Boolean:
+            return CValue::FromBool(true);
+        default:
+            return CValue();
+    }
+}
+
+// Every saved field of every node, filled and saved, comes back from the
+// file with the same value.
+TEST_F(FormSavedFieldsTest, EverySavedFieldComesBackFromTheFile) {
+    ASSERT_TRUE(Started());
+    struct Field {
+        int node;
+        int member;
+    };
+    std::vector<Field> fields;
+    for (int node = 0; node < GetNodeCount(); ++node) {
+        CDataNode* data = GetNode(node);
+        if (!data) continue;
+        const CClassDescriptor& descriptor = data->GetDescriptor();
+        for (int member = 0; member < descriptor.MemberCount(); ++member) {
+            if (descriptor.Member(member)->kind == MemberKind::SavedField) fields.push_back({node, member});
+        }
+    }
+    ASSERT_GT(fields.size(), 100u);
+    // Every load stamps the document with the program's own supplier code
+    // and version, whatever the file held.
+    const std::string supplierCode = Text("leveranciersCode");
+    const std::string version = Text("versieNummer");
+    ASSERT_FALSE(supplierCode.empty());
+    ASSERT_FALSE(version.empty());
+
+    int seed = 0;
+    for (const Field& field : fields) {
+        CDataNode* data = GetNode(field.node);
+        CValue current;
+        data->AccessMember(current, field.member, CValue(), true);
+        CValue stored;
+        data->AccessMember(stored, field.member, FilledValue(current, ++seed), true);
+    }
+    // The file is named by the citizen number.
+    SetText("aangever.soFi.sNr", "123456782", true);
+    std::map<std::string, std::string> before;
+    ForEachFilledSavedField(
+        [&before](int, int, const std::string& reference, const std::string& text) { before[reference] = text; });
+    for (const Field& field : fields) {
+        CDataNode* data = GetNode(field.node);
+        CValue value;
+        data->AccessMember(value, field.member, CValue(), true);
+        EXPECT_FALSE(value.IsEmpty()) << data->Name() << "." << data->GetDescriptor().Member(field.member)->name;
+    }
+    EXPECT_EQ(before.size(), fields.size());
+
+    before["leveranciersCode"] = supplierCode;
+    before["versieNummer"] = version;
+    ASSERT_TRUE(SaveDocument());
+    const std::string path = Document().GetFileName();
+    ASSERT_TRUE(Document().NewDocument());
+    DocumentFileError error = DocumentFileError::None;
+    ASSERT_TRUE(Document().Load(path, error)) << static_cast<int>(error);
+    std::map<std::string, std::string> after;
+    ForEachFilledSavedField(
+        [&after](int, int, const std::string& reference, const std::string& text) { after[reference] = text; });
+    for (const auto& [reference, text] : before) {
+        const auto found = after.find(reference);
+        if (found == after.end())
+            ADD_FAILURE() << reference << " lost, was \"" << text << '"';
+        else
+            EXPECT_EQ(found->second, text) << reference;
+    }
+    for (const auto& [reference, text] : after) {
+        if (before.count(reference) == 0) ADD_FAILURE() << reference << " appeared as \"" << text << '"';
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 #include "core/node/data_node.h"
 #include "core/node/node_tree.h"
 
@@ -26,9 +30,22 @@ std::string OwnRows(const CClassDescriptor& descriptor) {
     return rows;
 }
 
+namespace {
+
+// The words of a row list, sorted: the rows without their order.
+std::vector<std::string> SortedRows(const std::string& rows) {
+    std::vector<std::string> words;
+    std::istringstream in(rows);
+    for (std::string word; in >> word;) words.push_back(word);
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+}  // namespace
+
 void ExpectMemberTables(std::initializer_list<MemberTableCase> cases) {
     for (const MemberTableCase& c : cases) {
-        EXPECT_EQ(OwnRows(c.descriptor), c.rows) << c.label;
+        EXPECT_EQ(SortedRows(OwnRows(c.descriptor)), SortedRows(c.rows)) << c.label;
         EXPECT_EQ(c.descriptor.Base(), &c.base) << c.label;
         EXPECT_TRUE(c.descriptor.IsWellFormed()) << c.label;
     }

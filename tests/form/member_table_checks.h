@@ -11,7 +11,7 @@
 #include "form_fixture.h"
 
 // The class's own rows as "name:S" (saved), "name:U" (unsaved) or
-// "name:R" (rule), separated by spaces.
+// "name:R" (rule), in table order, separated by spaces.
 std::string OwnRows(const CClassDescriptor& descriptor);
 
 struct MemberTableCase {
@@ -21,8 +21,8 @@ struct MemberTableCase {
     const char* rows;
 };
 
-// Each class has exactly these own rows, this base table and a well-formed
-// chain.
+// Each class has exactly these own rows (names and kinds, in any order),
+// this base table and a well-formed chain.
 void ExpectMemberTables(std::initializer_list<MemberTableCase> cases);
 
 struct NodeTableCase {

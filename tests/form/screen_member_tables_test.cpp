@@ -1,8 +1,7 @@
 // The member tables of the household, income, work, overview, account,
 // address, intermediary and text nodes. Screens, print layouts and the
-// message template address members by name, and the document file stores
-// saved fields by member index, so names, kinds, order and the chained
-// base table are fixed.
+// message template address members by name, so names, kinds and the
+// chained base table are fixed.
 #include <gtest/gtest.h>
 
 #include "core/doc/amount_field.h"
