@@ -1,0 +1,86 @@
+// Choices: the radio group with its options, the list box with its
+// options, and the check box.
+#pragma once
+
+#include <string>
+
+#include "screens/element_group.h"
+
+// A choice group shown as radio options; its value is the chosen option's.
+class CRadioGroupElement : public CBoundGroupElement {
+public:
+    // The cursor limits are raised to at least 64 columns and 50 rows.
+    CRadioGroupElement(int columns, int rows);
+
+    int GetColumns() const { return m_columns; }
+    int GetRows() const { return m_rows; }
+
+private:
+    int m_columns;
+    int m_rows;
+};
+
+// One option of a radio group.
+class CRadioOptionElement : public CScreenElement {
+public:
+    CRadioOptionElement();
+
+    // The value stored when the option is chosen (the script's key
+    // character, or the value part of a source line).
+    void SetValue(const std::string& value) { m_value = value; }
+    const std::string& GetValue() const { return m_value; }
+    // The second text passed to the control.
+    void SetSecondText(const std::string& text) { m_secondText = text; }
+    const std::string& GetSecondText() const { return m_secondText; }
+    // The option's number from the script (0 none).
+    void SetNumber(int number) { m_number = number; }
+    int GetNumber() const { return m_number; }
+
+private:
+    std::string m_value;
+    std::string m_secondText;
+    int m_number = 0;
+};
+
+// A drop-down list (and the choice group in screen-reader mode).
+class CListBoxElement : public CBoundGroupElement {
+public:
+    CListBoxElement(int columns, int rows);
+
+    // Stores both and raises the cursor limits to at least 64 and 50.
+    void SetSize(int columns, int rows);
+    int GetColumns() const { return m_columns; }
+    int GetRows() const { return m_rows; }
+    // Not passed on.
+    bool OnClick() override { return true; }
+
+private:
+    int m_columns = 0;
+    int m_rows = 0;
+};
+
+// One option of a list box.
+class COptionElement : public CScreenElement {
+public:
+    COptionElement();
+
+    void SetValue(const std::string& value) { m_value = value; }
+    const std::string& GetValue() const { return m_value; }
+
+private:
+    std::string m_value;
+};
+
+// A yes/no box; bold for the script's "icheck bold".
+class CCheckBoxElement : public CScreenElement {
+public:
+    explicit CCheckBoxElement(bool bold);
+
+    void SetWidth(int width) override { m_width = width; }
+    int GetWidth() const { return m_width; }
+    bool IsBold() const { return m_bold; }
+
+private:
+    bool m_bold;
+    int m_width = 0;
+};

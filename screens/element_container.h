@@ -1,0 +1,81 @@
+// An element pushed on the stack of open containers (the main window,
+// pop-ups, the document manager, the progress dialog); the top one receives
+// navigation. The container keeps the element whose events are being
+// dispatched, so a dispatch notices when an action replaced the screen.
+#pragma once
+
+#include <string>
+
+#include "screens/element.h"
+
+class CElementView;
+class CPageBase;
+class CTaskEntry;
+
+class CElementContainer : public CScreenElement {
+public:
+    // Pushes the container: the old top becomes its previous container.
+    CElementContainer();
+    // Pops it: the top becomes its previous container.
+    ~CElementContainer() override;
+
+    // ---- Element operations.
+    void DeleteChildren() override;
+    // Validates the container and redraws the screen page.
+    bool OnChildChanged(CScreenElement* child) override;
+
+    // ---- Navigation, abstract here.
+    virtual bool Accept() = 0;
+    virtual bool Continue() = 0;
+    virtual bool Cancel() = 0;
+    virtual bool GoTo(CTaskEntry* task) = 0;
+    virtual bool Previous() = 0;
+    virtual bool Next() = 0;
+    virtual bool OpenContent(const std::string& name, const std::string& path) = 0;
+    virtual bool Close() = 0;
+    virtual bool HasPrevious() { return false; }
+    virtual bool HasNext() { return false; }
+
+    // The recalculation pass over the task list page's and/or the screen
+    // page's registry.
+    void Recalc(bool taskList, bool screen);
+
+    // ---- Panes; null when the container has none.
+    CPageBase* GetTaskListPage() const { return m_taskListPage; }
+    CScreenElement* GetContextPane() const { return m_contextPane; }
+    CPageBase* GetScreenPage() const { return m_screenPage; }
+    CScreenElement* GetToolbar() const { return m_toolbar; }
+    CElementContainer* GetPreviousContainer() const { return m_previous; }
+
+    // The view current when the container opened.
+    CElementView* GetSavedView() const { return m_savedView; }
+    void SetSavedView(CElementView* view) { m_savedView = view; }
+    // Forgets the saved view when it is that one.
+    void ForgetSavedView(CElementView* view);
+    CScreenElement* GetRunningElement() const { return m_running; }
+    void SetRunningElement(CScreenElement* element) { m_running = element; }
+
+protected:
+    // The panes are children of the container; these only point at them.
+    void SetTaskListPage(CPageBase* page) { m_taskListPage = page; }
+    void SetContextPane(CScreenElement* pane) { m_contextPane = pane; }
+    void SetScreenPage(CPageBase* page) { m_screenPage = page; }
+    void SetToolbar(CScreenElement* toolbar) { m_toolbar = toolbar; }
+
+private:
+    CPageBase* m_taskListPage = nullptr;
+    CScreenElement* m_contextPane = nullptr;
+    CPageBase* m_screenPage = nullptr;
+    CScreenElement* m_toolbar = nullptr;
+    CElementContainer* m_previous = nullptr;
+    CElementView* m_savedView = nullptr;
+    CScreenElement* m_running = nullptr;
+};
+
+// The top of the container stack, or null.
+CElementContainer* GetTopContainer();
+// The main container, or null; its own work registers it.
+CElementContainer* GetMainContainer();
+void SetMainContainer(CElementContainer* container);
+// An empty stack and no main container: the state of a fresh process.
+void ResetContainerStackForTesting();

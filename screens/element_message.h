@@ -1,0 +1,59 @@
+// Messages a screen script attaches to an element: shown when their
+// conditions hold while the page validates. The message list holds the
+// messages about one element.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/text/message_types.h"
+#include "core/text/queued_message.h"
+#include "screens/element.h"
+
+class CMessageElement : public CScreenElement, public CQueuedMessage {
+public:
+    // Kind 3 error, 2 warning, 1 info; the hint appends the explanation
+    // hint text when shown.
+    CMessageElement(MessageKind kind, bool explanationHint);
+    // Unsubscribes every condition.
+    ~CMessageElement() override;
+
+    void SetKind(MessageKind kind) { m_kind = kind; }
+    MessageKind GetKind() const override { return m_kind; }
+    MessageButtons GetButtons() const override { return m_buttons; }
+    void SetButtons(MessageButtons buttons) override { m_buttons = buttons; }
+    void SetSubject(CScreenElement* subject) { m_subject = subject; }
+    CScreenElement* GetSubject() const { return m_subject; }
+    // Kept only when not empty.
+    void SetTitle(const std::string& title);
+    const std::string& GetTitle() const { return m_title; }
+    bool HasExplanationHint() const { return m_explanationHint; }
+    // An empty name: the message applies only while its subject has no
+    // value; otherwise a visibility reference of this element.
+    void AddCondition(const std::string& name);
+    int GetConditionCount() const { return static_cast<int>(m_conditions.size()); }
+    bool IsOnlyWhenEmpty() const { return m_onlyWhenEmpty; }
+    // Nothing to refresh.
+    void Refresh() override {}
+    void ReleaseBindings() override;
+
+    // Showing the message box belongs to the message element's own work;
+    // until it is there nothing is shown.
+    MessageResult Show() override { return MessageResultNone; }
+
+private:
+    bool m_explanationHint;
+    MessageKind m_kind;
+    MessageButtons m_buttons = MessageButtonsDefault;
+    CScreenElement* m_subject = nullptr;
+    std::vector<CFieldReference*> m_conditions;
+    bool m_onlyWhenEmpty = false;
+    std::string m_title;
+};
+
+// The messages about one element.
+class CMessageList : public CScreenElement {
+public:
+    CMessageList() = default;
+};
