@@ -3,33 +3,13 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
+
+#include "gui_test_support.h"
 
 namespace {
 
-class ToolkitSession {
-public:
-    ToolkitSession() {
-        static int argc = 1;
-        static char name[] = "window_smoke_test";
-        static char* argv[] = {name, nullptr};
-        // Without an application object of the GUI kind the toolkit would
-        // start a console application and never open the display.
-        wxApp::SetInstance(new wxApp);
-        ok_ = wxEntryStart(argc, argv);
-    }
-    ~ToolkitSession() {
-        if (ok_) wxEntryCleanup();
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_ = false;
-};
-
 TEST(WindowSmoke, OpensAndClosesAFrame) {
-    ToolkitSession session;
-    ASSERT_TRUE(session.ok()) << "the toolkit could not start; is a display available?";
+    ASSERT_TRUE(ToolkitStarted()) << "the toolkit could not start; is a display available?";
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Kroostvergoeding 2008", wxDefaultPosition, wxSize(400, 300));
     frame->Show();

@@ -1,0 +1,130 @@
+#include "app/wx_application.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include <wx/cmdline.h>
+#include <wx/init.h>
+#include <wx/platinfo.h>
+#include <wx/settings.h>
+
+#include "app/interim_main_container.h"
+#include "core/archive/archive_failure.h"
+#include "core/env/environment.h"
+#include "core/text/message_queue.h"
+#include "form/form_environment.h"
+#include "form/product_colours.h"
+#include "gui/gui_system.h"
+#include "gui/wx/message_dialog.h"
+#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/wx_text.h"
+#include "platform/program_path.h"
+
+namespace {
+
+constexpr int kAboutCommand = 5014;
+constexpr int kHelpContentsCommand = 5015;
+
+// The product's colours reach the colour slots through the GUI system.
+void SetProductColour(int slot, uint32_t rgb) {
+    if (CGuiSystem* gui = GetGuiSystem()) gui->SetColour(slot, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP(WxApplication);
+
+WxApplication::WxApplication() {
+    SetEnvironmentFactory(CreateFormEnvironment);
+    SetProductColourSetter(SetProductColour);
+    m_start = std::make_unique<CApplicationStart>(*this, CreateGuiSystem, CreateInterimMainContainer);
+    Bind(wxEVT_MENU, &WxApplication::OnAbout, this, kAboutCommand);
+    Bind(wxEVT_MENU, &WxApplication::OnHelpContents, this, kHelpContentsCommand);
+}
+
+WxApplication::~WxApplication() = default;
+
+bool WxApplication::OnInit() {
+    SetArchiveFailureHandler([this](const std::string& path) { m_start->ArchiveFailed(path); });
+    m_start->Run();
+    // Every failure has ended the process already.
+    return true;
+}
+
+int WxApplication::OnExit() {
+    m_start->Exit();
+    SetArchiveFailureHandler(nullptr);
+    return 0;
+}
+
+void WxApplication::OnInitCmdLine(wxCmdLineParser& parser) {
+    parser.AddOption("o", wxEmptyString, wxEmptyString, wxCMD_LINE_VAL_STRING, 0);
+    wxApp::OnInitCmdLine(parser);
+}
+
+bool WxApplication::OnCmdLineParsed(wxCmdLineParser& parser) {
+    wxString value;
+    if (parser.Found("o", &value)) {
+        m_optionFile.Assign(value);
+        m_start->SetOptionFile(FromWxString(m_optionFile.GetFullPath()));
+    }
+    return wxApp::OnCmdLineParsed(parser);
+}
+
+void WxApplication::OnUnhandledException() {
+    m_start->ShowGeneralError();
+}
+
+bool WxApplication::OnExceptionInMainLoop() {
+    m_start->ShowGeneralError();
+    // The exit operation runs as the exception leaves the event loop.
+    return false;
+}
+
+bool WxApplication::RegisterExitRoutine(void (*routine)()) {
+    return std::atexit(routine) == 0;
+}
+
+bool WxApplication::ParseCommandLine() {
+    return wxApp::OnInit();
+}
+
+std::string WxApplication::ProgramFilePath() {
+    return ::ProgramFilePath();
+}
+
+bool WxApplication::CheckPlatformVersion() {
+    const wxPlatformInfo& platform = wxPlatformInfo::Get();
+    if (platform.GetToolkitMajorVersion() > 1 ||
+        (platform.GetToolkitMajorVersion() == 1 && platform.GetToolkitMinorVersion() >= 2))
+        return true;
+    QueueMessage(MessageKindError, kGtkVersionText);
+    return false;
+}
+
+void WxApplication::GetScreenSize(int& width, int& height) {
+    width = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    height = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+}
+
+void WxApplication::CloseSplash() {
+    if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->CloseSplash();
+}
+
+void WxApplication::ShowFixedError(const std::string& text, const std::string& title) {
+    WxMessageDialog dialog(nullptr, ToWxString(text), ToWxString(title), wxOK | wxICON_HAND);
+    dialog.ShowModal();
+}
+
+void WxApplication::EndProcess(int code) {
+    wxEntryCleanup();
+    std::exit(code);
+}
+
+void WxApplication::OnAbout(wxCommandEvent&) {
+    m_start->ShowInfoBox();
+}
+
+void WxApplication::OnHelpContents(wxCommandEvent&) {
+    m_start->ShowMainHelp();
+}

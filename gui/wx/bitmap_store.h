@@ -1,0 +1,94 @@
+// Every picture the windows draw: the named pictures of the resource
+// archive (section "GUI"), currency pictures, the background and the
+// program icon. Pictures are scaled with the display, recoloured in the
+// system-colour mode and made transparent where they have their key colour.
+// Loads that fail are kept too, so a missing item is not read again.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+
+#include "gui/colour.h"
+
+enum class NamedPicture {
+    ArrowLeft,
+    PercentSign,
+    Background,
+    OpenTask,
+    OpenTaskSelected,
+    Done,
+    MenuLine,
+    Cancel,
+    Okay,
+    Previous,
+    Next,
+    Quit,
+    Help,
+    Print,
+    Calculator,
+    Settings,
+    DocumentManager,
+    Popup,
+    PopupNote,
+    AddField,
+    InfoOff,
+    InfoOn,
+    InfoCross,
+    ThisYear,
+    LastYear,
+};
+constexpr int kNamedPictureCount = 25;
+
+// Reads a picture item of section "GUI" into an image. While the resource
+// archive is not open yet (the splash comes first) the resource file is
+// read on its own. False when the item cannot be read.
+bool LoadItemImage(wxImage& image, const std::string& itemName, wxBitmapType type);
+
+class CBitmapStore {
+public:
+    CBitmapStore();
+
+    // The picture of an item (never invalid: an unreadable item gives the
+    // empty 1x1 picture). Width and height as TargetPictureSize; key,
+    // foreground and replacement as RecolourPicture; the mask comes from
+    // the key colour after recolouring.
+    wxBitmap LoadBitmapFile(const std::string& itemName, bool cache, const CColour& key, const CColour& foreground,
+                            const CColour& replacement, int width = 0, int height = 0,
+                            wxBitmapType type = wxBITMAP_TYPE_BMP);
+    // A named picture, loaded on first use.
+    wxBitmap GetPicture(NamedPicture picture);
+    // The currency's picture "munt_<code>.bmp"; for a missing item of a
+    // three-letter code the letters drawn in the glyph font.
+    wxBitmap LoadCurrencyBitmap(const std::string& code, bool cache, const CColour& key, const CColour& foreground,
+                                const CColour& replacement, int width = 0, int height = 0);
+    // "bckgrnd.bmp" at that width (0: as loaded), with the watermark of the
+    // test variant; reloaded only when a positive width differs.
+    wxBitmap LoadBackgroundBitmap(int width);
+    // Empties every named slot and the cache (after a scale or colour change).
+    void ClearBitmaps();
+    // The program icon "idi_icon.bmp", loaded once; invalid when missing.
+    wxIcon GetProgramIcon();
+
+    // How often an item was read from the archive (tests see reloads).
+    int GetLoadCount() const { return m_loadCount; }
+    bool IsEmptyPicture(const wxBitmap& bitmap) const;
+
+private:
+    wxBitmap FinishPicture(wxImage image, const std::string& itemName, bool cache, const CColour& key,
+                           const CColour& foreground, const CColour& replacement, int width, int height);
+
+    std::optional<wxBitmap> m_slots[kNamedPictureCount];
+    std::map<std::string, wxBitmap> m_cache;
+    wxBitmap m_empty;
+    std::optional<wxIcon> m_icon;
+    int m_loadCount = 0;
+};
+
+// The process-wide store of the GUI system, or null.
+CBitmapStore* GetBitmapStore();
+void SetBitmapStore(CBitmapStore* store);

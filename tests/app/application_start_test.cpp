@@ -1,0 +1,274 @@
+// The program's start and exit without a display: the real product
+// environment on copies of the built component files, the recording GUI
+// system, and a host whose process end returns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/application_start.h"
+#include "app/interim_main_container.h"
+#include "app/start_host.h"
+#include "core/archive/component_set.h"
+#include "core/env/environment.h"
+#include "core/text/message_queue.h"
+#include "form/form_environment.h"
+#include "gui/gui_system.h"
+#include "support/fake_gui_system.h"
+#include "support/scratch_folder.h"
+#include "support/test_variables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+FakeGuiSystem* g_fake = nullptr;
+
+void CreateFakeGui() {
+    g_fake = new FakeGuiSystem;
+}
+
+class RecordingHost : public CStartHost {
+public:
+    std::vector<std::string> log;
+    std::string programFile;
+    int width = 1024;
+    int height = 768;
+    bool versionOk = true;
+    // State seen when the process end was asked for.
+    bool guiAtEnd = true;
+    bool environmentAtEnd = true;
+    bool splashGoneAtFixedText = false;
+    int endCode = -1;
+
+    bool RegisterExitRoutine(void (*)()) override {
+        log.push_back("RegisterExitRoutine");
+        return true;
+    }
+    bool ParseCommandLine() override {
+        log.push_back("ParseCommandLine");
+        return true;
+    }
+    std::string ProgramFilePath() override {
+        log.push_back("ProgramFilePath");
+        return programFile;
+    }
+    bool CheckPlatformVersion() override {
+        log.push_back("CheckPlatformVersion");
+        if (!versionOk) QueueMessage(MessageKindError, kGtkVersionText);
+        return versionOk;
+    }
+    void GetScreenSize(int& w, int& h) override {
+        log.push_back(g_fake && g_fake->WasCalled("CreateSplash") ? "GetScreenSize after splash" : "GetScreenSize");
+        w = width;
+        h = height;
+    }
+    void CloseSplash() override {
+        log.push_back("CloseSplash");
+        if (FakeControl* splash = g_fake ? g_fake->LastControl("Splash") : nullptr) {
+            if (!splash->IsDestroyed()) splash->Destroy();
+        }
+    }
+    void ShowFixedError(const std::string& text, const std::string& title) override {
+        FakeControl* splash = g_fake ? g_fake->LastControl("Splash") : nullptr;
+        splashGoneAtFixedText = !splash || splash->IsDestroyed();
+        log.push_back("ShowFixedError:" + title + ":" + text);
+    }
+    void EndProcess(int code) override {
+        log.push_back("EndProcess:" + std::to_string(code));
+        guiAtEnd = GetGuiSystem() != nullptr;
+        environmentAtEnd = HasEnvironment();
+        endCode = code;
+    }
+};
+
+class ApplicationStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = RecordingHost();
+        const std::string scratch = MakeTestScratchFolder("app-start");
+        ASSERT_FALSE(scratch.empty());
+        m_variables.SetHome(scratch + "home");
+        m_variables.Set("QV_SCREEN_READER", "0");
+        m_variables.Set("QV_HIGH_CONTRAST", "0");
+        programFolder = scratch + "program/";
+        fs::create_directories(programFolder);
+        for (const char* name : {"qv2008.mld", "qv2008.scr", "qv2008.pfr", "qv2008.top", "qv2008.efr", "qv2008.gui",
+                                 "qv2008.htb", "qv2008.bdr", "qv2008d", "qv2008d.cfg", "qv2008d.cer"}) {
+            fs::copy_file(fs::path(QV_BUILD_OUT_DIR) / name, programFolder + name);
+        }
+        std::ofstream(programFolder + "qv2008") << "";
+        host.programFile = programFolder + "qv2008";
+        ResetEnvironmentForTesting();
+        ResetMessageQueue();
+        ResetApplicationStartForTesting();
+        SetEnvironmentFactory(CreateFormEnvironment);
+    }
+
+    void TearDown() override {
+        ShutDownApplication();
+        ResetApplicationStartForTesting();
+        ResetEnvironmentForTesting();
+        delete g_fake;
+        g_fake = nullptr;
+    }
+
+    bool Logged(const std::string& entry) const {
+        return std::find(host.log.begin(), host.log.end(), entry) != host.log.end();
+    }
+    // Position of the first entry that starts with the text; -1 when none.
+    int LogIndex(const std::string& prefix) const {
+        for (size_t i = 0; i < host.log.size(); ++i) {
+            if (host.log[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    static int CallIndex(const std::string& call) {
+        const std::vector<std::string>& calls = g_fake->Calls();
+        const auto found = std::find(calls.begin(), calls.end(), call);
+        return found == calls.end() ? -1 : static_cast<int>(found - calls.begin());
+    }
+
+    RecordingHost host;
+    std::string programFolder;
+
+private:
+    CTestVariables m_variables;
+};
+
+TEST_F(ApplicationStartTest, StartsInOrderAndTheExitRoutineRunsTwiceWithoutHarm) {
+    CApplicationStart start(host, CreateFakeGui, CreateInterimMainContainer);
+    ASSERT_TRUE(start.Run());
+
+    EXPECT_EQ((std::vector<std::string>{"RegisterExitRoutine", "ParseCommandLine", "ProgramFilePath",
+                                        "CheckPlatformVersion", "GetScreenSize"}),
+              host.log);
+    ASSERT_NE(nullptr, g_fake);
+    const int splash = CallIndex("CreateSplash");
+    const int startUp = CallIndex("StartUp");
+    const int mainWindow = CallIndex("CreateMainWindow");
+    const int menu = CallIndex("CreateMenu");
+    EXPECT_TRUE(splash >= 0 && splash < startUp && startUp < mainWindow && mainWindow < menu)
+        << splash << " " << startUp << " " << mainWindow << " " << menu;
+    // The product's colours came through the GUI system, the archives are
+    // open, and the new document waits in a transaction.
+    EXPECT_TRUE(GetEnvironment()->GetComponentSet().SelectArchive("GUI"));
+    EXPECT_TRUE(GetEnvironment()->InTransaction());
+    FakeControl* window = g_fake->LastControl("MainWindow");
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ("Kroostvergoeding 2008 aanvragen of wijzigen", window->Creation().text);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(window, g_fake->LastControl("Menu")->Creation().parent);
+
+    start.Exit();
+    EXPECT_EQ(1, g_fake->CallCount("ShutDown"));
+    EXPECT_FALSE(HasEnvironment());
+    EXPECT_EQ(nullptr, GetMainContainer());
+    ShutDownApplication();
+    EXPECT_EQ(1, g_fake->CallCount("ShutDown"));
+    EXPECT_EQ(-1, host.endCode);
+}
+
+TEST_F(ApplicationStartTest, TheFirstFailureStopsWithItsMessageAndExitCodeOne) {
+    const struct {
+        const char* name;
+        void (*arrange)(RecordingHost&, const std::string& folder);
+        const char* message;
+        const char* lastHostStep;  // no later host step runs
+        const char* notCalled;     // GUI system operation that never ran
+    } cases[] = {
+        {"missing program file", [](RecordingHost& h, const std::string&) { h.programFile += "-weg"; },
+         kCannotStartText, "ProgramFilePath", "CreateSplash"},
+        {"799 wide", [](RecordingHost& h, const std::string&) { h.width = 799; }, kResolutionText, "GetScreenSize",
+         "CreateSplash"},
+        {"599 high", [](RecordingHost& h, const std::string&) { h.height = 599; }, kResolutionText, "GetScreenSize",
+         "CreateSplash"},
+        {"old toolkit", [](RecordingHost& h, const std::string&) { h.versionOk = false; }, kGtkVersionText,
+         "CheckPlatformVersion", "CreateSplash"},
+        {"second instance", [](RecordingHost&, const std::string&) { g_fake->SetSecondInstance(true); },
+         "U kunt geen tweede instantie van dit programma starten.", "GetScreenSize", "CreateMainWindow"},
+        {"no help book", [](RecordingHost&, const std::string&) { g_fake->SetHelpAvailable(false); },
+         "Het programma kan het helpsysteem niet initialiseren.", "GetScreenSize", "CreateMainWindow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        CreateFakeGui();
+        c.arrange(host, programFolder);
+        // The GUI system is made once by the start; this one stands in.
+        CApplicationStart start(
+            host, [] {}, CreateInterimMainContainer);
+        EXPECT_FALSE(start.Run());
+
+        EXPECT_EQ(1, host.endCode);
+        EXPECT_FALSE(host.guiAtEnd) << "the exit routine runs before the toolkit's clean-up";
+        EXPECT_FALSE(host.environmentAtEnd);
+        EXPECT_EQ(c.lastHostStep, host.log[host.log.size() - 2]);
+        EXPECT_FALSE(g_fake->WasCalled(c.notCalled));
+        ASSERT_EQ(1u, g_fake->ShownMessages().size());
+        EXPECT_EQ(c.message, g_fake->ShownMessages()[0].text);
+        EXPECT_EQ("Fout!", g_fake->ShownMessages()[0].title);
+        EXPECT_EQ(1, g_fake->CallCount("ShutDown"));
+    }
+}
+
+TEST_F(ApplicationStartTest, QueuedMessagesShowNewestFirstWithTheirOwnTitles) {
+    QueueMessage(MessageKindWarning, "eerste", nullptr, MessageButtonsOk, "Titel een");
+    QueueMessage(MessageKindInfo, "tweede", nullptr, MessageButtonsOk, "Titel twee");
+    host.programFile.clear();
+    CApplicationStart start(host, CreateFakeGui, CreateInterimMainContainer);
+    EXPECT_FALSE(start.Run());
+
+    ASSERT_EQ(3u, g_fake->ShownMessages().size());
+    EXPECT_EQ(kCannotStartText, g_fake->ShownMessages()[0].text);
+    EXPECT_EQ("tweede", g_fake->ShownMessages()[1].text);
+    EXPECT_EQ("Titel twee", g_fake->ShownMessages()[1].title);
+    EXPECT_EQ("eerste", g_fake->ShownMessages()[2].text);
+    EXPECT_EQ("Titel een", g_fake->ShownMessages()[2].title);
+    EXPECT_EQ(-1, LogIndex("ShowFixedError"));
+}
+
+TEST_F(ApplicationStartTest, AFailureWithNothingQueuedClosesTheSplashBeforeTheFixedText) {
+    fs::remove(programFolder + "qv2008.scr");
+    CApplicationStart start(host, CreateFakeGui, CreateInterimMainContainer);
+    EXPECT_FALSE(start.Run());
+
+    ASSERT_TRUE(g_fake->WasCalled("CreateSplash"));
+    const int close = LogIndex("CloseSplash");
+    const int fixed = LogIndex("ShowFixedError:Fout!:Kan programma niet starten.");
+    EXPECT_TRUE(close >= 0 && close < fixed) << close << " " << fixed;
+    EXPECT_TRUE(host.splashGoneAtFixedText);
+    EXPECT_TRUE(g_fake->ShownMessages().empty());
+    EXPECT_EQ(1, host.endCode);
+}
+
+TEST_F(ApplicationStartTest, WithShiftHeldAMissingHelpBookIsShownOnceTheMainWindowIsUp) {
+    CApplicationStart start(
+        host, [] {}, CreateInterimMainContainer);
+    CreateFakeGui();
+    g_fake->SetHelpAvailable(false);
+    g_fake->HoldKeys(ModifierShift);
+    ASSERT_TRUE(start.Run());
+
+    ASSERT_EQ(1u, g_fake->ShownMessages().size());
+    EXPECT_EQ("Het programma kan het helpsysteem niet initialiseren.", g_fake->ShownMessages()[0].text);
+    EXPECT_LT(CallIndex("CreateMainWindow"), CallIndex("CreateMessageBox"));
+    EXPECT_EQ(0, PendingMessageCount());
+    EXPECT_EQ(-1, host.endCode);
+}
+
+TEST_F(ApplicationStartTest, ASecondApplicationObjectIsRefused) {
+    CApplicationStart first(host, CreateFakeGui, CreateInterimMainContainer);
+    ASSERT_TRUE(first.GuardSingleApplication());
+    RecordingHost otherHost;
+    CApplicationStart second(otherHost, CreateFakeGui, CreateInterimMainContainer);
+    EXPECT_FALSE(second.Run());
+    EXPECT_EQ(1, otherHost.endCode);
+    EXPECT_EQ(-1, LogIndex("ParseCommandLine"));
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include "gui_test_support.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+// The X headers define plain macro names (None, Bool, Status): after every
+// other header.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool g_toolkitStarted = false;
+
+// Starts the toolkit before the tests and ends it after them.
+class ToolkitEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        // Without an application object of the GUI kind the toolkit would
+        // start a console application and never open the display.
+        wxApp::SetInstance(new wxApp);
+        g_toolkitStarted = wxEntryStart(argc, argv);
+        if (g_toolkitStarted) wxTheApp->CallOnInit();
+    }
+    void TearDown() override {
+        if (g_toolkitStarted) wxEntryCleanup();
+        g_toolkitStarted = false;
+    }
+};
+
+// A failing test leaves a picture of the screen behind.
+class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        if (!info.result()->Failed()) return;
+        const std::string path = SaveScreenshot(std::string(info.test_suite_name()) + "." + info.name());
+        std::printf("Screenshot of the failure: %s\n", path.empty() ? "(none could be taken)" : path.c_str());
+    }
+};
+
+const bool g_registered = [] {
+    ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
+    return true;
+}();
+
+std::string WindowTitle(Display* display, Window window) {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+std::string OutputFolder() {
+    const char* tmp = std::getenv("QV_TEST_TMP");
+    const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/screenshots";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return folder;
+}
+
+int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            const posix_spawn_file_actions_t* actions) {
+    std::vector<char*> argv, envp;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) return -1;
+    return pid;
+}
+
+}  // namespace
+
+bool ToolkitStarted() {
+    return g_registered && g_toolkitStarted;
+}
+
+std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* displayName) {
+    std::vector<unsigned long> found;
+    Display* display = XOpenDisplay(displayName);
+    if (!display) return found;
+    XSetErrorHandler(IgnoreXErrors);
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+                WindowTitle(display, children[i]) == title)
+                found.push_back(children[i]);
+        }
+        if (children) XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        const std::vector<unsigned long> windows = FindWindowsByTitle(title, display);
+        if (!windows.empty()) return windows.front();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return 0;
+}
+
+bool RequestClose(unsigned long window, const char* displayName) {
+    Display* display = XOpenDisplay(displayName);
+    if (!display) return false;
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent;
+}
+
+std::string SaveScreenshot(const std::string& name, const char* display) {
+    std::string file;
+    for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) || c == '.' ? c : '_';
+    const std::string path = OutputFolder() + "/" + file + ".png";
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    if (display) environment.push_back(std::string("DISPLAY=") + display);
+    const pid_t pid = Spawn({"/usr/bin/import", "-window", "root", path}, environment, nullptr);
+    if (pid < 0) return std::string();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? path : std::string();
+}
+
+ProgramRun::ProgramRun(const std::string& home, const char* display) {
+    fs::create_directories(home + "/.config");
+    fs::create_directories(home + "/Documenten");
+    std::vector<std::string> environment;
+    auto replaced = [](const std::string& text) {
+        for (const char* prefix : {"HOME=", "XDG_", "DISPLAY="}) {
+            if (text.rfind(prefix, 0) == 0) return true;
+        }
+        return false;
+    };
+    for (char** variable = environ; *variable; ++variable) {
+        if (!replaced(*variable)) environment.push_back(*variable);
+    }
+    environment.push_back("HOME=" + home);
+    environment.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+    environment.push_back("XDG_DATA_HOME=" + home + "/.local/share");
+    environment.push_back("XDG_CACHE_HOME=" + home + "/.cache");
+    environment.push_back("XDG_RUNTIME_DIR=" + home);
+    environment.push_back("XDG_DOCUMENTS_DIR=" + home + "/Documenten");
+    environment.push_back("QV_SCREEN_READER=0");
+    environment.push_back("QV_HIGH_CONTRAST=0");
+    const char* inherited = std::getenv("DISPLAY");
+    environment.push_back(std::string("DISPLAY=") + (display ? display : inherited ? inherited : ""));
+    m_pid = Spawn({QV_PROGRAM}, environment, nullptr);
+}
+
+ProgramRun::~ProgramRun() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+int ProgramRun::WaitForExit(int timeoutMs) {
+    if (m_pid <= 0) return -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+}
+
+OwnXServer::OwnXServer(const std::string& screen) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    m_pid =
+        Spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"}, environment, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (m_pid > 0) {
+        // The server writes its display number once it accepts clients.
+        char number[32] = {0};
+        size_t length = 0;
+        while (length < sizeof number - 1) {
+            const ssize_t got = read(pipeEnds[0], number + length, sizeof number - 1 - length);
+            if (got <= 0) break;
+            length += static_cast<size_t>(got);
+            if (std::memchr(number, '\n', length)) break;
+        }
+        const int display = std::atoi(number);
+        if (length > 0) m_display = ":" + std::to_string(display);
+    }
+    close(pipeEnds[0]);
+}
+
+OwnXServer::~OwnXServer() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+}

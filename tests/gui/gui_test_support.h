@@ -1,0 +1,51 @@
+// Support of the window tests: one toolkit session per test process, a
+// screenshot of the screen for every failing test, the X server's windows
+// found by title and closed as a window manager closes them, and the
+// program started with scratch home and XDG folders.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// True once the toolkit runs on the display.
+bool ToolkitStarted();
+
+// Top-level windows of the display (null: $DISPLAY) whose title is the text.
+std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* display = nullptr);
+// Waits up to the time for a window with that title; 0 when none came.
+unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display = nullptr);
+// Asks the window to close (WM_DELETE_WINDOW), as the close box does.
+bool RequestClose(unsigned long window, const char* display = nullptr);
+// Saves the display's screen as a PNG picture into the test output folder;
+// answers its path (empty when it could not be taken).
+std::string SaveScreenshot(const std::string& name, const char* display = nullptr);
+
+// The program started in the build's output folder with its own home,
+// configuration and documents folders; DISPLAY as given (null: inherited).
+class ProgramRun {
+public:
+    ProgramRun(const std::string& home, const char* display = nullptr);
+    ~ProgramRun();
+    pid_t Pid() const { return m_pid; }
+    // Waits for the end; the exit code, -1 when it did not end in time
+    // (then the program is killed).
+    int WaitForExit(int timeoutMs);
+
+private:
+    pid_t m_pid = -1;
+};
+
+// An X server of its own with one screen of the given geometry
+// ("799x600x24"); its display name, empty when it did not start.
+class OwnXServer {
+public:
+    explicit OwnXServer(const std::string& screen);
+    ~OwnXServer();
+    const std::string& Display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};

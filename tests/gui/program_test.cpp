@@ -1,0 +1,69 @@
+// The real program under the X server: it starts, shows its main window and
+// ends with 0 when that window is closed; a screen under 800x600 and a
+// second start by the same user end with an error box and exit code 1.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui_test_support.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const char kMainTitle[] = "Kroostvergoeding 2008 aanvragen of wijzigen";
+const char kErrorTitle[] = "Fout!";
+constexpr int kStartMs = 20000;
+constexpr int kEndMs = 15000;
+
+TEST(ProgramRunTest, StartsAndEndsWithZeroWhenTheMainWindowCloses) {
+    const std::string home = MakeTestScratchFolder("program-home");
+    ProgramRun program(home);
+    const unsigned long window = WaitForWindow(kMainTitle, kStartMs);
+    ASSERT_NE(0u, window) << "the main window did not appear";
+    EXPECT_TRUE(FindWindowsByTitle(kErrorTitle).empty());
+    ASSERT_TRUE(RequestClose(window));
+    EXPECT_EQ(0, program.WaitForExit(kEndMs));
+}
+
+TEST(ProgramRunTest, ASecondStartBySameUserStopsWithAnErrorBox) {
+    const std::string home = MakeTestScratchFolder("program-home");
+    ProgramRun first(home);
+    const unsigned long window = WaitForWindow(kMainTitle, kStartMs);
+    ASSERT_NE(0u, window);
+
+    ProgramRun second(home);
+    const unsigned long box = WaitForWindow(kErrorTitle, kStartMs);
+    ASSERT_NE(0u, box) << "the second start showed no error box";
+    // Closing an OK-only box answers OK; the start then ends.
+    ASSERT_TRUE(RequestClose(box));
+    EXPECT_EQ(1, second.WaitForExit(kEndMs));
+
+    // The first one runs on and still closes normally.
+    ASSERT_TRUE(RequestClose(window));
+    EXPECT_EQ(0, first.WaitForExit(kEndMs));
+}
+
+TEST(ProgramRunTest, AScreenNarrowerThan800StopsWithTheResolutionBox) {
+    for (const char* screen : {"799x600x24", "800x600x24"}) {
+        SCOPED_TRACE(screen);
+        OwnXServer server(screen);
+        ASSERT_FALSE(server.Display().empty()) << "no X server of its own";
+        const char* display = server.Display().c_str();
+        ProgramRun program(MakeTestScratchFolder("program-home"), display);
+        if (std::string(screen) == "800x600x24") {
+            // The smallest screen that passes.
+            const unsigned long window = WaitForWindow(kMainTitle, kStartMs, display);
+            ASSERT_NE(0u, window) << SaveScreenshot("ProgramRunTest.800x600", display);
+            ASSERT_TRUE(RequestClose(window, display));
+            EXPECT_EQ(0, program.WaitForExit(kEndMs));
+            continue;
+        }
+        const unsigned long box = WaitForWindow(kErrorTitle, kStartMs, display);
+        ASSERT_NE(0u, box) << SaveScreenshot("ProgramRunTest.799x600", display);
+        EXPECT_TRUE(FindWindowsByTitle(kMainTitle, display).empty());
+        ASSERT_TRUE(RequestClose(box, display));
+        EXPECT_EQ(1, program.WaitForExit(kEndMs));
+    }
+}
+
+}  // namespace
