@@ -9,7 +9,7 @@ packages=(
   libwxgtk3.2-dev
   libgsoap-dev gsoap
   zlib1g-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libx11-dev imagemagick
   locales
 )
 

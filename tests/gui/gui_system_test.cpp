@@ -1,0 +1,205 @@
+// The GUI system on the toolkit with the real product environment on copies
+// of the built component files: the splash closed by a key, a scale change
+// that re-creates fonts and pictures, and the euro sign of every font
+// encoding.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include "app/interim_main_container.h"
+#include "core/env/environment.h"
+#include "core/text/message_queue.h"
+#include "form/form_environment.h"
+#include "gui/display_settings.h"
+#include "gui/focus_record.h"
+#include "gui/wx/bitmap_store.h"
+#include "gui/wx/control_events.h"
+#include "gui/wx/control_main.h"
+#include "gui/wx/control_splash.h"
+#include "gui/wx/font_set.h"
+#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/wx_text.h"
+#include "gui_test_support.h"
+#include "support/scratch_folder.h"
+#include "support/test_variables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Pump(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+class GuiSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ToolkitStarted());
+        const std::string scratch = MakeTestScratchFolder("gui-system");
+        m_variables.SetHome(scratch + "home");
+        m_variables.Set("QV_SCREEN_READER", "0");
+        m_variables.Set("QV_HIGH_CONTRAST", "0");
+        const std::string program = scratch + "program/";
+        fs::create_directories(program);
+        for (const char* name : {"qv2008.mld", "qv2008.scr", "qv2008.pfr", "qv2008.top", "qv2008.efr", "qv2008.gui",
+                                 "qv2008.htb", "qv2008.bdr", "qv2008d", "qv2008d.cfg", "qv2008d.cer"})
+            fs::copy_file(fs::path(QV_BUILD_OUT_DIR) / name, program + name);
+        ResetEnvironmentForTesting();
+        ResetMessageQueue();
+        ResetDisplaySettingsForTesting();
+        SetEnvironmentFactory(CreateFormEnvironment);
+        CreateGuiSystem();
+        gui = WxGuiSystem::Get();
+        ASSERT_TRUE(StartEnvironment(program));
+    }
+
+    void TearDown() override {
+        if (container) container->Shutdown();
+        container.reset();
+        if (GetGuiSystem()) GetGuiSystem()->ShutDown();
+        Pump(50);
+        ResetEnvironmentForTesting();
+        ResetDisplaySettingsForTesting();
+    }
+
+    // Archives, start-up and the main window with its menu panel.
+    void StartMainWindow() {
+        ASSERT_TRUE(GetEnvironment()->OpenComponentArchives());
+        ASSERT_TRUE(gui->StartUp()) << gui->GetLastError();
+        container = CreateInterimMainContainer();
+        ASSERT_TRUE(container->CreateControls());
+        Pump(100);
+    }
+
+    WxGuiSystem* gui = nullptr;
+    std::unique_ptr<CStartMainContainer> container;
+
+private:
+    CTestVariables m_variables;
+};
+
+TEST_F(GuiSystemTest, AKeyOnAControlOnlyClosesTheSplash) {
+    // The splash comes before the archives are open: it reads the
+    // resources itself.
+    ASSERT_NE(nullptr, gui->CreateSplash());
+    ASSERT_NE(nullptr, gui->GetSplash());
+    EXPECT_TRUE(gui->GetSplash()->IsOnScreen());
+    StartMainWindow();
+    WxControlMain* main = gui->GetMainWindowControl();
+    ASSERT_NE(nullptr, main);
+
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = 'A';
+    key.SetEventObject(main);
+    main->GetEventHandler()->ProcessEvent(key);
+    EXPECT_EQ(nullptr, gui->GetSplash());
+    EXPECT_FALSE(key.GetSkipped()) << "the key only closes the splash";
+
+    // The next key is the control's again: without a current control it
+    // is swallowed, but the splash is gone for good.
+    wxKeyEvent next(wxEVT_KEY_DOWN);
+    next.m_keyCode = 'B';
+    next.SetEventObject(main);
+    main->GetEventHandler()->ProcessEvent(next);
+    EXPECT_EQ(nullptr, gui->GetSplash());
+}
+
+TEST_F(GuiSystemTest, AScaleChangeRecreatesFontsAndPictures) {
+    StartMainWindow();
+    WxControlMain* main = gui->GetMainWindowControl();
+    ASSERT_NE(nullptr, main);
+    int lookChanges = 0;
+    main->Bind(ControlEvent::LookChanged, [&lookChanges](wxCommandEvent& event) {
+        ++lookChanges;
+        event.Skip();
+    });
+
+    CFontSet& fonts = gui->GetFonts();
+    CBitmapStore& pictures = gui->GetBitmaps();
+    const int fontGeneration = fonts.GetGeneration();
+    EXPECT_EQ(8, fonts.Get(FontKind::Normal).GetPointSize());
+    const wxBitmap before = pictures.GetPicture(NamedPicture::Quit);
+    ASSERT_FALSE(pictures.IsEmptyPicture(before));
+    const int loads = pictures.GetLoadCount();
+    pictures.GetPicture(NamedPicture::Quit);
+    EXPECT_EQ(loads, pictures.GetLoadCount()) << "a loaded picture is kept";
+
+    // Screen-filling: the 1024x768 screen gives 128 percent.
+    EXPECT_TRUE(gui->SetScalingOn(true));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (GetDisplaySettings().GetScale() == 100 && std::chrono::steady_clock::now() < end) Pump(50);
+    const int scale = GetDisplaySettings().GetScale();
+    ASSERT_GT(scale, 100) << SaveScreenshot("GuiSystemTest.ScaleNotChanged");
+
+    EXPECT_GT(fonts.GetGeneration(), fontGeneration);
+    EXPECT_EQ(8 * scale / 100, fonts.Get(FontKind::Normal).GetPointSize());
+    EXPECT_EQ(15 * scale / 100, fonts.Get(FontKind::Large).GetPointSize());
+    EXPECT_GT(lookChanges, 0);
+    const wxBitmap after = pictures.GetPicture(NamedPicture::Quit);
+    EXPECT_GT(pictures.GetLoadCount(), loads) << "the pictures were dropped and loaded again";
+    EXPECT_EQ(before.GetWidth() * scale / 100, after.GetWidth());
+}
+
+TEST_F(GuiSystemTest, AMissingPictureIsReadOnceAndGivesTheEmptyPicture) {
+    ASSERT_TRUE(GetEnvironment()->OpenComponentArchives());
+    CBitmapStore& pictures = gui->GetBitmaps();
+    const int loads = pictures.GetLoadCount();
+    const CColour none = CColour::Invalid();
+    EXPECT_TRUE(pictures.IsEmptyPicture(pictures.LoadBitmapFile("bestaatniet.bmp", true, none, none, none)));
+    EXPECT_TRUE(pictures.IsEmptyPicture(pictures.LoadBitmapFile("bestaatniet.bmp", true, none, none, none)));
+    EXPECT_EQ(loads + 1, pictures.GetLoadCount());
+    // A currency without a picture of its own gets its letters; a code
+    // that is not three letters long gets the empty picture.
+    const wxBitmap glyphs =
+        pictures.LoadCurrencyBitmap("XYZ", false, CColour::Rgb(255, 0, 0), CColour::Rgb(0, 0, 102), none, 7, 11);
+    EXPECT_EQ(7, glyphs.GetWidth());
+    EXPECT_EQ(11, glyphs.GetHeight());
+    EXPECT_TRUE(glyphs.GetMask() != nullptr);
+    EXPECT_TRUE(pictures.IsEmptyPicture(pictures.LoadCurrencyBitmap("XY", false, none, none, none)));
+}
+
+TEST(EuroSignTest, EveryEncodingShowsItsEuroAsTheEuroCharacter) {
+    const struct {
+        wxFontEncoding available;
+        int euroCode;
+    } cases[] = {
+        {wxFONTENCODING_CP1252, 0x80},
+        {wxFONTENCODING_CP1250, 0x80},
+        {wxFONTENCODING_ISO8859_15, 0xA4},
+        {wxFONTENCODING_ISO8859_1, 0},
+    };
+    for (const auto& c : cases) {
+        CFontChoice choice;
+        ASSERT_TRUE(ChooseFontEncoding(
+            [&c](wxFontEncoding encoding, const wxString& face) {
+            return encoding == c.available && face == "sans serif";
+            },
+            choice));
+        EXPECT_EQ(c.available, choice.encoding);
+        EXPECT_EQ("sans serif", choice.face);
+        EXPECT_EQ(c.euroCode, choice.euroCode);
+    }
+    CFontChoice none;
+    EXPECT_FALSE(ChooseFontEncoding([](wxFontEncoding, const wxString&) { return false; }, none));
+
+    // The model's euro byte is U+20AC on screen, and back.
+    EXPECT_EQ(wxString(wxUniChar(0x20AC)), ToWxString(std::string("\x80")));
+    EXPECT_EQ("\x80", FromWxString(wxString(wxUniChar(0x20AC))));
+    EXPECT_EQ("ge\xEFnstalleerd \x80 5,00", FromWxString(ToWxString(std::string("ge\xEFnstalleerd \x80 5,00"))));
+    EXPECT_EQ("?", FromWxString(wxString(wxUniChar(0x4E2D))));
+    EXPECT_EQ(wxString(wxUniChar(0xFFFD)), ToWxString(std::string("\x81")));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The message dialog's keys: Enter presses the default button, Escape and
+// the close box answer only where an answer is offered, and Help asks for
+// help without closing.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/button.h>
+
+#include "gui/message_box_style.h"
+#include "gui/wx/message_dialog.h"
+#include "gui/wx/wx_message_box.h"
+#include "gui_test_support.h"
+
+namespace {
+
+void SendKey(wxDialog& dialog, int key) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(event);
+}
+
+void SendClose(wxDialog& dialog) {
+    wxCloseEvent event(wxEVT_CLOSE_WINDOW, dialog.GetId());
+    event.SetCanVeto(true);
+    event.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(event);
+}
+
+// Runs the dialog modally; `act` runs inside the modal loop. A dialog that
+// is still open afterwards is ended with -1.
+int RunWith(WxMessageDialog& dialog, std::function<void(WxMessageDialog&)> act) {
+    wxTheApp->CallAfter([&dialog, act] {
+        act(dialog);
+        if (dialog.IsModal()) dialog.EndModal(-1);
+    });
+    return dialog.ShowModal();
+}
+
+long StyleOf(MessageKind kind, MessageButtons buttons, bool help = false) {
+    return WxMessageBox::DialogStyle(MessageBoxStyleFor(kind, buttons, help));
+}
+
+TEST(MessageDialogTest, EnterPressesTheDefaultButton) {
+    ASSERT_TRUE(ToolkitStarted());
+    const struct {
+        MessageKind kind;
+        MessageButtons buttons;
+        int answer;
+    } cases[] = {
+        {MessageKindError, MessageButtonsDefault, wxID_OK},     {MessageKindWarning, MessageButtonsDefault, wxID_NO},
+        {MessageKindInfo, MessageButtonsYesNo, wxID_YES},       {MessageKindInfo, MessageButtonsOkCancel, wxID_CANCEL},
+        {MessageKindInfo, MessageButtonsYesNoCancel, wxID_YES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " buttons " << c.buttons);
+        WxMessageDialog dialog(nullptr, "Tekst", "Titel", StyleOf(c.kind, c.buttons));
+        EXPECT_EQ(c.answer, RunWith(dialog, [](WxMessageDialog& d) { SendKey(d, WXK_RETURN); }));
+    }
+}
+
+TEST(MessageDialogTest, EscapeAndCloseAnswerOnlyWhereAnAnswerIsOffered) {
+    ASSERT_TRUE(ToolkitStarted());
+    const struct {
+        MessageButtons buttons;
+        int answer;  // -1: the dialog stays open
+    } cases[] = {
+        {MessageButtonsOk, wxID_OK},
+        {MessageButtonsOkCancel, wxID_CANCEL},
+        {MessageButtonsYesNoCancel, wxID_CANCEL},
+        {MessageButtonsYesNo, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "buttons " << c.buttons);
+        WxMessageDialog escape(nullptr, "Tekst", "Titel", StyleOf(MessageKindInfo, c.buttons));
+        EXPECT_EQ(c.answer, RunWith(escape, [](WxMessageDialog& d) { SendKey(d, WXK_ESCAPE); }));
+        WxMessageDialog close(nullptr, "Tekst", "Titel", StyleOf(MessageKindInfo, c.buttons));
+        EXPECT_EQ(c.answer, RunWith(close, [](WxMessageDialog& d) { SendClose(d); }));
+    }
+}
+
+TEST(MessageDialogTest, HelpAsksForHelpAndTheDialogStaysOpen) {
+    ASSERT_TRUE(ToolkitStarted());
+    WxMessageDialog dialog(nullptr, "Tekst", "Titel", StyleOf(MessageKindWarning, MessageButtonsYesNo, true));
+    ASSERT_TRUE(dialog.HasHelpButton());
+    int helps = 0;
+    dialog.SetHelpHandler([&helps] { ++helps; });
+    bool openAfterHelp = false;
+    const int answer = RunWith(dialog, [&](WxMessageDialog& d) {
+        wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+        click.SetEventObject(d.FindWindow(wxID_HELP));
+        d.GetEventHandler()->ProcessEvent(click);
+        SendKey(d, WXK_F1);
+        openAfterHelp = d.IsModal();
+        // Then the user answers Yes.
+        wxCommandEvent yes(wxEVT_BUTTON, wxID_YES);
+        yes.SetEventObject(d.FindWindow(wxID_YES));
+        d.GetEventHandler()->ProcessEvent(yes);
+    });
+    EXPECT_EQ(2, helps);
+    EXPECT_TRUE(openAfterHelp);
+    EXPECT_EQ(wxID_YES, answer);
+}
+
+}  // namespace
