@@ -210,10 +210,14 @@ protected:
     void DetachChild(CScreenElement* child);
     // Deletes the children and their list only.
     void DeleteChildList();
+    // Everything a page must let go of while its registry still exists:
+    // children, message list, event list, toggle and bindings.
+    void DeleteOwnedParts();
 
-private:
     // Registers the RECALC subscription anew.
     void BindRecalc();
+
+private:
     void ReleaseReference(CFieldReference*& reference);
 
     bool m_boundToRule = false;
@@ -236,4 +240,6 @@ private:
     // Owned, but it lives in the children of the panel that placed it.
     CInstructionToggleElement* m_toggle = nullptr;
     std::unique_ptr<std::string> m_labelText;
+    // Counts DeleteChildren runs, so an event dispatch notices a rebuild.
+    unsigned m_childGeneration = 0;
 };

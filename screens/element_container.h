@@ -35,6 +35,11 @@ public:
     virtual bool Close() = 0;
     virtual bool HasPrevious() { return false; }
     virtual bool HasNext() { return false; }
+    // Whether the main tool bar's button of that code (8, 512) is shown;
+    // false without a tool bar.
+    virtual bool IsToolbarButtonShown(int /*code*/) { return false; }
+    // The stop action of the main window; false where there is none.
+    virtual bool StopAction() { return false; }
 
     // The recalculation pass over the task list page's and/or the screen
     // page's registry.
@@ -77,5 +82,17 @@ CElementContainer* GetTopContainer();
 // The main container, or null; its own work registers it.
 CElementContainer* GetMainContainer();
 void SetMainContainer(CElementContainer* container);
-// An empty stack and no main container: the state of a fresh process.
+// The element whose events are being dispatched: the top container's, or
+// one slot of its own while no container is open.
+CScreenElement* GetRunningElement();
+void SetRunningElement(CScreenElement* element);
+
+// Opens a screen as a pop-up in the top container. The pop-up container
+// registers the opener; without one nothing opens and the answer is false.
+using ScreenDialogOpener = bool (*)(const std::string& name, const std::string& path);
+void SetScreenDialogOpener(ScreenDialogOpener opener);
+bool OpenScreenDialog(const std::string& name, const std::string& path);
+
+// An empty stack, no main container, no running element and no opener: the
+// state of a fresh process.
 void ResetContainerStackForTesting();

@@ -36,10 +36,13 @@ public:
     bool IsOnlyWhenEmpty() const { return m_onlyWhenEmpty; }
     // Nothing to refresh.
     void Refresh() override {}
+    // Whether the message applies now; one that applies is queued (the
+    // list keeps owning it).
+    bool Validate(bool* hasBinding, CScreenElement** labelElement) override;
     void ReleaseBindings() override;
 
-    // Showing the message box belongs to the message element's own work;
-    // until it is there nothing is shown.
+    // Showing the message box is the message element's own later work;
+    // until then a queued script message shows nothing.
     MessageResult Show() override { return MessageResultNone; }
 
 private:
@@ -52,8 +55,18 @@ private:
     std::string m_title;
 };
 
+// The message mode of validation: 0 only Error messages apply, 1 every
+// message, 2 Info and Warning messages only when their subject changed.
+// Answers the previous mode.
+int SetMessageMode(int mode);
+int GetMessageMode();
+
 // The messages about one element.
 class CMessageList : public CScreenElement {
 public:
     CMessageList() = default;
+
+    // Asks each message whether it applies (which queues it); true when
+    // any applied. After an Error applied the later ones are not asked.
+    bool Validate(bool* hasBinding, CScreenElement** labelElement) override;
 };

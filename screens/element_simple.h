@@ -27,6 +27,8 @@ public:
     // becomes the hotspot's text and the "~" go.
     void AddChild(CScreenElement* child, bool append) override;
     bool ValidateText(const std::string* /*text*/) override { return true; }
+    // A visible label with more than blanks labels the row asking for one.
+    bool Validate(bool* hasBinding, CScreenElement** labelElement) override;
 
 private:
     int32_t m_style;

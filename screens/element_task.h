@@ -38,6 +38,9 @@ public:
     // The predecessor given at construction.
     virtual CTaskEntry* GetOwner() const { return m_owner; }
     bool IsDone() const { return m_done; }
+    // Clears the tick and writes false to the done mark; a sub-task clears
+    // the marks of the headings above it too.
+    void MarkNotDone();
     bool IsHeading() const { return m_heading; }
 
     void ReleaseBindings() override;

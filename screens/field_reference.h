@@ -6,6 +6,7 @@
 // text holds placeholders subscribe to the RECALC node of the value tree.
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -83,8 +84,12 @@ public:
     bool IsRecalcNode() const { return m_recalc; }
     // The RECALC node and unresolved names both carry node and member -1.
     bool IsResolved() const { return m_node >= 0; }
-    // The tree key: (member << 16) | (node & 0xFFFF).
-    uint32_t GetKey() const;
+    // The tree key: the full (member, node) pair, member first; -1 counts
+    // as the largest number, so RECALC and unresolved names sort last.
+    uint64_t GetKey() const { return MakeKey(m_node, m_member); }
+    static uint64_t MakeKey(int node, int member);
+    // Refreshed on every pass like a rule; no registration sets it.
+    bool IsFlagged() const { return m_flag; }
     const std::list<CScreenElement*>& GetSubscribers() const { return m_subscribers; }
     int GetSubscriberCount() const { return static_cast<int>(m_subscribers.size()); }
     void Subscribe(CScreenElement* element) { m_subscribers.push_back(element); }
@@ -95,10 +100,9 @@ public:
     CFieldReference* parent = nullptr;
 
 protected:
-    // For the negated twin: no registry, no tree.
-    CFieldReference();
-    // The value as the kind's truth test reads it.
+    // The member's value (the empty value of an inactive node).
     CValue ReadValue();
+    // The write of SetText and SetNumber.
     bool WriteValue(const CValue& value, CScreenElement* element);
 
 private:
@@ -110,7 +114,6 @@ private:
     int m_member = -1;
     int m_memberKind = MemberKindNothing;
     bool m_recalc = false;
-    // Refreshed on every pass like a rule; no registration sets it.
     bool m_flag = false;
     std::unique_ptr<CNegatedReference> m_negated;
     std::list<CScreenElement*> m_subscribers;
@@ -119,7 +122,7 @@ private:
 // The inverted twin of a reference, for names written with "!".
 class CNegatedReference : public CFieldReference {
 public:
-    explicit CNegatedReference(CFieldReference* target) : m_target(target) {}
+    explicit CNegatedReference(CFieldReference* target);
 
     void Unsubscribe(CScreenElement* element) override;
     const std::string& GetText(char* typeLetter = nullptr) override;
@@ -156,16 +159,19 @@ public:
     // Marks every element bound to a rule (and every RECALC subscriber)
     // stale; values are read again when the page validates.
     void RecalcTree();
-    // Every reference of a tree, in tree order (for tests and dumps).
+    // The number of references in a tree.
     int CountReferences(int kind) const;
 
     // Links a new leaf into the tree of its kind.
     void Insert(CFieldReference* reference);
     // Unlinks a reference, keeping its children in the tree.
     void Remove(CFieldReference* reference);
+    // The RECALC node of the value tree, made when missing.
+    CFieldReference* GetOrMakeRecalcNode();
 
 private:
     CFieldReference* m_roots[kReferenceKindCount] = {nullptr, nullptr, nullptr};
+    CFieldReference* m_recalcNode = nullptr;
     int m_currentRecord = -1;
 };
 

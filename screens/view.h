@@ -95,6 +95,8 @@ public:
     void SetFocusLock(bool lock) { m_focusLock = lock; }
     int32_t GetInteractive() const { return m_interactive; }
     void SetInteractive(int32_t word) { m_interactive = word; }
+    // Gives the control the focus again, without events.
+    void RestoreFocus();
     // The kept caption, without asking the control.
     const std::string* GetKeptCaption() const { return m_caption.get(); }
 
@@ -144,11 +146,17 @@ private:
     std::unique_ptr<std::string> m_template;
 };
 
+// Whether the view still exists.
+bool IsLiveView(const CElementView* view);
+
 // ---- The current view.
 CElementView* GetCurrentView();
 void SetCurrentView(CElementView* view);
-// No current view: the state of a fresh process.
+// No current view and no help topic override: the state of a fresh process.
 void ResetCurrentViewForTesting();
+// A help topic that Help shows instead of the focused element's (0 none).
+void SetHelpTopicOverride(int topic);
+int GetHelpTopicOverride();
 
 // The longest caption a captioned view keeps.
 constexpr size_t kMaxCaptionLength = 1023;

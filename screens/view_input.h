@@ -44,13 +44,21 @@ public:
     void SetLines(int n) { m_lines = n; }
     int GetLines() const { return m_lines; }
     bool IsNumeric() const;
+    int GetIntegerDigits() override { return m_integerDigits; }
     // The field's value shown in the control (never expanded).
     void RefreshCaption() override;
+    // The sizes of the numeric kinds from the maximum length, decimals,
+    // sign and width.
+    void ComputeLayout();
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override;
 
 private:
+    // The kind's fixed sizes and derived defaults.
+    void ApplyDefaults();
+
+    int m_integerDigits = 0;
     InputKind m_kind;
     int m_minLength = 0;
     int m_width = 0;

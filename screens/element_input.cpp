@@ -1,0 +1,176 @@
+#include "screens/element_input.h"
+
+#include <algorithm>
+
+#include "core/env/environment.h"
+#include "core/text/message_queue.h"
+#include "gui/gui_system.h"
+#include "screens/field_reference.h"
+#include "screens/view_input.h"
+
+namespace {
+
+// Message numbers of the kinds' checks.
+constexpr int kSofiMessage = 1000;
+constexpr int kNumberMessage = 1013;
+
+// The longest text a commit looks at.
+constexpr size_t kStoreBuffer = 256;
+
+const char kFilteredNotice[] =
+    "De waarde is aangepast, omdat deze een of meer karakters bevatte die niet ondersteund worden.\n"
+    "U kunt bijvoorbeeld geen karakters met accenten (diakritische karakters) gebruiken.\n"
+    "U kunt deze bijvoorbeeld vervangen door dezelfde karakters zonder accent.";
+const char kCutNotice[] = "De waarde is aangepast, omdat deze meer karakters bevatte dan is toegestaan.";
+
+void QueueNumbered(int number, CScreenElement* subject) {
+    const char* text = HasEnvironment() ? GetEnvironment()->MessageText(number) : nullptr;
+    QueueMessage(MessageKindError, text ? text : std::to_string(number), subject);
+}
+
+}  // namespace
+
+CInputElement::CInputElement() : CInputElement(std::make_unique<CInputView>(this, InputKindText)) {}
+
+CInputElement::CInputElement(std::unique_ptr<CInputView> view) {
+    SetView(std::move(view));
+}
+
+CInputElement::~CInputElement() = default;
+
+CInputView* CInputElement::GetInputView() const {
+    return static_cast<CInputView*>(GetOwnView());
+}
+
+void CInputElement::SetDecimals(int decimals) {
+    GetInputView()->SetDecimals(decimals);
+}
+
+void CInputElement::SetMaxLength(int maxLength) {
+    GetInputView()->SetMaxLength(maxLength);
+}
+
+void CInputElement::SetCharClass(int charClass) {
+    GetInputView()->SetCharClass(charClass);
+}
+
+void CInputElement::SetWidth(int width) {
+    GetInputView()->SetWidth(width);
+}
+
+bool CInputElement::CheckMaxLength(const std::string& text, std::string* buffer) {
+    const int maxLength = GetInputView()->GetMaxLength();
+    if (text.empty() || maxLength <= 0 || text.size() <= static_cast<size_t>(maxLength)) return true;
+    if (buffer) *buffer = text.substr(0, std::min(static_cast<size_t>(maxLength), kStoreBuffer - 1));
+    return false;
+}
+
+bool CInputElement::ValidateText(const std::string* text) {
+    std::string own;
+    const std::string* checked = text;
+    if (!checked) {
+        own = GetInputView()->GetCaption();
+        checked = &own;
+    }
+    if (!CheckMaxLength(*checked, nullptr)) return false;
+    if (CFieldReference* reference = GetValueReference())
+        if (!reference->ValidateText(checked, this)) return false;
+    if (GetParent() && !GetParent()->ValidateText(text)) return false;
+
+    // The kinds' own checks.
+    const bool queued = PendingMessageCount() > 0;
+    switch (GetInputView()->GetKind()) {
+        case InputKindSofi:
+            if (IsNumberText(checked)) return true;
+            QueueNumbered(kSofiMessage, this);
+            return false;
+        case InputKindPincode:
+            if (IsDigitsOnly(checked)) return true;
+            QueueNumbered(kNumberMessage, this);
+            return false;
+        case InputKindAmount:
+        case InputKindFactor:
+            if (IsNumberText(checked) && IsAmountInRange(checked)) return true;
+            if (!queued) QueueNumbered(kNumberMessage, this);
+            return false;
+        case InputKindValueDisplay:
+        case InputKindBalance:
+            if (IsNumberText(checked)) return true;
+            if (!queued) QueueNumbered(kNumberMessage, this);
+            return false;
+        case InputKindCount:
+        case InputKindPercent:
+            if (IsNumberText(checked)) return true;
+            QueueNumbered(kNumberMessage, this);
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool CInputElement::StoreText() {
+    CInputView* view = GetInputView();
+    const std::string text = view->GetCaption();
+    const int maxLength = view->GetMaxLength();
+    std::string adjusted = text;
+    const char* notice = nullptr;
+    CGuiSystem* gui = GetGuiSystem();
+    if (gui && gui->FilterCharacters(adjusted) > 0) {
+        notice = kFilteredNotice;
+        const size_t room = std::min(maxLength > 0 ? static_cast<size_t>(maxLength) : kStoreBuffer, kStoreBuffer);
+        if (adjusted.size() > room) adjusted.resize(room);
+    } else if (CheckMaxLength(text, &adjusted)) {
+        if (!ValidateText(&text)) return false;
+        const bool stored = StoreThroughReference(text, true);
+        if (!stored && IsLiveView(view)) view->RefreshCaption();
+        return stored;
+    } else {
+        notice = kCutNotice;
+    }
+    // The adjusted text waits in the control for the next commit.
+    QueueMessage(MessageKindError, notice, this);
+    view->SetCaption(adjusted);
+    return false;
+}
+
+// ---- The kinds.
+
+namespace {
+
+std::unique_ptr<CInputView> MakeView(CScreenElement* element, InputKind kind) {
+    return std::make_unique<CInputView>(element, kind);
+}
+
+}  // namespace
+
+CSofiInputElement::CSofiInputElement() : CInputElement(MakeView(this, InputKindSofi)) {}
+
+CMultiLineInputElement::CMultiLineInputElement(int lines) : CInputElement(MakeView(this, InputKindMultiLine)) {
+    GetInputView()->SetLines(lines);
+}
+
+CPasswordInputElement::CPasswordInputElement() : CInputElement(MakeView(this, InputKindPassword)) {}
+
+CPincodeInputElement::CPincodeInputElement() : CInputElement(MakeView(this, InputKindPincode)) {}
+
+CDateInputElement::CDateInputElement() : CInputElement(MakeView(this, InputKindDate)) {}
+
+CDayMonthInputElement::CDayMonthInputElement() : CInputElement(MakeView(this, InputKindDayMonth)) {}
+
+CAmountInputElement::CAmountInputElement(bool negativeAllowed) : CInputElement(MakeView(this, InputKindAmount)) {
+    GetInputView()->SetNegativeAllowed(negativeAllowed);
+}
+
+CFactorInputElement::CFactorInputElement(bool negativeAllowed) : CInputElement(MakeView(this, InputKindFactor)) {
+    GetInputView()->SetNegativeAllowed(negativeAllowed);
+}
+
+CBalanceInputElement::CBalanceInputElement(bool leftPart) : CInputElement(MakeView(this, InputKindBalance)) {
+    GetInputView()->SetLeftPart(leftPart);
+}
+
+CCountInputElement::CCountInputElement() : CInputElement(MakeView(this, InputKindCount)) {}
+
+CPercentInputElement::CPercentInputElement() : CInputElement(MakeView(this, InputKindPercent)) {}
+
+CValueDisplayElement::CValueDisplayElement() : CInputElement(MakeView(this, InputKindValueDisplay)) {}

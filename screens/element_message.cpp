@@ -1,0 +1,83 @@
+#include "screens/element_message.h"
+
+#include "core/text/message_queue.h"
+#include "screens/field_reference.h"
+#include "screens/view_kinds.h"
+
+namespace {
+
+int g_messageMode = 0;
+
+}  // namespace
+
+int SetMessageMode(int mode) {
+    const int previous = g_messageMode;
+    g_messageMode = mode;
+    return previous;
+}
+
+int GetMessageMode() {
+    return g_messageMode;
+}
+
+CMessageElement::CMessageElement(MessageKind kind, bool explanationHint)
+    : m_explanationHint(explanationHint), m_kind(kind) {
+    SetView(std::make_unique<CMessageView>(this));
+}
+
+CMessageElement::~CMessageElement() {
+    CMessageElement::ReleaseBindings();
+}
+
+void CMessageElement::SetTitle(const std::string& title) {
+    if (!title.empty()) m_title = title;
+}
+
+void CMessageElement::AddCondition(const std::string& name) {
+    if (name.empty()) {
+        m_onlyWhenEmpty = true;
+        return;
+    }
+    if (CFieldReference* condition = AddVisibilityReference(this, name)) m_conditions.push_back(condition);
+}
+
+void CMessageElement::ReleaseBindings() {
+    std::vector<CFieldReference*> conditions;
+    conditions.swap(m_conditions);
+    for (CFieldReference* condition : conditions) condition->Unsubscribe(this);
+    CScreenElement::ReleaseBindings();
+}
+
+bool CMessageElement::Validate(bool*, CScreenElement**) {
+    CScreenElement* subject = m_subject;
+    if (!subject || !subject->GetOwnView() || !subject->GetOwnView()->IsShown() || !subject->FindBoundAncestor())
+        return false;
+    if (!m_conditions.empty()) {
+        if (m_kind != MessageKindError) {
+            const int mode = g_messageMode;
+            if (mode == 0) return false;
+            if (mode == 2 && !subject->IsChanged()) return false;
+            if (mode != 1 && mode != 2) return false;
+        }
+        if (m_onlyWhenEmpty && subject->HasValue()) return false;
+        if (!m_conditions.front()->IsTrue()) return false;
+    } else if (subject->HasValue()) {
+        return false;
+    }
+    PushMessage(this);
+    return true;
+}
+
+bool CMessageList::Validate(bool*, CScreenElement**) {
+    bool applied = false;
+    if (ElementList* messages = GetChildren()) {
+        CPointerListIterator<CScreenElement> it(*messages);
+        while (CScreenElement* child = it.Next()) {
+            if (!child->Validate(nullptr, nullptr)) continue;
+            applied = true;
+            auto* message = dynamic_cast<CMessageElement*>(child);
+            if (message && message->GetKind() == MessageKindError) break;
+        }
+    }
+    return applied;
+}
