@@ -112,6 +112,9 @@ void WxControlMain::OnClose(wxCloseEvent& event) {
         m_closing = false;
         return;
     }
+    // A splash still on screen would keep the program running after its
+    // window has gone.
+    if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->CloseSplash();
     WxTopLevelControl::Destroy();
 }
 
