@@ -1,8 +1,15 @@
-# qv_module(<name> DIR <folder> [DEPS <targets...>])
+# qv_module(<name> DIR <folder> [DEPS <targets...>] [TOOLKIT])
 # One static library from the .cpp files of one folder. A folder without
 # sources yet gives an interface library, so the tree configures at any stage.
+#
+# A module declares its layer by where its folder lies and by its DEPS: it
+# names only modules of its own or a lower layer (platform, core, then form,
+# submission and the abstract gui/, then screens, gui/wx and app). TOOLKIT
+# gives it the windowing toolkit, which only gui/wx/, app/ and sender/ may
+# ask for. The test Layering.IncludeDirections (cmake/check_layering.cmake)
+# holds every #include of the tree to the same directions.
 function(qv_module name)
-  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "TOOLKIT" "DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${M_DIR}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -13,18 +20,29 @@ function(qv_module name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
+  if(M_TOOLKIT)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${M_DIR})
+    if(NOT folder MATCHES "^(gui/wx|app|sender)(/|$)")
+      message(FATAL_ERROR "qv_module(${name}): the toolkit is not for ${folder}/; only gui/wx/, app/ and sender/ use it")
+    endif()
+    qv_use_toolkit(${name})
+  endif()
 endfunction()
 
-# qv_test(<name> DIR <folder under tests/> [DEPS <targets...>])
-# One GoogleTest executable from the .cpp files of one test folder.
+# qv_test(<name> DIR <folder under tests/> [DEPS <targets...>] [TOOLKIT])
+# One GoogleTest executable from the .cpp files of one test folder; TOOLKIT
+# for the window tests.
 function(qv_test name)
-  cmake_parse_arguments(T "NEEDS_DISPLAY" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "NEEDS_DISPLAY;TOOLKIT" "DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} qv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  if(T_TOOLKIT)
+    qv_use_toolkit(${name})
+  endif()
   target_compile_definitions(${name} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/data"
                                              QV_BUILD_OUT_DIR="${QV_OUTPUT_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
