@@ -4,6 +4,7 @@
 #include "core/files/file_io.h"
 #include "core/files/text_records.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -106,6 +107,13 @@ DocumentFileError CDocumentFile::Load(bool headerOnly) {
     if (!headerOnly) ForgetCachedRules();  // even a failed load may have stored fields
     if (error == DocumentFileError::None && !headerOnly) m_owner->AfterDocumentLoaded();
     return Finish(error);
+}
+
+void CDocumentFile::NoteResetDefaults() {
+    m_filledByDefault.clear();
+    ForEachFilledSavedField([this](int node, int member, const std::string&, const std::string&) {
+        m_filledByDefault.emplace_back(node, member);
+    });
 }
 
 DocumentFileError CDocumentFile::ReadHeader(const std::string& path) {
@@ -300,9 +308,13 @@ std::string CDocumentFile::BuildFileBytes() {
 
     out.WriteRecord("", m_owner->BuildDateText());
 
-    ForEachFilledSavedField([&](int node, int member, const std::string& reference, const std::string& text) {
+    auto writeField = [&out](int node, int member, const std::string& reference, const std::string& text) {
         out.WriteRecord("", IndexPrefix(node, member) + reference + "=" + text);
-    });
+    };
+    auto filledByDefault = [this](int node, int member) {
+        return std::binary_search(m_filledByDefault.begin(), m_filledByDefault.end(), std::make_pair(node, member));
+    };
+    ForEachFilledSavedField(writeField, filledByDefault);
 
     out.WriteEndRecord();
     return out.Bytes();

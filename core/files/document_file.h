@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CTextRecordReader;
 
@@ -30,6 +32,12 @@ public:
     // Writes the whole document to a new file and renames it over the old
     // one; on any failure the old file stays as it was.
     DocumentFileError Save();
+
+    // Notes the saved fields that hold a value just after the tree was reset
+    // with its defaults. A save writes an empty record for such a field when
+    // it is empty, so that the field comes back empty instead of as its
+    // default; no other empty field writes one.
+    void NoteResetDefaults();
 
     // Reads only the header text and the person block of a file and keeps
     // them (the accessors below, year and product code word included).
@@ -83,4 +91,6 @@ private:
     int32_t m_year = 0;
     int32_t m_productCodeWord = 0;
     DocumentFileError m_error = DocumentFileError::None;
+    // (node, member) of the fields filled by the defaults, in order.
+    std::vector<std::pair<int, int>> m_filledByDefault;
 };

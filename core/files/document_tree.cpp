@@ -54,7 +54,8 @@ void ResolveFilePath(const std::string& path, int& node, int& member, MemberKind
 }
 
 void ForEachFilledSavedField(
-    const std::function<void(int node, int member, const std::string& reference, const std::string& text)>& visit) {
+    const std::function<void(int node, int member, const std::string& reference, const std::string& text)>& visit,
+    const std::function<bool(int node, int member)>& keepEmpty) {
     const int count = GetNodeCount();
     std::string reference;
     for (int index = 0; index < count; ++index) {
@@ -68,7 +69,8 @@ void ForEachFilledSavedField(
             if (!entry || entry->kind != MemberKind::SavedField) continue;
             CValue value;
             node->AccessMember(value, member, g_undefinedValue, true, nullptr, false);
-            if (value.IsEmpty()) continue;
+            const bool filled = !value.IsEmpty();
+            if (!filled && !(keepEmpty && keepEmpty(index, member))) continue;
             if (!prefixKnown) {
                 prefix = NodePath(index, -1);
                 if (!prefix.empty()) prefix += '.';
@@ -76,7 +78,7 @@ void ForEachFilledSavedField(
             }
             reference = prefix;
             reference += entry->name;
-            visit(index, member, reference, value.ToText());
+            visit(index, member, reference, filled ? value.ToText() : std::string());
         }
     }
 }

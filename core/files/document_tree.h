@@ -25,6 +25,8 @@ void ResolveFilePath(const std::string& path, int& node, int& member, MemberKind
 // Every saved field whose value (read even if inactive) is filled, nodes in
 // index order and members in member order, with its reference (the node's
 // path with a "." after each node name, then the member name) and its
-// default text.
+// default text. With keepEmpty, an empty field for which it answers true is
+// visited too, with an empty text.
 void ForEachFilledSavedField(
-    const std::function<void(int node, int member, const std::string& reference, const std::string& text)>& visit);
+    const std::function<void(int node, int member, const std::string& reference, const std::string& text)>& visit,
+    const std::function<bool(int node, int member)>& keepEmpty = nullptr);

@@ -74,8 +74,10 @@ bool CCharType::Validate(const CValue&, int& message) const {
     return true;
 }
 
+// A NUL shows as no text at all and is saved as such, so it is as empty as
+// the space.
 bool CCharType::IsEmpty(const CValue& v) const {
-    return v.character == ' ';
+    return v.character == ' ' || v.character == '\0';
 }
 
 void CCharType::Clear(CValue& v) const {

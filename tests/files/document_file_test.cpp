@@ -123,6 +123,38 @@ TEST_F(DocumentFileTest, SavedDocumentLoadsBackIntoAnEmptiedTree) {
     EXPECT_EQ(kCodeWord, file.ProductCodeWord());
 }
 
+// A field the defaults filled writes an empty record once it is emptied, so
+// that a load into a tree with its defaults empties it again. Other empty
+// fields still write nothing.
+TEST_F(DocumentFileTest, FieldEmptiedAfterItsDefaultWritesAnEmptyRecord) {
+    WriteText("sNotitie", "standaard");
+    WriteText("kind(1).bGeselecteerd", "J");
+    file.NoteResetDefaults();
+    FillDocument();
+    WriteText("sNotitie", "");
+    WriteText("kind(1).bGeselecteerd", "N");
+    ASSERT_EQ(DocumentFileError::None, file.Save());
+
+    DecodedTextFile decoded;
+    ASSERT_TRUE(DecodeTextFile(ReadBytes(owner.path), decoded));
+    std::vector<std::string> data;
+    for (const auto& record : decoded.records) {
+        if (record.second.find('=') != std::string::npos) data.push_back(record.second);
+    }
+    EXPECT_EQ((std::vector<std::string>{"00000000buitenlijn.sNummer=0201234567", "00010000versieNummer=10",
+                                        "00010001sNotitie=", "00020000aangever.sNaam=Jan Jansen",
+                                        "00020001aangever.sNr=123456782", "00020002aangever.wInkomen=1234,50",
+                                        "00030000partner.sNaam=Piet", "00030001partner.sNr=987654321",
+                                        "00050000kind(1).bGeselecteerd="}),
+              data);
+
+    WriteText("sNotitie", "standaard");
+    WriteText("kind(1).bGeselecteerd", "J");
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ("", ReadText("sNotitie"));
+    EXPECT_EQ("N", ReadText("kind(1).bGeselecteerd"));
+}
+
 TEST_F(DocumentFileTest, HeaderOnlyLoadChecksTheWholeFileButStoresNothing) {
     FillDocument();
     ASSERT_EQ(DocumentFileError::None, file.Save());
