@@ -299,16 +299,23 @@ bool CScreenElement::IsNotShown(CScreenElement* element) {
     return !view || !view->IsShown();
 }
 
+bool CScreenElement::IsHiddenView(CScreenElement* element) {
+    CElementView* view = element->GetOwnView();
+    return view && !view->IsShown();
+}
+
+// The focus moves skip the subtrees of hidden views only: an element without
+// a view of its own (a section) does not hide the fields inside it.
 CScreenElement* CScreenElement::FocusNext(CScreenElement* from) {
     if (from) return from->FocusNext(nullptr);
-    CScreenElement* target = FindNext(nullptr, CanTakeFocus, IsNotShown);
+    CScreenElement* target = FindNext(nullptr, CanTakeFocus, IsHiddenView);
     if (target && target->GetOwnView() && CanTakeFocus(target)) target->GetOwnView()->TakeFocus();
     return target;
 }
 
 CScreenElement* CScreenElement::FocusPrevious(CScreenElement* from) {
     if (from) return from->FocusPrevious(nullptr);
-    CScreenElement* target = FindPrevious(nullptr, CanTakeFocus, IsNotShown);
+    CScreenElement* target = FindPrevious(nullptr, CanTakeFocus, IsHiddenView);
     if (target && target->GetOwnView() && CanTakeFocus(target)) target->GetOwnView()->TakeFocus();
     return target;
 }

@@ -196,9 +196,10 @@ public:
     int GetChildCount() const;
 
     // Searches: the view can take the focus; there is no view or it is
-    // not shown.
+    // not shown; there is a view and it is not shown.
     static bool CanTakeFocus(CScreenElement* element);
     static bool IsNotShown(CScreenElement* element);
+    static bool IsHiddenView(CScreenElement* element);
 
 protected:
     // The element's view; a kind's constructor sets it.

@@ -17,7 +17,7 @@ bool CGroupFocusView::CanFocus() {
 
 bool CGroupFocusView::TakeFocus() {
     if (!m_firstFocus || !IsLiveView(m_firstFocus->GetOwnView()))
-        m_firstFocus = GetElement()->FindNext(nullptr, CScreenElement::CanTakeFocus, CScreenElement::IsNotShown);
+        m_firstFocus = GetElement()->FindNext(nullptr, CScreenElement::CanTakeFocus, CScreenElement::IsHiddenView);
     if (!m_firstFocus || m_firstFocus == GetElement()) {
         m_firstFocus = nullptr;
         return false;

@@ -2,6 +2,7 @@
 
 #include "screens/field_reference.h"
 #include "screens/view_kinds.h"
+#include "support/fake_gui_system.h"
 
 namespace screentest {
 
@@ -41,9 +42,17 @@ void TestPage::Show() {
     Validate(&hasBinding, nullptr);
 }
 
-TestContainer::TestContainer(TestPage* page) {
-    AddChild(page, true);
-    SetScreenPage(page);
+TestContainer::TestContainer() : m_page(new TestPage()) {
+    AddChild(m_page, true);
+    SetScreenPage(m_page);
+}
+
+void OnlyEntriesFocusable(FakeGuiSystem& gui) {
+    for (FakeControl* control : gui.Controls()) {
+        const std::string& kind = control->Kind();
+        const bool entry = kind.size() > 5 && kind.compare(kind.size() - 5, 5, "Entry") == 0;
+        control->SetFocusable(entry || kind == "Button" || kind == "Checkbox" || kind == "Radio");
+    }
 }
 
 }  // namespace screentest

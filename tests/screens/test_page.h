@@ -12,6 +12,8 @@
 #include "screens/element_group.h"
 #include "screens/page_base.h"
 
+class FakeGuiSystem;
+
 namespace screentest {
 
 class TestPage : public CPageBase {
@@ -51,8 +53,10 @@ private:
 
 class TestContainer : public CElementContainer {
 public:
-    // Takes the page as its screen page (appended as its child).
-    explicit TestContainer(TestPage* page);
+    // Makes its screen page (a child of the container).
+    TestContainer();
+
+    TestPage& Page() { return *m_page; }
 
     bool Accept() override { return ++accepts, true; }
     bool Continue() override { return ++continues, true; }
@@ -65,6 +69,13 @@ public:
 
     int accepts = 0;
     int continues = 0;
+
+private:
+    TestPage* m_page;
 };
+
+// Controls of the fake take the focus by default; only entries, buttons,
+// check boxes and radio options do on screen.
+void OnlyEntriesFocusable(FakeGuiSystem& gui);
 
 }  // namespace screentest
