@@ -75,6 +75,21 @@ std::string WindowTitle(Display* display, Window window) {
     return title;
 }
 
+// The process that owns the window (_NET_WM_PID); 0 when it does not say.
+pid_t WindowProcess(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = 0;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
+                           &format, &count, &remaining, &data) == Success &&
+        data && count == 1 && format == 32)
+        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
 std::string OutputFolder() {
     const char* tmp = std::getenv("QV_TEST_TMP");
     const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/screenshots";
@@ -105,7 +120,7 @@ bool ToolkitStarted() {
     return g_registered && g_toolkitStarted;
 }
 
-std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* displayName) {
+std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* displayName, pid_t pid) {
     std::vector<unsigned long> found;
     Display* display = XOpenDisplay(displayName);
     if (!display) return found;
@@ -116,7 +131,7 @@ std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const ch
         for (unsigned int i = 0; i < count; ++i) {
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-                WindowTitle(display, children[i]) == title)
+                WindowTitle(display, children[i]) == title && (pid == 0 || WindowProcess(display, children[i]) == pid))
                 found.push_back(children[i]);
         }
         if (children) XFree(children);
@@ -125,10 +140,10 @@ std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const ch
     return found;
 }
 
-unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display) {
+unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display, pid_t pid) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
-        const std::vector<unsigned long> windows = FindWindowsByTitle(title, display);
+        const std::vector<unsigned long> windows = FindWindowsByTitle(title, display, pid);
         if (!windows.empty()) return windows.front();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

@@ -12,10 +12,12 @@
 // True once the toolkit runs on the display.
 bool ToolkitStarted();
 
-// Top-level windows of the display (null: $DISPLAY) whose title is the text.
-std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* display = nullptr);
-// Waits up to the time for a window with that title; 0 when none came.
-unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display = nullptr);
+// Shown top-level windows of the display (null: $DISPLAY) whose title is the
+// text and, with a process id, that belong to that process (tests running
+// side by side share the display).
+std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* display = nullptr, pid_t pid = 0);
+// Waits up to the time for such a window; 0 when none came.
+unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display = nullptr, pid_t pid = 0);
 // Asks the window to close (WM_DELETE_WINDOW), as the close box does.
 bool RequestClose(unsigned long window, const char* display = nullptr);
 // Saves the display's screen as a PNG picture into the test output folder;

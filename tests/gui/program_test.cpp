@@ -18,9 +18,9 @@ constexpr int kEndMs = 15000;
 TEST(ProgramRunTest, StartsAndEndsWithZeroWhenTheMainWindowCloses) {
     const std::string home = MakeTestScratchFolder("program-home");
     ProgramRun program(home);
-    const unsigned long window = WaitForWindow(kMainTitle, kStartMs);
+    const unsigned long window = WaitForWindow(kMainTitle, kStartMs, nullptr, program.Pid());
     ASSERT_NE(0u, window) << "the main window did not appear";
-    EXPECT_TRUE(FindWindowsByTitle(kErrorTitle).empty());
+    EXPECT_TRUE(FindWindowsByTitle(kErrorTitle, nullptr, program.Pid()).empty());
     ASSERT_TRUE(RequestClose(window));
     EXPECT_EQ(0, program.WaitForExit(kEndMs));
 }
@@ -28,11 +28,11 @@ TEST(ProgramRunTest, StartsAndEndsWithZeroWhenTheMainWindowCloses) {
 TEST(ProgramRunTest, ASecondStartBySameUserStopsWithAnErrorBox) {
     const std::string home = MakeTestScratchFolder("program-home");
     ProgramRun first(home);
-    const unsigned long window = WaitForWindow(kMainTitle, kStartMs);
+    const unsigned long window = WaitForWindow(kMainTitle, kStartMs, nullptr, first.Pid());
     ASSERT_NE(0u, window);
 
     ProgramRun second(home);
-    const unsigned long box = WaitForWindow(kErrorTitle, kStartMs);
+    const unsigned long box = WaitForWindow(kErrorTitle, kStartMs, nullptr, second.Pid());
     ASSERT_NE(0u, box) << "the second start showed no error box";
     // Closing an OK-only box answers OK; the start then ends.
     ASSERT_TRUE(RequestClose(box));
@@ -52,15 +52,15 @@ TEST(ProgramRunTest, AScreenNarrowerThan800StopsWithTheResolutionBox) {
         ProgramRun program(MakeTestScratchFolder("program-home"), display);
         if (std::string(screen) == "800x600x24") {
             // The smallest screen that passes.
-            const unsigned long window = WaitForWindow(kMainTitle, kStartMs, display);
+            const unsigned long window = WaitForWindow(kMainTitle, kStartMs, display, program.Pid());
             ASSERT_NE(0u, window) << SaveScreenshot("ProgramRunTest.800x600", display);
             ASSERT_TRUE(RequestClose(window, display));
             EXPECT_EQ(0, program.WaitForExit(kEndMs));
             continue;
         }
-        const unsigned long box = WaitForWindow(kErrorTitle, kStartMs, display);
+        const unsigned long box = WaitForWindow(kErrorTitle, kStartMs, display, program.Pid());
         ASSERT_NE(0u, box) << SaveScreenshot("ProgramRunTest.799x600", display);
-        EXPECT_TRUE(FindWindowsByTitle(kMainTitle, display).empty());
+        EXPECT_TRUE(FindWindowsByTitle(kMainTitle, display, program.Pid()).empty());
         ASSERT_TRUE(RequestClose(box, display));
         EXPECT_EQ(1, program.WaitForExit(kEndMs));
     }
