@@ -75,12 +75,6 @@ void WxApplication::OnUnhandledException() {
     m_start->ShowGeneralError();
 }
 
-bool WxApplication::OnExceptionInMainLoop() {
-    m_start->ShowGeneralError();
-    // The exit operation runs as the exception leaves the event loop.
-    return false;
-}
-
 bool WxApplication::RegisterExitRoutine(void (*routine)()) {
     return std::atexit(routine) == 0;
 }

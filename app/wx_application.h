@@ -23,8 +23,9 @@ public:
     // A help request or a malformed command line does not stop the program.
     bool OnCmdLineHelp(wxCmdLineParser&) override { return true; }
     bool OnCmdLineError(wxCmdLineParser&) override { return true; }
+    // An exception that left the start or the event loop (the exit
+    // operation has run when it left the loop).
     void OnUnhandledException() override;
-    bool OnExceptionInMainLoop() override;
 
 private:
     // CStartHost.
