@@ -1,6 +1,6 @@
 #include "core/doc/beheer.h"
 
-#include "core/env/environment.h"
+#include "core/doc/document_context.h"
 
 QV_BEGIN_MEMBERS(CBeheer)
     QV_MEMBER(keuze, UnsavedField)
@@ -10,5 +10,6 @@ QV_END_MEMBERS
 void CBeheer::CreateChildren() {}
 
 CValue& CBeheer::VISVia(CValue& result, const CValue&, bool, bool) {
-    return result = CValue::FromBool(HasEnvironment() && GetEnvironment()->IsViaMode());
+    const CDocumentContext* context = GetDocumentContext();
+    return result = CValue::FromBool(context && context->IsViaMode());
 }

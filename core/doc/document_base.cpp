@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/doc/cached_truth.h"
-#include "core/env/environment.h"
+#include "core/doc/document_context.h"
 #include "core/node/calc_cache.h"
 #include "core/node/node_path.h"
 #include "core/node/node_tree.h"
@@ -108,8 +108,6 @@ void CDocumentBase::ResetAll(bool firstUse) {
     for (int i = GetNodeCount() - 1; i >= root; --i) {
         if (CDataNode* node = GetNode(i)) node->ResetMembers(firstUse);
     }
-    // What the defaults filled must stay empty in a file once emptied.
-    if (firstUse) m_file.NoteResetDefaults();
     AfterDocumentLoaded();
 }
 
@@ -117,7 +115,9 @@ void CDocumentBase::AfterDocumentLoaded() {
     const std::string variant = NumberedMessageText(kVariantCodeMessage);
     CValue ignored;
     leveranciersCode(ignored, CValue::FromText(variant.substr(0, kSupplierCodeLength)), true, false);
-    if (HasEnvironment()) versieNummer(ignored, CValue::FromText(GetEnvironment()->GetCodePartB()), true, false);
+    if (const CDocumentContext* context = GetDocumentContext()) {
+        versieNummer(ignored, CValue::FromText(context->GetCodePartB()), true, false);
+    }
 }
 
 bool CDocumentBase::HasSupplierCode(const std::string& text) {
@@ -128,10 +128,10 @@ bool CDocumentBase::HasSupplierCode(const std::string& text) {
 // ---- Rules.
 
 CValue& CDocumentBase::VersieNummerApplicatie(CValue& result, const CValue&, bool, bool) {
-    if (!IsActive() || !HasEnvironment()) return result = EmptyText();
-    const CProgramEnvironment* environment = GetEnvironment();
-    return result = CValue::FromText(std::to_string(environment->GetVersionMajor()) + "." +
-                                     std::to_string(environment->GetVersionMinor()));
+    const CDocumentContext* context = GetDocumentContext();
+    if (!IsActive() || !context) return result = EmptyText();
+    return result = CValue::FromText(std::to_string(context->GetVersionMajor()) + "." +
+                                     std::to_string(context->GetVersionMinor()));
 }
 
 CValue& CDocumentBase::PRTBezigAangeverHeeftFiscalePartner(CValue& result, const CValue&, bool, bool) {
@@ -186,7 +186,8 @@ CValue& CDocumentBase::FiscaleDagenInAangifteJaar(CValue& result, const CValue&,
 }
 
 CValue& CDocumentBase::VISDigiD(CValue& result, const CValue&, bool, bool) {
-    return result = CValue::FromBool(HasEnvironment() && GetEnvironment()->IsDigiDAvailable());
+    const CDocumentContext* context = GetDocumentContext();
+    return result = CValue::FromBool(context && context->IsDigiDAvailable());
 }
 
 // ---- Bridges.

@@ -2,10 +2,12 @@
 // program-data file.
 #include <string>
 
+#include "core/doc/build_date.h"
 #include "core/doc/document_base.h"
+#include "core/doc/document_context.h"
+#include "core/doc/document_header_outputs.h"
 #include "core/doc/document_names.h"
-#include "core/env/build_date.h"
-#include "core/env/environment.h"
+#include "core/files/file_io.h"
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
@@ -20,17 +22,18 @@ constexpr int kPrintButton = 1;
 // The network variant and the profile-folder variants keep their documents
 // in a folder from the profile.
 bool UsesProfileFolder() {
-    if (!HasEnvironment()) return false;
-    const CProgramEnvironment* environment = GetEnvironment();
-    return environment->GetVariantCodeText() == "QLAN" || environment->IsProfileFolderVariant();
+    const CDocumentContext* context = GetDocumentContext();
+    if (!context) return false;
+    return context->GetVariantCodeText() == "QLAN" || context->IsProfileFolderVariant();
 }
 
 std::string DocumentExtension() {
-    return HasEnvironment() ? GetEnvironment()->GetDocumentFile().GetExtension() : "";
+    CDocumentContext* context = GetDocumentContext();
+    return context ? context->GetDocumentFile().GetExtension() : "";
 }
 
 void EnablePrintButton(bool enable) {
-    if (HasEnvironment()) GetEnvironment()->EnableToolbarButton(kPrintButton, enable);
+    if (CDocumentContext* context = GetDocumentContext()) context->EnableToolbarButton(kPrintButton, enable);
 }
 
 // The current person as the person block of a file asks for it; the
@@ -51,7 +54,8 @@ private:
 // ---- Path and name.
 
 std::string CDocumentBase::DataFolder() {
-    return HasEnvironment() ? GetEnvironment()->GetDataFolder() : "";
+    const CDocumentContext* context = GetDocumentContext();
+    return context ? context->GetDataFolder() : "";
 }
 
 std::string CDocumentBase::ApplicantNumberText() {
@@ -106,7 +110,7 @@ bool CDocumentBase::Save() {
     if (GetFileName().empty()) return false;
     const DocumentFileError error = m_file.Save();
     if (error == DocumentFileError::None) return true;
-    if (HasEnvironment()) GetEnvironment()->ReportSaveError(error);
+    if (CDocumentContext* context = GetDocumentContext()) context->ReportSaveError(error);
     return false;
 }
 
@@ -130,7 +134,7 @@ bool CDocumentBase::ReadHeaderHook(const std::string&, const CDocumentHeaderOutp
 bool CDocumentBase::ReadDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out) {
     if (ReadHeaderHook(path, out)) return true;
     DiscardMessages();
-    if (!FileExists(path)) return false;
+    if (!PathExists(path)) return false;
     if (m_file.ReadHeader(path) != DocumentFileError::None) return false;
     if (out.applicantName) *out.applicantName = m_file.ApplicantName();
     if (out.applicantNumber) *out.applicantNumber = m_file.ApplicantNumber();
@@ -147,8 +151,9 @@ bool CDocumentBase::ReadDocumentHeader(const std::string& path, const CDocumentH
 // ---- The last document.
 
 bool CDocumentBase::WriteLastDocument() {
-    if (!HasEnvironment()) return false;
-    CComponentFile& data = GetEnvironment()->GetProgramDataFile();
+    CDocumentContext* context = GetDocumentContext();
+    if (!context) return false;
+    CComponentFile& data = context->GetProgramDataFile();
     const std::string file = data.GetFullPath();
     const std::string header = data.GetDescriptionLine();
     const bool written = m_file.WriteNumberedRecord(file, header, kLastDocumentRecord, m_path);
@@ -161,8 +166,9 @@ bool CDocumentBase::WriteLastDocument() {
 }
 
 bool CDocumentBase::ReadLastDocument() {
-    if (!HasEnvironment()) return false;
-    CComponentFile& data = GetEnvironment()->GetProgramDataFile();
+    CDocumentContext* context = GetDocumentContext();
+    if (!context) return false;
+    CComponentFile& data = context->GetProgramDataFile();
     const std::string file = data.GetFullPath();
     const std::string header = data.GetDescriptionLine();
     std::string recorded;
@@ -184,7 +190,7 @@ void CDocumentBase::MarkTakeOverDone() {
 
 bool CDocumentBase::NewDocument() {
     ResetCurrentDocument(true);
-    if (HasEnvironment()) GetEnvironment()->RefreshMainPage(false);
+    if (CDocumentContext* context = GetDocumentContext()) context->RefreshMainPage(false);
     WriteLastDocument();
     return true;
 }
@@ -196,7 +202,8 @@ std::string CDocumentBase::DocumentFilePath() {
 }
 
 std::string CDocumentBase::DocumentHeaderLine() {
-    return HasEnvironment() ? GetEnvironment()->GetDocumentFile().GetDescriptionLine() : std::string();
+    CDocumentContext* context = GetDocumentContext();
+    return context ? context->GetDocumentFile().GetDescriptionLine() : std::string();
 }
 
 bool CDocumentBase::HasFiscalPartnerForFile() {
@@ -226,12 +233,14 @@ std::string CDocumentBase::PersonSendTypeText(bool partner) {
 }
 
 std::string CDocumentBase::BuildDateText() {
-    return HasEnvironment() ? GetEnvironment()->GetBuildDate() : std::string(BuildDateStamp());
+    const CDocumentContext* context = GetDocumentContext();
+    return context ? context->GetBuildDate() : std::string(BuildDateStamp());
 }
 
 bool CDocumentBase::MatchDocumentKind(const std::string& header, int32_t& year, int32_t& productCodeWord) {
-    if (!HasEnvironment()) return false;
-    for (const CDocumentKind& kind : GetEnvironment()->GetDocumentKinds()) {
+    const CDocumentContext* context = GetDocumentContext();
+    if (!context) return false;
+    for (const CDocumentKind& kind : context->GetDocumentKinds()) {
         if (kind.productCodeWord != 0 && kind.headerLine == header) {
             year = kind.year;
             productCodeWord = kind.productCodeWord;

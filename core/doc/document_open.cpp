@@ -4,15 +4,17 @@
 #include <string>
 
 #include "core/doc/document_base.h"
+#include "core/doc/document_context.h"
+#include "core/doc/document_header_outputs.h"
 #include "core/doc/document_names.h"
 #include "core/doc/sofi.h"
-#include "core/env/environment.h"
-#include "core/env/screen_link.h"
+#include "core/files/file_io.h"
 #include "core/node/change_journal.h"
 #include "core/node/field_access.h"
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
+#include "core/text/warning_question.h"
 
 namespace {
 
@@ -33,19 +35,20 @@ const char kPartnerTakeOverQuestion[] = "Wilt u ook nog naam- en adresgegevens v
 const char kPartnerTakeOverTitle[] = "Overnemen naam- en adresgegevens";
 
 void RefreshMainPage() {
-    if (HasEnvironment()) GetEnvironment()->RefreshMainPage(false);
+    if (CDocumentContext* context = GetDocumentContext()) context->RefreshMainPage(false);
 }
 
 void ReportFileError(DocumentFileError error, const std::string& path) {
-    if (HasEnvironment()) GetEnvironment()->ReportFileError(error, path);
+    if (CDocumentContext* context = GetDocumentContext()) context->ReportFileError(error, path);
 }
 
 std::string DocumentExtension() {
-    return HasEnvironment() ? GetEnvironment()->GetDocumentFile().GetExtension() : "";
+    CDocumentContext* context = GetDocumentContext();
+    return context ? context->GetDocumentFile().GetExtension() : "";
 }
 
-DocumentFileError LoadThroughEnvironment(CDocumentBase& document, const std::string& path) {
-    if (HasEnvironment()) return GetEnvironment()->LoadDocument(path);
+DocumentFileError LoadThroughContext(CDocumentBase& document, const std::string& path) {
+    if (CDocumentContext* context = GetDocumentContext()) return context->LoadDocument(path);
     DocumentFileError error = DocumentFileError::None;
     document.Load(path, error);
     return error;
@@ -71,7 +74,7 @@ void TakeNumberFromDataFile(CDocumentBase& document, const std::string& path) {
 
 bool CDocumentBase::ConfirmConversionTarget(const std::string& target, std::string& confirmed) {
     if (target.empty() || target == confirmed) return true;
-    if (FileExists(target) && !AskWarning({kReplaceExisting, kReplaceExistingNote, kReplaceExistingQuestion})) {
+    if (PathExists(target) && !AskWarning({kReplaceExisting, kReplaceExistingNote, kReplaceExistingQuestion})) {
         return false;
     }
     confirmed = target;
@@ -101,9 +104,9 @@ bool CDocumentBase::OpenDocument(const std::string& path, bool& created, bool as
     ReadDocumentHeader(path, header);
     m_foreign = false;
 
-    const CProgramEnvironment* environment = HasEnvironment() ? GetEnvironment() : nullptr;
-    const bool otherYear = environment && year != environment->ProgramYear();
-    const bool otherProduct = environment && productCodeWord != environment->GetProductCodeWord();
+    const CDocumentContext* context = GetDocumentContext();
+    const bool otherYear = context && year != context->ProgramYear();
+    const bool otherProduct = context && productCodeWord != context->GetProductCodeWord();
     const bool foreign = otherYear || otherProduct;
     // The name a converted document will be saved under, once the user
     // agreed to replace a document of that name.
@@ -122,7 +125,7 @@ bool CDocumentBase::OpenDocument(const std::string& path, bool& created, bool as
 
     ResetCurrentDocument(foreign);
     SetDocumentPath(path);
-    const DocumentFileError loadError = LoadThroughEnvironment(*this, m_path);
+    const DocumentFileError loadError = LoadThroughContext(*this, m_path);
     if (loadError != DocumentFileError::None) {
         ReportFileError(loadError, path);
         ResetCurrentDocument(true);
@@ -170,7 +173,7 @@ void CDocumentBase::WarnExistingDocumentName() {
     if (!ValueDiffers(number, CChangeJournal::GetOldValue(node, member))) return;
     // The name a save of this document would write.
     const std::string target = DocumentPathFor(DataFolder(), number.ToText(), DocumentExtension());
-    if (!target.empty() && FileExists(target)) {
+    if (!target.empty() && PathExists(target)) {
         QueueMessage(MessageKindWarning, NumberedMessageText(kExistingDocumentName));
     }
 }
@@ -183,7 +186,7 @@ bool CDocumentBase::ConfirmSentDocumentChange() {
     if (!CheckChangeAllowed(false, true)) return false;
     CValue ignored;
     send->ACTResetVerzendScherm(ignored);
-    if (HasEnvironment()) GetEnvironment()->ResetSendMarks();
+    if (CDocumentContext* context = GetDocumentContext()) context->ResetSendMarks();
     return true;
 }
 
@@ -191,21 +194,13 @@ bool CDocumentBase::ConfirmSentDocumentChange() {
 
 bool CanLeaveDocument() {
     if (!CChangeJournal::InTransaction()) return true;
-    CScreenLink* screens = GetScreenLink();
-    return !screens || screens->ConfirmLeaveDocument();
+    CDocumentContext* context = GetDocumentContext();
+    return !context || context->ConfirmLeaveDocument();
 }
 
 bool OpenDocumentByKind(const std::string& path, bool newDocument) {
-    if (!HasEnvironment()) return false;
-    CProgramEnvironment* environment = GetEnvironment();
-    if (newDocument) {
-        environment->AfterDocumentOpened();
-        return true;
-    }
-    for (const CDocumentKind& kind : environment->GetDocumentKinds()) {
-        if (kind.enabled && (kind.kindBits & DocumentKindVia)) return environment->OpenDocumentVia(path, true);
-    }
-    return environment->OpenDocument(path, true);
+    CDocumentContext* context = GetDocumentContext();
+    return context && context->OpenDocumentByKind(path, newDocument);
 }
 
 bool OpenDocumentFile(const std::string& path, int& result, bool& takeOver) {

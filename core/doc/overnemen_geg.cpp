@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "core/doc/document_base.h"
-#include "core/env/document_kind.h"
-#include "core/env/environment.h"
+#include "core/doc/document_context.h"
+#include "core/doc/document_header_outputs.h"
+#include "core/doc/document_kind.h"
 #include "platform/file_search.h"
 
 QV_BEGIN_MEMBERS(COvernemenVraag)
@@ -130,14 +131,13 @@ bool COvernemenGeg::SearchEarlierDocuments() {
     std::string year;
     std::string type;
 
-    if (HasEnvironment()) {
-        CProgramEnvironment* environment = GetEnvironment();
-        const std::vector<CDocumentKind>& kinds = environment->GetDocumentKinds();
+    if (CDocumentContext* context = GetDocumentContext()) {
+        const std::vector<CDocumentKind>& kinds = context->GetDocumentKinds();
         for (size_t row = 1; row < kinds.size() && !kinds[row].extension.empty(); ++row) {
             const CDocumentKind& kind = kinds[row];
             if (!IsSearchableKind(kind)) continue;
             std::string folder;
-            if (!GetDocumentKindFolder(static_cast<int>(row), folder)) continue;
+            if (!context->DocumentKindFolder(static_cast<int>(row), folder)) continue;
 
             std::string path;
             const int count = CountDocuments(folder, kind.extension, path);
@@ -156,7 +156,8 @@ bool COvernemenGeg::SearchEarlierDocuments() {
             header.applicantNumber = &number;
             header.year = &headerYear;
             header.productCodeWord = &headerCodeWord;
-            if (!environment->ReadDocumentHeader(path, header)) {
+            CDocumentBase* current = GetCurrentDocument();
+            if (!current || !current->ReadDocumentHeader(path, header)) {
                 name.clear();
                 number.clear();
                 continue;
@@ -177,23 +178,24 @@ bool COvernemenGeg::SearchEarlierDocuments() {
 std::string COvernemenGeg::DocumentTypeWord(int32_t codeWord) {
     // Documents of this product are applications; the program knows no
     // other product's documents.
-    if (codeWord != 0 && HasEnvironment() && codeWord == GetEnvironment()->GetProductCodeWord()) return "aanvraag";
+    const CDocumentContext* context = GetDocumentContext();
+    if (codeWord != 0 && context && codeWord == context->GetProductCodeWord()) return "aanvraag";
     return std::string();
 }
 
 bool COvernemenGeg::TakeOver() {
     std::string folder;
-    if (HasEnvironment()) {
-        CProgramEnvironment* environment = GetEnvironment();
-        environment->EnableDocumentKinds(DocumentKindPreviousYear);
-        const std::vector<CDocumentKind>& kinds = environment->GetDocumentKinds();
+    CDocumentContext* context = GetDocumentContext();
+    if (context) {
+        context->EnableDocumentKinds(DocumentKindPreviousYear);
+        const std::vector<CDocumentKind>& kinds = context->GetDocumentKinds();
         for (size_t row = 1; row < kinds.size() && !kinds[row].extension.empty(); ++row) {
-            if (IsSearchableKind(kinds[row]) && GetDocumentKindFolder(static_cast<int>(row), folder)) break;
+            if (IsSearchableKind(kinds[row]) && context->DocumentKindFolder(static_cast<int>(row), folder)) break;
             folder.clear();
         }
     }
     // Without a folder the document manager opens where it opens by default.
-    OpenDocumentManager(folder);
+    if (context) context->OpenDocumentManager(folder);
     return true;
 }
 

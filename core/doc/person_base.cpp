@@ -2,7 +2,7 @@
 
 #include "core/doc/cached_truth.h"
 #include "core/doc/document_base.h"
-#include "core/env/environment.h"
+#include "core/doc/document_context.h"
 #include "core/files/non_fiscal_data.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
@@ -66,7 +66,8 @@ CValue& CPersonBase::ACTWritePaspoort(CValue& result, const CValue&, bool, bool)
 }
 
 CValue& CPersonBase::ACTCheckVerzendtermijn(CValue& result, const CValue&, bool, bool) {
-    if (HasEnvironment() && GetEnvironment()->IsSendPeriodOver()) {
+    const CDocumentContext* context = GetDocumentContext();
+    if (context && context->IsSendPeriodOver()) {
         QueueMessageTexts(MessageKindInfo, MessageButtonsOk, NumberedMessageText(kSendPeriodOverTitle),
                           {kSendPeriodOverMessage});
     }

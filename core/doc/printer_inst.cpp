@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/env/environment.h"
+#include "core/util/ascii_text.h"
 
 QV_BEGIN_MEMBERS(CPrinterInst)
     QV_MEMBER(aangifte, UnsavedField)

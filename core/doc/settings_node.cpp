@@ -1,7 +1,7 @@
 #include "core/doc/settings_node.h"
 
 #include "core/doc/display_settings_link.h"
-#include "core/env/environment.h"
+#include "core/doc/document_context.h"
 
 QV_BEGIN_MEMBERS(CSchermVullendVergroten)
     QV_MEMBER(bSchalen, UnsavedField)
@@ -75,5 +75,6 @@ CValue& CSettings::ACTOkay(CValue& result, const CValue&, bool, bool) {
 }
 
 CValue& CSettings::VISBraille(CValue& result, const CValue&, bool, bool) {
-    return result = CValue::FromBool(HasEnvironment() && GetEnvironment()->IsBrailleSupported());
+    const CDocumentContext* context = GetDocumentContext();
+    return result = CValue::FromBool(context && context->IsBrailleSupported());
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/doc/document_base.h"
-#include "core/env/environment.h"
+#include "core/doc/document_context.h"
 #include "core/node/field_access.h"
 #include "core/node/node_path.h"
 
@@ -124,14 +124,16 @@ CValue& CTxt::InBelJaar27(CValue& result, const CValue&, bool, bool) {
 }
 
 CValue& CTxt::UitersteVerzendJaar(CValue& result, const CValue&, bool, bool) {
-    return YearText(result, HasEnvironment() ? GetEnvironment()->GetValidityYears() : 0);
+    const CDocumentContext* context = GetDocumentContext();
+    return YearText(result, context ? context->GetValidityYears() : 0);
 }
 
 CValue& CTxt::KorteProduktNaam(CValue& result, const CValue&, bool, bool) {
     if (!IsActive()) return result = EmptyText();
     CValue year;
     BelJaar(year);
-    const std::string code = HasEnvironment() ? GetEnvironment()->GetProductCode() : std::string();
+    const CDocumentContext* context = GetDocumentContext();
+    const std::string code = context ? context->GetProductCode() : std::string();
     return result = CValue::FromText(code + year.ToText());
 }
 
@@ -178,8 +180,9 @@ CValue& CTxt::NaamFiPaGezamenlijk(CValue& result, const CValue&, bool, bool) {
 }
 
 CValue& CTxt::EuroTeken(CValue& result, const CValue&, bool, bool) {
-    if (!IsActive() || !HasEnvironment()) return result = EmptyText();
-    return result = CValue::FromText(GetEnvironment()->FormatAmountText(std::string(), 'w', std::string()));
+    CDocumentContext* context = GetDocumentContext();
+    if (!IsActive() || !context) return result = EmptyText();
+    return result = CValue::FromText(context->FormatAmountText(std::string(), 'w', std::string()));
 }
 
 CValue& CTxt::PrintBestand(CValue& result, const CValue&, bool, bool) {

@@ -1,6 +1,6 @@
 #include "core/doc/sofi.h"
 
-#include "core/env/environment.h"
+#include "core/doc/document_context.h"
 #include "core/node/change_journal.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
@@ -76,8 +76,9 @@ CValue& CSoFi::TXTNr(CValue& result, const CValue&, bool, bool) {
     CValue number;
     sNr(number);
     if (number.IsEmpty()) return result = CValue::OfKind(ValueKind::String);
-    if (!HasEnvironment()) return result = CValue::FromText(number.text);
-    return result = CValue::FromText(GetEnvironment()->FormatAmountText(number.text, 'S', std::string()));
+    CDocumentContext* context = GetDocumentContext();
+    if (!context) return result = CValue::FromText(number.text);
+    return result = CValue::FromText(context->FormatAmountText(std::string(number.text), 'S', std::string()));
 }
 
 CValue& CSoFi::VISIsOpgeslagen(CValue& result, const CValue&, bool, bool) {

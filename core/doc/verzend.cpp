@@ -2,8 +2,8 @@
 
 #include "core/doc/cached_truth.h"
 #include "core/doc/document_base.h"
+#include "core/doc/document_context.h"
 #include "core/doc/person_base.h"
-#include "core/env/environment.h"
 #include "core/node/field_access.h"
 #include "core/node/node_array.h"
 
@@ -153,7 +153,8 @@ CValue& CVerzend::PerModem(CValue& result, const CValue&, bool, bool) {
 CValue& CVerzend::ACTInitVerzenden(CValue& result, const CValue&, bool, bool) {
     CValue ignored;
     cMedium(ignored, CValue::FromChar('I'), true, false);
-    if (HasEnvironment() && GetEnvironment()->IsDigiDAvailable()) {
+    const CDocumentContext* context = GetDocumentContext();
+    if (context && context->IsDigiDAvailable()) {
         if (CHandtekening* signature = Handtekening()) signature->cHandtekeningType(ignored, CValue::FromChar('D'));
     }
     return result = CValue::FromBool(true);
@@ -179,8 +180,9 @@ CValue& CVerzend::ACTResetVerzendScherm(CValue& result, const CValue&, bool, boo
 }
 
 CValue& CVerzend::ACTVerzend(CValue& result, const CValue&, bool, bool) {
-    if (!IsActive() || !HasEnvironment()) return result = CValue::FromBool(false);
-    return result = CValue::FromBool(GetEnvironment()->PrepareSend());
+    CDocumentContext* context = GetDocumentContext();
+    if (!IsActive() || !context) return result = CValue::FromBool(false);
+    return result = CValue::FromBool(context->PrepareSend());
 }
 
 CValue& CVerzend::VISAkkoord(CValue& result, const CValue&, bool, bool) {

@@ -68,6 +68,17 @@ void CProgramEnvironment::AfterDocumentOpened() {
     CheckChangeAllowed(true, false);
 }
 
+bool CProgramEnvironment::OpenDocumentByKind(const std::string& path, bool newDocument) {
+    if (newDocument) {
+        AfterDocumentOpened();
+        return true;
+    }
+    for (const CDocumentKind& kind : m_documentKinds) {
+        if (kind.enabled && (kind.kindBits & DocumentKindVia)) return OpenDocumentVia(path, true);
+    }
+    return OpenDocument(path, true);
+}
+
 uint8_t GetDocumentStateByte() {
     CDocumentBase* document = GetCurrentDocument();
     return document ? document->GetDocumentStateByte() : 0;

@@ -33,6 +33,10 @@ CDocumentKind* CProgramEnvironment::FindDocumentKind(int32_t kindBits) {
     return &m_documentKinds[0];
 }
 
+bool CProgramEnvironment::DocumentKindFolder(int row, std::string& folder) {
+    return ::DocumentKindFolder(row, folder);
+}
+
 bool DocumentKindFolder(int row, std::string& folder) {
     folder.clear();
     if (!HasEnvironment()) return false;
@@ -57,10 +61,6 @@ bool DocumentKindFolder(int row, std::string& folder) {
     folder += year;
     folder += GetPathSeparator();
     return FolderExists(folder);
-}
-
-bool GetDocumentKindFolder(int row, std::string& folder) {
-    return DocumentKindFolder(row, folder);
 }
 
 bool HasDocumentsInFolder() {

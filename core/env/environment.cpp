@@ -1,6 +1,6 @@
 #include "core/env/environment.h"
 
-#include "core/env/build_date.h"
+#include "core/doc/build_date.h"
 #include "core/node/node_host.h"
 #include "core/text/meldingen_list.h"
 #include "core/text/message_queue.h"
@@ -49,12 +49,14 @@ CProgramEnvironment::CProgramEnvironment() : m_buildDate(BuildDateStamp()) {
     m_previousTextServices = SetTextServices(this);
     m_nodeHost = std::make_unique<CEnvironmentNodeHost>(*this);
     SetNodeHost(m_nodeHost.get());
+    m_previousDocumentContext = SetDocumentContext(this);
 }
 
 CProgramEnvironment::~CProgramEnvironment() {
     if (g_environment == this) g_environment = nullptr;
     if (&GetNodeHost() == m_nodeHost.get()) SetNodeHost(nullptr);
     if (GetTextServices() == this) SetTextServices(m_previousTextServices);
+    if (GetDocumentContext() == this) SetDocumentContext(m_previousDocumentContext);
     m_components.CloseArchives(true);
     m_messageList.reset();
     FreeAmountsRecord();

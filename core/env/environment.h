@@ -8,19 +8,21 @@
 // constants in its constructor and answers the product questions among the
 // virtual operations. The environment also carries the facade through which
 // screens, windowing layer, submission and form reach the document, the
-// journal and the messages.
+// journal and the messages. It is the document's context: the document
+// reaches the environment only through that interface.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/archive/component_file.h"
 #include "core/archive/component_set.h"
-#include "core/env/document_kind.h"
+#include "core/doc/document_context.h"
+#include "core/doc/document_header_outputs.h"
+#include "core/doc/document_kind.h"
 #include "core/files/amounts_record.h"
 #include "core/files/document_file_error.h"
 #include "core/text/text_services.h"
@@ -29,27 +31,13 @@ class CDocumentBase;
 class CNodeHost;
 class MeldingenList;
 
-// The header fields ReadDocumentHeader and the foreign-header hook answer;
-// a null output is not asked for.
-struct CDocumentHeaderOutputs {
-    std::string* applicantName = nullptr;
-    std::string* applicantNumber = nullptr;
-    std::string* partnerName = nullptr;
-    std::string* partnerNumber = nullptr;
-    int32_t* year = nullptr;
-    int32_t* productCodeWord = nullptr;
-    std::string* applicantSendTime = nullptr;
-    std::string* partnerSendTime = nullptr;
-    char* applicantSendType = nullptr;
-};
-
-class CProgramEnvironment : public CComponentFileContext, public CTextServices {
+class CProgramEnvironment : public CDocumentContext, public CTextServices {
 public:
-    // Makes itself the singleton and registers itself as the text services
-    // and the node model's host.
+    // Makes itself the singleton and registers itself as the text services,
+    // the node model's host and the document's context.
     CProgramEnvironment();
-    // Closes every archive, frees the message list and the amounts record and
-    // clears the singleton.
+    // Closes every archive, frees the message list and the amounts record,
+    // takes back its registrations and clears the singleton.
     ~CProgramEnvironment() override;
     CProgramEnvironment(const CProgramEnvironment&) = delete;
     CProgramEnvironment& operator=(const CProgramEnvironment&) = delete;
@@ -57,28 +45,28 @@ public:
     // ---- Virtual operations; the product overrides what it answers itself.
 
     // Full load of the current document from that path.
-    virtual DocumentFileError LoadDocument(const std::string& path);
+    DocumentFileError LoadDocument(const std::string& path) override;
     // Called once by StartEnvironment after the messages archive is open.
     virtual void OnStarted();
-    virtual const std::string& GetVariantCodeText() const;
+    const std::string& GetVariantCodeText() const override;
     virtual const char* GetOpenModeLetter() const;
-    virtual bool IsBrailleSupported() const;
+    bool IsBrailleSupported() const override;
     // Data folder from the profile value, no non-fiscal data file, documents
     // opened for exclusive use.
-    virtual bool IsProfileFolderVariant() const;
+    bool IsProfileFolderVariant() const override;
     virtual bool IsNoDigiDVariant() const;
-    virtual bool IsDigiDAvailable() const;
+    bool IsDigiDAvailable() const override;
     // Last step of CheckRequiredFiles; a product may name the missing file
     // in missingFile.
     virtual bool CheckComponentFiles(std::string& missingFile);
-    virtual bool IsSendPeriodOver() const;
-    virtual bool IsViaMode() const;
+    bool IsSendPeriodOver() const override;
+    bool IsViaMode() const override;
     // Forwards to the current document's header hook.
     virtual bool ReadForeignDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out);
     virtual bool SendDocument() = 0;
     // Clears the send marks of the persons whose agreement holds, then the
     // applicant's send screen done mark.
-    virtual void ResetSendMarks();
+    void ResetSendMarks() override;
     // Re-entry after a document change.
     virtual void ReloadScreens() = 0;
     // Creates the root document and the calculation cache; false when that
@@ -102,16 +90,16 @@ public:
     const std::string& GetProductCode() const override { return m_productCode; }
     int32_t GetProductCodeWord() const override { return m_productCodeWord; }
     int32_t ProgramYear() const override { return m_programYear; }
-    const std::string& GetBuildDate() const { return m_buildDate; }
+    const std::string& GetBuildDate() const override { return m_buildDate; }
     // Days, hours and seconds within the hour since 1 January of the year
     // before the program year; computed on first request.
     const std::string& GetBuildId();
-    uint8_t GetVersionMajor() const { return m_versionMajor; }
-    uint8_t GetVersionMinor() const { return m_versionMinor; }
+    uint8_t GetVersionMajor() const override { return m_versionMajor; }
+    uint8_t GetVersionMinor() const override { return m_versionMinor; }
     const std::string& GetCodePartA() const { return m_codePartA; }
-    const std::string& GetCodePartB() const { return m_codePartB; }
+    const std::string& GetCodePartB() const override { return m_codePartB; }
     const std::string& GetSecondProductCode() const { return m_secondProductCode; }
-    int32_t GetValidityYears() const { return m_validityYears; }
+    int32_t GetValidityYears() const override { return m_validityYears; }
     int32_t GetSendDeadlineYear() const { return m_programYear + m_validityYears; }
     int32_t GetFileManagerHelpTopic() const { return m_fileManagerHelpTopic; }
     int32_t GetSendHelpTopic() const { return m_sendHelpTopic; }
@@ -136,10 +124,10 @@ public:
     CComponentFile& GetProgramFile() { return m_programFile; }
     CComponentFile& GetResourceFile() { return m_resourceFile; }
     CComponentFile& GetHelpFile() { return m_helpFile; }
-    CComponentFile& GetDocumentFile() { return m_documentFile; }
+    CComponentFile& GetDocumentFile() override { return m_documentFile; }
     CComponentFile& GetSecondDocumentFile() { return m_secondDocumentFile; }
     CComponentFile& GetThirdDocumentFile() { return m_thirdDocumentFile; }
-    CComponentFile& GetProgramDataFile() { return m_programDataFile; }
+    CComponentFile& GetProgramDataFile() override { return m_programDataFile; }
     CComponentFile& GetExplanationsFile() { return m_explanationsFile; }
     CComponentFile& GetScreensFile() { return m_screensFile; }
     CComponentFile& GetMessagesFile() { return m_messagesFile; }
@@ -188,8 +176,8 @@ public:
     // The message for a failed document read, with the file name (or the
     // current document's) in place of its "%s".
     std::string FileErrorText(DocumentFileError kind, const std::string& fileName);
-    void ReportFileError(DocumentFileError kind, const std::string& fileName);
-    void ReportSaveError(DocumentFileError kind);
+    void ReportFileError(DocumentFileError kind, const std::string& fileName) override;
+    void ReportSaveError(DocumentFileError kind) override;
     // Title, version, product code, variant and build id on one line, cut at
     // length characters; the windowing layer's version text follows when at
     // least 128 characters remain.
@@ -198,12 +186,15 @@ public:
     // ---- Document kinds.
 
     std::vector<CDocumentKind>& GetDocumentKinds() { return m_documentKinds; }
+    const std::vector<CDocumentKind>& GetDocumentKinds() const override { return m_documentKinds; }
     // Each row is enabled when its kind bits share a bit with the mask.
-    void EnableDocumentKinds(int32_t mask);
+    void EnableDocumentKinds(int32_t mask) override;
     void EnableAllDocumentKinds();
     // The row whose kind bits equal the value, else row 0; null for an
     // empty table.
     CDocumentKind* FindDocumentKind(int32_t kindBits);
+    // The free DocumentKindFolder, for the document.
+    bool DocumentKindFolder(int row, std::string& folder) override;
 
     // ---- Facade.
 
@@ -220,14 +211,18 @@ public:
     // shows as its three-letter code. True when the result fits maxLength.
     bool ExpandText(std::string& text, size_t maxLength, bool showCurrencySymbol);
     // The value text formatted by the letter and format text.
-    std::string FormatAmountText(const std::string& value, char letter, const std::string& format);
+    std::string FormatAmountText(const std::string& value, char letter, const std::string& format) override;
     std::string GetCurrencySymbol();
 
     // Screens.
     // Kind 1 the Print button, 2 the Open button; other kinds do nothing.
-    void EnableToolbarButton(int kind, bool enable);
-    void RefreshMainPage(bool store);
+    void EnableToolbarButton(int kind, bool enable) override;
+    void RefreshMainPage(bool store) override;
     void RefreshField(int node, int member);
+    // The free OpenDocumentManager, for the document.
+    bool OpenDocumentManager(const std::string& folder) override;
+    // Through the screens; true without them.
+    bool ConfirmLeaveDocument() override;
 
     // Journal.
     bool BeginTransaction();
@@ -241,9 +236,13 @@ public:
     bool OpenDocument(const std::string& path, bool ask);
     bool OpenDocumentVia(const std::string& path, bool ask);
     void AfterDocumentOpened();
+    // A new document with the flag (AfterDocumentOpened), otherwise the
+    // alternative route when a kind of documents opened that way is
+    // enabled, else an ordinary open.
+    bool OpenDocumentByKind(const std::string& path, bool newDocument) override;
 
     // Saves, sends through the product, saves again.
-    bool PrepareSend();
+    bool PrepareSend() override;
 
 protected:
     // Texts the product assigns directly.
@@ -305,6 +304,7 @@ private:
 
     std::unique_ptr<CNodeHost> m_nodeHost;
     CTextServices* m_previousTextServices = nullptr;
+    CDocumentContext* m_previousDocumentContext = nullptr;
 };
 
 // ---- Lifecycle.
@@ -344,7 +344,6 @@ bool IsDistributionVariant();
 // The folder of that row of the document-kind table, with its trailing
 // separator; answers whether it exists.
 bool DocumentKindFolder(int row, std::string& folder);
-bool GetDocumentKindFolder(int row, std::string& folder);
 // Whether an earlier document lies in the folder of any enabled document row
 // after the first.
 bool HasDocumentsInFolder();
@@ -353,15 +352,9 @@ bool HasDocumentsInFolder();
 
 char GetPathSeparator();
 bool FileExists(const std::string& path);
-bool HasNonAsciiChar(const std::string& text);
-// Strips blanks at both ends and upper-cases the rest (ASCII letters).
-void TrimUpper(std::string& text);
 // Key 1 Shift, 2 Control, 3 Alt: held now, or part of the key-modifier word
 // of the function key being handled.
 bool AreKeysHeld(int key);
-// Joins the texts of the message numbers (0 skipped) and asks them at once
-// as a Warning with Yes and No; true for Yes.
-bool AskWarning(std::initializer_list<int> messageNumbers);
 // Screens: the document manager dialog on a folder, the screen "BESTAND" as
 // a dialog, the progress container, a print layout in the top container.
 bool OpenDocumentManager(const std::string& folder);

@@ -4,7 +4,6 @@
 
 #include "core/env/gui_link.h"
 #include "core/env/template_link.h"
-#include "core/text/message_queue.h"
 
 char GetPathSeparator() {
     return '/';
@@ -12,26 +11,6 @@ char GetPathSeparator() {
 
 bool FileExists(const std::string& path) {
     return !path.empty() && access(path.c_str(), F_OK) == 0;
-}
-
-bool HasNonAsciiChar(const std::string& text) {
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) > 127) return true;
-    }
-    return false;
-}
-
-void TrimUpper(std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        text.clear();
-        return;
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, first);
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
 }
 
 bool AreKeysHeld(int key) {
@@ -42,14 +21,6 @@ bool AreKeysHeld(int key) {
     static constexpr int kModifierBit[] = {0, 1, 2, 4};
     const int bit = (key >= 1 && key <= 3) ? kModifierBit[key] : 0;
     return gui->IsModifierKeyDown(key) || (gui->GetKeyModifiers() & bit) != 0;
-}
-
-bool AskWarning(std::initializer_list<int> messageNumbers) {
-    std::string text;
-    for (int number : messageNumbers) {
-        if (number != 0) text += NumberedMessageText(number);
-    }
-    return ShowMessageNow(MessageKindWarning, text, nullptr, MessageButtonsYesNo) == MessageResultYes;
 }
 
 bool CProgramEnvironment::HasPlaceholders(const std::string& text) const {

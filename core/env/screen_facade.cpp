@@ -60,3 +60,12 @@ bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string
     CScreenLink* screens = GetScreenLink();
     return screens && screens->PrintLayout(layoutName, stepFlag, fileName, preview);
 }
+
+bool CProgramEnvironment::OpenDocumentManager(const std::string& folder) {
+    return ::OpenDocumentManager(folder);
+}
+
+bool CProgramEnvironment::ConfirmLeaveDocument() {
+    CScreenLink* screens = GetScreenLink();
+    return !screens || screens->ConfirmLeaveDocument();
+}

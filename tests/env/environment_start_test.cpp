@@ -133,10 +133,11 @@ TEST_F(StartEnvironmentTest, ComponentArchivesOpenOnlyWhenEveryRequiredFileIsThe
     EXPECT_TRUE(archiveFailures.empty());
 }
 
-TEST_F(StartEnvironmentTest, StopClearsTheQueueAndTheTextServices) {
+TEST_F(StartEnvironmentTest, StopClearsTheQueueTheTextServicesAndTheDocumentContext) {
     BuildMessagesArchive(programFolder, {{1500, "TEST"}, {2000, "Bestand %s niet gevonden"}});
     ASSERT_TRUE(StartEnvironment(programFolder));
     EXPECT_EQ(GetEnvironment(), GetTextServices());
+    EXPECT_EQ(GetEnvironment(), GetDocumentContext());
     QueueMessage(MessageKindInfo, "over");
 
     StopEnvironment();
@@ -144,6 +145,7 @@ TEST_F(StartEnvironmentTest, StopClearsTheQueueAndTheTextServices) {
     EXPECT_FALSE(HasEnvironment());
     EXPECT_EQ(0, PendingMessageCount());
     EXPECT_EQ(nullptr, GetTextServices());
+    EXPECT_EQ(nullptr, GetDocumentContext());
     StopEnvironment();  // a second stop does nothing
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/env/template_link.h"
 #include "core/text/message_queue.h"
+#include "core/text/warning_question.h"
 #include "support/recording_message_presenter.h"
 
 namespace {

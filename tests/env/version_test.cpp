@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/env/build_date.h"
+#include "core/doc/build_date.h"
 #include "core/env/gui_link.h"
 
 namespace {

@@ -14,7 +14,7 @@ string(REGEX REPLACE "^0" " " day "${day}")
 set(stamp "${month} ${day} ${year} ${clock}")
 file(WRITE "${OUT}.new"
   "// Generated on every build; do not edit.\n"
-  "#include \"core/env/build_date.h\"\n"
+  "#include \"core/doc/build_date.h\"\n"
   "\n"
   "const char* BuildDateStamp()\n"
   "{\n"

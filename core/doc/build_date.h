@@ -1,4 +1,5 @@
-// The date and time of this build.
+// The date and time of this build: the environment's build date, and the
+// one a document written without an environment carries.
 #pragma once
 
 // "Mmm dd yyyy hh:mm:ss": the month's three-letter English abbreviation, the
