@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         DocumentTest::SetUp();
         environment->GetDocumentKinds()[1].folderName = "Vorig";
-        GetDocumentKindFolder(1, previousFolder);
+        DocumentKindFolder(1, previousFolder);
         ASSERT_FALSE(previousFolder.empty());
         node = document->OvernemenGeg();
         ASSERT_NE(node, nullptr);

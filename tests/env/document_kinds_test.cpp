@@ -37,7 +37,7 @@ TEST_F(DocumentKindsTest, RowFoldersAreTheDataFolderOrTheLegacyFolder) {
 
     EXPECT_FALSE(DocumentKindFolder(1, folder));
     EXPECT_EQ(home + "/Tarvkan/2007/", folder);
-    EXPECT_FALSE(GetDocumentKindFolder(2, folder));
+    EXPECT_FALSE(DocumentKindFolder(2, folder));
     EXPECT_EQ(home + "/Tarvkan/0000/", folder);
 
     MakeFolder(home + "/Tarvkan");
