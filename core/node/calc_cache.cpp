@@ -4,20 +4,55 @@
 #include <climits>
 #include <vector>
 
+#include "core/node/data_node.h"
+
 namespace {
 
 struct Slot {
     CValue value;
-    bool valid = false;
+    // Valid while it equals the cache's current epoch.
+    uint32_t validIn = 0;
     const CDataNode* owner = nullptr;
-    int next = 0;  // the capacity ends a chain
+    // The rule table this slot heads; -1 when it heads none.
+    int table = -1;
+};
+
+// The slots of one rule, by the owner's node index. Owners of one rule lie
+// close together in index order (a class's nodes), so the table covers only
+// the range of indices seen, from the lowest one.
+struct RuleTable {
+    int base = 0;
+    std::vector<int> slots;  // -1: no slot yet
+
+    // The slot at that index; -1 when there is none.
+    int Find(int index) const {
+        const size_t offset = static_cast<size_t>(static_cast<unsigned>(index - base));
+        return offset < slots.size() ? slots[offset] : -1;
+    }
+
+    int& Place(int index) {
+        if (slots.empty()) {
+            base = index;
+        } else if (index < base) {
+            slots.insert(slots.begin(), static_cast<size_t>(base - index), -1);
+            base = index;
+        }
+        const size_t offset = static_cast<size_t>(index - base);
+        if (offset >= slots.size()) slots.resize(offset + 1, -1);
+        return slots[offset];
+    }
 };
 
 struct CacheState {
     std::vector<Slot> slots;
+    std::vector<RuleTable> tables;
     int capacity = 0;
     int used = 0;
+    // Slots handed out that exist: the lesser of used and capacity.
+    int live = 0;
     int passes = 0;
+    // Every valid flag is cleared at once by moving to the next epoch.
+    uint32_t epoch = 1;
     // Changes with every new or destroyed slot array, so that a rule's first
     // slot from an earlier cache is never taken for a slot of this one.
     uint32_t generation = 1;
@@ -29,7 +64,83 @@ CacheState& State() {
 }
 
 bool IsUsedSlot(const CacheState& s, int slot) {
-    return slot >= 0 && slot < std::min(s.used, s.capacity);
+    return static_cast<unsigned>(slot) < static_cast<unsigned>(s.live);
+}
+
+void ClearValidFlags(CacheState& s) {
+    if (++s.epoch != 0) return;
+    // After the counter wraps, a slot's old epoch could come round again.
+    for (Slot& slot : s.slots) slot.validIn = 0;
+    s.epoch = 1;
+}
+
+int NewSlotIn(CacheState& s, const CDataNode* owner) {
+    const int slot = s.used;
+    if (s.used < INT_MAX) ++s.used;
+    s.live = std::min(s.used, s.capacity);
+    if (slot < s.capacity) {
+        Slot& fresh = s.slots[static_cast<size_t>(slot)];
+        fresh.validIn = 0;
+        fresh.owner = owner;
+        fresh.table = -1;
+    }
+    return slot;
+}
+
+int FirstSlotIn(CacheState& s, CRuleSlot& rule, const CDataNode* owner) {
+    if (rule.generation != s.generation) {
+        rule.firstSlot = NewSlotIn(s, owner);
+        rule.generation = s.generation;
+    }
+    return rule.firstSlot;
+}
+
+// The table of the rule whose first slot is `first`, made on first need.
+RuleTable& TableOf(CacheState& s, int first) {
+    Slot& head = s.slots[static_cast<size_t>(first)];
+    if (head.table < 0) {
+        head.table = static_cast<int>(s.tables.size());
+        s.tables.emplace_back();
+        if (head.owner) s.tables.back().Place(head.owner->Index()) = first;
+    }
+    return s.tables[static_cast<size_t>(head.table)];
+}
+
+// The owner's slot when the quick lookup found none: the rule's table is
+// made on first need, a slot that another node left at this index is taken
+// over (it holds nothing for this one), else a new slot is placed.
+[[gnu::noinline]] int PlaceSlot(CacheState& s, int firstSlot, const CDataNode* owner) {
+    RuleTable& table = TableOf(s, firstSlot);
+    const int index = owner->Index();
+    if (const int found = table.Find(index); found >= 0) {
+        Slot& slot = s.slots[static_cast<size_t>(found)];
+        if (slot.owner != owner) {
+            slot.owner = owner;
+            slot.validIn = 0;
+        }
+        return found;
+    }
+    const int fresh = NewSlotIn(s, owner);
+    if (fresh >= s.capacity) return s.capacity;
+    table.Place(index) = fresh;
+    return fresh;
+}
+
+int FindSlotIn(CacheState& s, int firstSlot, const CDataNode* owner) {
+    if (!IsUsedSlot(s, firstSlot) || s.passes == 0 || !owner) return s.capacity;
+    const int table = s.slots[static_cast<size_t>(firstSlot)].table;
+    if (table >= 0) {
+        const int found = s.tables[static_cast<size_t>(table)].Find(owner->Index());
+        if (found >= 0 && s.slots[static_cast<size_t>(found)].owner == owner) return found;
+    }
+    // Kept out of line so that the lookup above stays small.
+    return PlaceSlot(s, firstSlot, owner);
+}
+
+const CValue* ValidValue(const CacheState& s, int slot) {
+    if (!IsUsedSlot(s, slot) || s.passes == 0) return nullptr;
+    const Slot& held = s.slots[static_cast<size_t>(slot)];
+    return held.validIn == s.epoch ? &held.value : nullptr;
 }
 
 }  // namespace
@@ -38,8 +149,11 @@ void CCalcCache::Create(int capacity) {
     CacheState& s = State();
     if (s.capacity > 0 || capacity <= 0) return;
     s.slots.assign(static_cast<size_t>(capacity), Slot());
+    s.tables.clear();
     s.capacity = capacity;
     s.used = 0;
+    s.live = 0;
+    s.epoch = 1;
     ++s.generation;
 }
 
@@ -47,22 +161,21 @@ void CCalcCache::Destroy() {
     CacheState& s = State();
     s.slots.clear();
     s.slots.shrink_to_fit();
+    s.tables.clear();
+    s.tables.shrink_to_fit();
     s.capacity = 0;
     s.used = 0;
+    s.live = 0;
     ++s.generation;
 }
 
 void CCalcCache::InvalidateAll() {
-    CacheState& s = State();
-    const int used = std::min(s.used, s.capacity);
-    for (int i = 0; i < used; ++i) s.slots[static_cast<size_t>(i)].valid = false;
+    ClearValidFlags(State());
 }
 
 void CCalcCache::BeginPass() {
     CacheState& s = State();
-    if (s.passes == 0) {
-        for (Slot& slot : s.slots) slot.valid = false;
-    }
+    if (s.passes == 0) ClearValidFlags(s);
     if (s.passes < INT_MAX) ++s.passes;
 }
 
@@ -71,46 +184,19 @@ bool CCalcCache::IsActive() {
 }
 
 int CCalcCache::NewSlot(const CDataNode* owner) {
-    CacheState& s = State();
-    const int slot = s.used;
-    if (s.used < INT_MAX) ++s.used;
-    if (slot < s.capacity) {
-        Slot& fresh = s.slots[static_cast<size_t>(slot)];
-        fresh.valid = false;
-        fresh.owner = owner;
-        fresh.next = s.capacity;
-    }
-    return slot;
+    return NewSlotIn(State(), owner);
 }
 
 int CCalcCache::FindSlot(int firstSlot, const CDataNode* owner) {
-    CacheState& s = State();
-    if (!IsUsedSlot(s, firstSlot) || s.passes == 0) return s.capacity;
-    int slot = firstSlot;
-    for (;;) {
-        const Slot& current = s.slots[static_cast<size_t>(slot)];
-        if (current.owner == owner) return slot;
-        if (!IsUsedSlot(s, current.next)) break;
-        slot = current.next;
-    }
-    const int fresh = NewSlot(owner);
-    if (fresh >= s.capacity) return s.capacity;
-    s.slots[static_cast<size_t>(slot)].next = fresh;
-    return fresh;
+    return FindSlotIn(State(), firstSlot, owner);
 }
 
 int CCalcCache::FirstSlot(CRuleSlot& rule, const CDataNode* owner) {
-    CacheState& s = State();
-    if (rule.generation != s.generation) {
-        rule.firstSlot = NewSlot(owner);
-        rule.generation = s.generation;
-    }
-    return rule.firstSlot;
+    return FirstSlotIn(State(), rule, owner);
 }
 
 bool CCalcCache::IsValid(int slot) {
-    const CacheState& s = State();
-    return IsUsedSlot(s, slot) && s.passes != 0 && s.slots[static_cast<size_t>(slot)].valid;
+    return ValidValue(State(), slot) != nullptr;
 }
 
 const CValue& CCalcCache::Get(int slot) {
@@ -123,7 +209,7 @@ bool CCalcCache::Store(int slot, const CValue& value) {
     CacheState& s = State();
     if (!IsUsedSlot(s, slot) || s.passes == 0) return false;
     Slot& target = s.slots[static_cast<size_t>(slot)];
-    target.valid = true;
+    target.validIn = s.epoch;
     target.value.ConvertFrom(value);
     return true;
 }
@@ -145,12 +231,15 @@ void CCalcCache::ResetForTesting() {
     State().passes = 0;
 }
 
-CCachedRule::CCachedRule(CRuleSlot& rule, const CDataNode* owner)
-    : m_slot(CCalcCache::FindSlot(CCalcCache::FirstSlot(rule, owner), owner)) {}
+CCachedRule::CCachedRule(CRuleSlot& rule, const CDataNode* owner) {
+    CacheState& s = State();
+    m_slot = FindSlotIn(s, FirstSlotIn(s, rule, owner), owner);
+    m_cached = ValidValue(s, m_slot);
+}
 
 bool CCachedRule::Lookup(CValue& result) const {
-    if (!CCalcCache::IsValid(m_slot)) return false;
-    result = CCalcCache::Get(m_slot);
+    if (!m_cached) return false;
+    result = *m_cached;
     return true;
 }
 

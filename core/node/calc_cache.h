@@ -1,6 +1,7 @@
-// Cache of computed rule values: one slot per (rule, node), slots of one
-// rule chained from the rule's first slot. Every write through the access
-// facade invalidates all of it; a read begins the calculation pass.
+// Cache of computed rule values: one slot per (rule, node). A rule's first
+// slot leads to the rule's table of slots by node index, so finding a slot
+// is one lookup. Every write through the access facade invalidates all of it
+// (one counter step); a read begins the calculation pass.
 //
 // A cached rule:
 //   CValue& CPersoon::Inkomen(CValue& result, const CValue&, bool, bool) {
@@ -30,6 +31,7 @@ public:
     static void Create(int capacity);
     // Frees the slots; the capacity becomes 0.
     static void Destroy();
+    // Clears every valid flag at once.
     static void InvalidateAll();
     // The first call clears every valid flag; every call counts a pass.
     static void BeginPass();
@@ -39,8 +41,8 @@ public:
     // The next unused slot, invalid, owned by `owner`; an index at or beyond
     // the capacity when none is left.
     static int NewSlot(const CDataNode* owner);
-    // The slot of `owner` in the chain starting at firstSlot (appending one
-    // when the owner has none); the capacity when there is none to give.
+    // The slot of `owner` for the rule whose first slot is firstSlot (a new
+    // one when the owner has none); the capacity when there is none to give.
     static int FindSlot(int firstSlot, const CDataNode* owner);
     // The rule's first slot in this cache, taken on its first use here.
     static int FirstSlot(CRuleSlot& rule, const CDataNode* owner);
@@ -62,12 +64,16 @@ public:
 // The pattern of a cached rule; see the top of this file.
 class CCachedRule {
 public:
+    // Finds the rule's slot for owner and whether it holds a valid value.
     CCachedRule(CRuleSlot& rule, const CDataNode* owner);
+    // The valid cached value, read in place; nullptr when there is none.
+    const CValue* Cached() const { return m_cached; }
     // Copies the cached value into result when there is a valid one.
     bool Lookup(CValue& result) const;
     // Stores result (when a slot exists) and answers it.
     CValue& Store(CValue& result) const;
 
 private:
-    int m_slot;
+    int m_slot = -1;
+    const CValue* m_cached = nullptr;
 };
