@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/doc/cached_truth.h"
 #include "core/doc/sofi.h"
 #include "core/files/amounts_record.h"
+#include "core/node/cached_truth.h"
 #include "core/node/calc_cache.h"
 #include "form/childcare.h"
 #include "form/children.h"

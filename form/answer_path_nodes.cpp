@@ -1,6 +1,6 @@
 #include "form/answer_path.h"
 
-#include "core/doc/cached_truth.h"
+#include "core/node/cached_truth.h"
 
 QV_NO_MEMBERS(CPathNode)
 

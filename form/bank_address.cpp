@@ -66,7 +66,7 @@ void CRekening::CreateChildren() {}
 
 bool CRekening::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [] { return SharedScreenTakesPart(&CWijzig::RekeningWijzigen); });
+    return CachedTruth(slot, this, [] { return SharedScreenTakesPart(&CWijzig::RekeningWijzigen); });
 }
 
 CValue& CRekening::EDIRekNr(CValue& result, const CValue&, bool, bool) {
@@ -94,7 +94,7 @@ QV_NO_MEMBERS(CIsRekeningGewijzigd)
 
 bool CIsRekeningGewijzigd::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [this] {
+    return CachedTruth(slot, this, [this] {
         CWijzig* wijzig = SharedWijzig();
         return CDataNode::IsActive() && !(wijzig != nullptr && wijzig->OnlyAccountChanged());
     });
@@ -104,7 +104,7 @@ QV_NO_MEMBERS(CWoontMetGezinInNederland)
 
 bool CWoontMetGezinInNederland::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [this] { return CDataNode::IsActive(); });
+    return CachedTruth(slot, this, [this] { return CDataNode::IsActive(); });
 }
 
 QV_BEGIN_MEMBERS(CLandVraag)
@@ -116,7 +116,7 @@ void CLandVraag::CreateChildren() {}
 
 bool CLandVraag::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [this] { return CDataNode::IsActive(); });
+    return CachedTruth(slot, this, [this] { return CDataNode::IsActive(); });
 }
 
 CValue& CLandVraag::EDIland(CValue& result, const CValue&, bool, bool) {
@@ -132,7 +132,7 @@ QV_NO_MEMBERS(CLand)
 
 bool CLand::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [this] {
+    return CachedTruth(slot, this, [this] {
         auto* persoon = dynamic_cast<CPersoon*>(Parent());
         return CDataNode::IsActive() && persoon != nullptr && IsNo(persoon->WoontMetGezinInNederland());
     });
@@ -159,7 +159,7 @@ void CPersoon::CreateChildren() {
 
 bool CPersoon::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [] {
+    return CachedTruth(slot, this, [] {
         CAangever* applicant = Applicant();
         return applicant != nullptr && applicant->IsActive();
     });
@@ -202,7 +202,7 @@ void CPostbusGegevens::CreateChildren() {}
 
 bool CPostbusGegevens::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [this] {
+    return CachedTruth(slot, this, [this] {
         auto* gegevens = dynamic_cast<CTussenpersoonGegevens*>(Parent());
         return CDataNode::IsActive() && gegevens != nullptr && gegevens->UsesPostbus();
     });
@@ -217,7 +217,7 @@ void CAdresGegevens::CreateChildren() {}
 
 bool CAdresGegevens::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [this] {
+    return CachedTruth(slot, this, [this] {
         auto* gegevens = dynamic_cast<CTussenpersoonGegevens*>(Parent());
         return CDataNode::IsActive() && !(gegevens != nullptr && gegevens->UsesPostbus());
     });
@@ -243,7 +243,7 @@ void CTussenpersoonGegevens::CreateChildren() {
 
 bool CTussenpersoonGegevens::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [this] {
+    return CachedTruth(slot, this, [this] {
         auto* tussenpersoon = dynamic_cast<CTussenpersoon*>(Parent());
         return CDataNode::IsActive() && tussenpersoon != nullptr && IsYes(tussenpersoon->MaaktGebruikVan());
     });
@@ -302,5 +302,5 @@ void CTussenpersoon::CreateChildren() {
 
 bool CTussenpersoon::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [] { return SharedScreenTakesPart(&CWijzig::IntermediairWijzigen); });
+    return CachedTruth(slot, this, [] { return SharedScreenTakesPart(&CWijzig::IntermediairWijzigen); });
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/doc/cached_truth.h"
 #include "core/files/amounts_record.h"
+#include "core/node/cached_truth.h"
 #include "core/node/calc_cache.h"
 #include "form/allowance.h"
 #include "form/bank_address.h"

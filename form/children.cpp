@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/doc/cached_truth.h"
 #include "core/doc/sofi.h"
+#include "core/node/cached_truth.h"
 #include "core/node/calc_cache.h"
 #include "core/node/change_journal.h"
 #include "form/children_links.h"

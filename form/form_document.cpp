@@ -1,7 +1,7 @@
 #include "form/form_document.h"
 
-#include "core/doc/cached_truth.h"
 #include "core/env/environment.h"
+#include "core/node/cached_truth.h"
 #include "core/text/text_services.h"
 #include "form/answer_path.h"
 #include "form/bank_address.h"

@@ -1,6 +1,6 @@
 #include "form/household.h"
 
-#include "core/doc/cached_truth.h"
+#include "core/node/cached_truth.h"
 #include "form/persons.h"
 #include "form/question_helpers.h"
 #include "form/work.h"

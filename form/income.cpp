@@ -1,7 +1,7 @@
 #include "form/income.h"
 
-#include "core/doc/cached_truth.h"
 #include "core/files/amounts_record.h"
+#include "core/node/cached_truth.h"
 #include "form/question_helpers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "form/income_aids.h"
 
-#include "core/doc/cached_truth.h"
+#include "core/node/cached_truth.h"
 #include "form/question_helpers.h"
 
 namespace {

@@ -33,7 +33,7 @@ void COverzicht::CreateChildren() {}
 
 bool COverzicht::IsActive() {
     static CRuleSlot slot;
-    return CachedBool(slot, this, [] {
+    return CachedTruth(slot, this, [] {
         CGaatDoen* gaatDoen = SharedGaatDoen();
         if (gaatDoen == nullptr) return false;
         CAangever* applicant = Applicant();

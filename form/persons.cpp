@@ -1,8 +1,8 @@
 #include "form/persons.h"
 
-#include "core/doc/cached_truth.h"
 #include "core/doc/document_base.h"
 #include "core/doc/shared_texts.h"
+#include "core/node/cached_truth.h"
 #include "form/answer_path.h"
 #include "form/children.h"
 #include "form/income.h"

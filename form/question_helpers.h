@@ -1,9 +1,10 @@
 // Small helpers of the form's rules: the yes/no answers of path questions,
-// Boolean results kept in the calculation cache, the truth of a rule, and
-// the empty results a rule answers off its route.
+// the truth of a rule, whole results kept in the calculation cache, and the
+// empty results a rule answers off its route. Yes/no answers kept in the
+// cache come with core/node/cached_truth.h.
 #pragma once
 
-#include "core/doc/cached_truth.h"
+#include "core/node/cached_truth.h"
 #include "core/node/calc_cache.h"
 #include "core/value/value.h"
 #include "form/answer_path.h"
@@ -15,12 +16,6 @@ inline bool IsJ(CPathQuestion* question) {
 }
 inline bool IsN(CPathQuestion* question) {
     return question && question->IsNo();
-}
-
-// A predicate kept in the calculation cache for the pass.
-template <class Compute>
-bool CachedBool(CRuleSlot& slot, const CDataNode* owner, Compute compute) {
-    return CachedTruth(slot, owner, compute);
 }
 
 // The truth of a rule read into a scratch value.

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/doc/cached_truth.h"
 #include "core/doc/document_base.h"
 #include "core/env/environment.h"
+#include "core/node/cached_truth.h"
 #include "form/form_texts.h"
 #include "form/question_helpers.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/doc/cached_truth.h"
 #include "core/env/environment.h"
+#include "core/node/cached_truth.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
 #include "form/person_containers.h"

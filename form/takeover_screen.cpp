@@ -1,6 +1,6 @@
 #include "form/takeover_screen.h"
 
-#include "core/doc/cached_truth.h"
+#include "core/node/cached_truth.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "form/work.h"
 
-#include "core/doc/cached_truth.h"
 #include "core/doc/document_base.h"
 #include "core/doc/person_base.h"
+#include "core/node/cached_truth.h"
 #include "form/person_containers.h"
 #include "form/question_helpers.h"
 #include "form/request.h"

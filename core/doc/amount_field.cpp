@@ -1,6 +1,6 @@
 #include "core/doc/amount_field.h"
 
-#include "core/doc/cached_truth.h"
+#include "core/node/cached_truth.h"
 
 QV_BEGIN_MEMBERS(CAmountField)
     QV_MEMBER(wBedrag, SavedField)

@@ -1,6 +1,6 @@
 #include "core/doc/check_item.h"
 
-#include "core/doc/cached_truth.h"
+#include "core/node/cached_truth.h"
 
 QV_BEGIN_MEMBERS(CCheckItem)
     QV_MEMBER(bGeselecteerd, SavedField)

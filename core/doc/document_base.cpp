@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/doc/cached_truth.h"
 #include "core/doc/document_context.h"
+#include "core/node/cached_truth.h"
 #include "core/node/calc_cache.h"
 #include "core/node/node_path.h"
 #include "core/node/node_tree.h"

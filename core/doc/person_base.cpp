@@ -1,9 +1,9 @@
 #include "core/doc/person_base.h"
 
-#include "core/doc/cached_truth.h"
 #include "core/doc/document_base.h"
 #include "core/doc/document_context.h"
 #include "core/files/non_fiscal_data.h"
+#include "core/node/cached_truth.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
 

@@ -1,9 +1,9 @@
 #include "core/doc/verzend.h"
 
-#include "core/doc/cached_truth.h"
 #include "core/doc/document_base.h"
 #include "core/doc/document_context.h"
 #include "core/doc/person_base.h"
+#include "core/node/cached_truth.h"
 #include "core/node/field_access.h"
 #include "core/node/node_array.h"
 

@@ -1,6 +1,6 @@
 #include "core/doc/yes_no_question.h"
 
-#include "core/doc/cached_truth.h"
+#include "core/node/cached_truth.h"
 
 QV_BEGIN_MEMBERS(CYesNoQuestion)
     QV_MEMBER(cAntwoord, SavedField)

@@ -10,9 +10,10 @@ class CDataNode;
 template <class Compute>
 bool CachedTruth(CRuleSlot& slot, const CDataNode* owner, Compute compute) {
     CCachedRule cached(slot, owner);
-    CValue result;
-    if (cached.Lookup(result)) return ValueIsTrue(result);
-    result = CValue::FromBool(compute());
+    if (const CValue* known = cached.Cached())
+        return known->kind == ValueKind::Boolean ? known->boolean != 0 : ValueIsTrue(*known);
+    const bool answer = compute();
+    CValue result = CValue::FromBool(answer);
     cached.Store(result);
-    return result.boolean != 0;
+    return answer;
 }
