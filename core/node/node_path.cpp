@@ -92,10 +92,6 @@ int LookUpPath(std::string_view path, int& node, int& member, int start, PathKin
     return child >= 0 ? child : answer;
 }
 
-std::string GetNodePath(int node, int member) {
-    return NodePath(node, member);
-}
-
 bool SelectApplicant() {
     g_selectedPerson = 0;
     return true;

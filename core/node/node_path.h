@@ -4,7 +4,6 @@
 // their number: "aangever.kinderen.bestaand(8).bGeselecteerd".
 #pragma once
 
-#include <string>
 #include <string_view>
 
 // What a path names. The member kinds keep MemberKind's numbers.
@@ -21,12 +20,8 @@ enum class PathKind : int {
 // index. A node: member -1, kind Node, the answer is its index. Not found:
 // a negative node, member -1, kind Nothing. -1 (outputs untouched) when the
 // tree is not indexed. Paths are cut at 255 characters.
+// The way back, from a node and member to its path, is NodePath (node_tree.h).
 int LookUpPath(std::string_view path, int& node, int& member, int start, PathKind& kind);
-inline int ResolvePath(std::string_view path, int& node, int& member, int start, PathKind& kind) {
-    return LookUpPath(path, node, member, start, kind);
-}
-
-std::string GetNodePath(int node, int member);
 
 // The current person: the applicant ("aangever") or the partner ("partner").
 bool SelectApplicant();

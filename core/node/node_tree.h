@@ -29,9 +29,6 @@ void IndexNodeDepthFirst(CDataNode* node);
 // Node names from the top down to the node, joined by "."; then ".member"
 // (a rule with "()"). Empty for a missing node.
 std::string NodePath(int node, int member);
-inline std::string NodePathText(int node, int member) {
-    return NodePath(node, member);
-}
 // Index of the child `name` of `parent` (static containers' elements are
 // found below whichever non-static parent is asked); -1.
 int FindChild(std::string_view name, int parent);

@@ -92,7 +92,7 @@ TEST_F(FormTreeTest, EveryNodeOfTheTreeIsReachableByItsPath) {
         int node = -1;
         int member = -1;
         EXPECT_TRUE(Resolve(path, node, member) && member < 0) << path;
-        EXPECT_EQ(GetNodePath(node, -1), path) << path;
+        EXPECT_EQ(NodePath(node, -1), path) << path;
     }
 }
 
@@ -262,7 +262,7 @@ TEST_F(FormTreeTest, TheFiftyAnswerPathIndicesAreTheNodesOfTheTable) {
     for (int i = 0; i < kAnswerPathIndices; ++i) {
         CPathNode* node = GetAnswerPath().NodeAt(i);
         ASSERT_NE(node, nullptr) << i;
-        EXPECT_EQ(GetNodePath(node->Index(), -1), expected[i]) << i;
+        EXPECT_EQ(NodePath(node->Index(), -1), expected[i]) << i;
         EXPECT_EQ(node->PathIndex(), i);
         EXPECT_EQ(node->IsQuestion(), questions.count(i) == 1) << i;
     }

@@ -110,7 +110,7 @@ TEST(Paths, LongPathsAreCutAt255Characters) {
     const Resolved r = Resolve(valid + std::string(45, 'y'));
     EXPECT_EQ(r.node, kApplicant);
     EXPECT_EQ(r.member, MemberOf(kApplicant, "sNaam"));
-    EXPECT_EQ(GetNodePath(r.node, r.member), "aangever.sNaam");
+    EXPECT_EQ(NodePath(r.node, r.member), "aangever.sNaam");
 }
 
 TEST(Access, ReadsAndWritesThroughTheFacade) {
