@@ -392,7 +392,7 @@ bool CBijdrageGemeente::IsActive() {
         if (IsPartnerContribution() && !IsPartnerNodeActive()) return false;
         if (PersonQualifies()) return true;
         // Everything is updated while the benefits question is not asked.
-        return ChangeQuestionIsNo("helemaalBijwerken") && !ApplicantBenefitQuestionTakesPart();
+        return ChangeQuestionIsNo(ChangeQuestion::UpdateEverything) && !ApplicantBenefitQuestionTakesPart();
     });
 }
 

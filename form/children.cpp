@@ -53,7 +53,7 @@ QV_NO_MEMBERS(CToeslagStopzetten)
 
 bool CToeslagStopzetten::IsActive() {
     return CDataNode::IsActive() &&
-           (ChangeQuestionIsYes("helemaalBijwerken") || ChangeQuestionIsYes("kinderenStopzetten"));
+           (ChangeQuestionIsYes(ChangeQuestion::UpdateEverything) || ChangeQuestionIsYes(ChangeQuestion::StopChildren));
 }
 
 // ---------------------------------------------------------------------------
@@ -181,8 +181,8 @@ CValue& CKind::SofinrsZelfde(CValue& result, const CValue&, bool, bool) {
 CValue& CKind::txtNaamZelfdeSoFiNr(CValue& result, const CValue&, bool, bool) {
     const CValue number = SofiNumber();
     if (!IsActive() || number.IsEmpty()) return result = EmptyString();
-    if (ValueEquals(number, PersonSofiNumber(false))) return result = ProductText("NaamAang");
-    if (ValueEquals(number, PersonSofiNumber(true))) return result = ProductText("NaamFiPa");
+    if (ValueEquals(number, PersonSofiNumber(false))) return result = PersonNameText(false);
+    if (ValueEquals(number, PersonSofiNumber(true))) return result = PersonNameText(true);
     CKinderen* list = List();
     for (int row = 0; list != nullptr && row < CKinderen::kRowCount; ++row) {
         CKind* other = list->Kind(row);
@@ -269,7 +269,7 @@ CValue& CKind::TXTKind(CValue& result, const CValue&, bool, bool) {
 
 CValue& CKind::XMLToeslagKindStopzetten(CValue& result, const CValue&, bool, bool) {
     if (!IsActive()) return result = EmptyString();
-    const bool keep = ToeslagStopzetten()->IsNo() || ChangeQuestionIsNo("kinderenStopzetten");
+    const bool keep = ToeslagStopzetten()->IsNo() || ChangeQuestionIsNo(ChangeQuestion::StopChildren);
     return result = keep ? CValue::FromText("N") : EmptyString();
 }
 
@@ -382,8 +382,9 @@ bool CKinderen::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [] {
         if (!ApplicantHasRightToAllowance()) return false;
-        return IsNewRequest() || ChangeQuestionIsYes("helemaalBijwerken") || ChangeQuestionIsYes("kinderenAanvragen") ||
-               ChangeQuestionIsYes("kinderenWijzigen") || ChangeQuestionIsYes("kinderenStopzetten");
+        return IsNewRequest() || ChangeQuestionIsYes(ChangeQuestion::UpdateEverything) ||
+               ChangeQuestionIsYes(ChangeQuestion::RequestChildren) ||
+               ChangeQuestionIsYes(ChangeQuestion::ChangeChildren) || ChangeQuestionIsYes(ChangeQuestion::StopChildren);
     });
 }
 

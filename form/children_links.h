@@ -2,35 +2,28 @@
 // persons, the request and change questions, work, the test income and the
 // product texts. They reach those nodes by their fixed node and member names,
 // as the screens do, so the children's classes do not depend on how the
-// other form classes are built. A missing node or member reads as an
-// Undefined value (false for a truth).
+// other form classes are built. The names are looked up once per tree and
+// again only after the tree changed shape. A missing node or member reads as
+// an Undefined value (false for a truth).
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "core/value/value.h"
 
-class CDataNode;
-
-// The root's "aangever" and "partner"; nullptr before the tree is indexed.
-CDataNode* ApplicantNode();
-CDataNode* PartnerNode();
+// The partner's node exists and takes part.
 bool IsPartnerNodeActive();
-// The person's node (partner or applicant).
-CDataNode* PersonNode(bool partner);
 
-// The child `name` of `parent`; nullptr when there is none.
-CDataNode* ChildNodeNamed(const CDataNode* parent, std::string_view name);
-// Rule or field of a node by name, read as the screens read it.
-CValue& ReadRuleNamed(CDataNode* node, std::string_view rule, CValue& result);
-CValue& ReadFieldNamed(CDataNode* node, std::string_view field, CValue& result, bool evenIfInactive = false);
-
-// A yes/no question, or a path question through its child "vraag".
-bool IsAnsweredYes(CDataNode* question);
-bool IsAnsweredNo(CDataNode* question);
-// The change question `name` of the shared node "wijzig".
-bool ChangeQuestionIsYes(std::string_view name);
-bool ChangeQuestionIsNo(std::string_view name);
+// The change questions of the shared node "wijzig" that the children read.
+enum class ChangeQuestion {
+    UpdateEverything,  // "helemaalBijwerken"
+    RequestChildren,   // "kinderenAanvragen"
+    ChangeChildren,    // "kinderenWijzigen"
+    StopChildren,      // "kinderenStopzetten"
+};
+bool ChangeQuestionIsYes(ChangeQuestion question);
+bool ChangeQuestionIsNo(ChangeQuestion question);
 
 // Rule `Ingangsdatum` of the shared node "gaatDoen".
 CValue RequestStartDate();
@@ -46,15 +39,21 @@ bool PersonInTargetGroup(bool partner);
 // The applicant's question "uitkeringBetaald" under "werkInkomen" takes
 // part (its child "vraag" is active).
 bool ApplicantBenefitQuestionTakesPart();
-// `sNr` of the person's "soFi".
+// `sNr` of the person's "soFi"; an empty String for a partner who takes no
+// part.
 CValue PersonSofiNumber(bool partner);
 // Rule `Geboorte` of the person's "geboorte".
 CValue PersonBirthDate(bool partner);
 // Rule `Toetsingsinkomen` of the shared node "overzicht".
 CValue HouseholdTestIncome();
-// A rule of the root's texts node "txt" (NaamAang, NaamFiPa).
-CValue ProductText(std::string_view rule);
+// The person's name as the root's texts node "txt" gives it (rules
+// `NaamAang` and `NaamFiPa`).
+CValue PersonNameText(bool partner);
 
 // Whole years from the birth date to the reference date (the root
 // document's age computation); empty when either date is empty.
 CValue AgeInYears(const CValue& birthDate, const CValue& referenceDate);
+
+// The dotted paths of the nodes and members above that the current tree
+// does not have; empty when every one is found.
+std::vector<std::string> MissingChildrenLinks();

@@ -37,12 +37,17 @@ public:
 
     // Arrays parent their elements.
     static void SetParent(CDataNode* node, CDataNode* parent) { node->m_parent = parent; }
-    void NamesChanged() { m_lookupValid = false; }
+    void NamesChanged() {
+        m_lookupValid = false;
+        ++shape;
+    }
 
     bool Indexed() const { return rootIndex >= 0 && m_indexAllocated; }
 
     int count = 0;
     int rootIndex = -1;
+    // Counts the changes that make lookups by name stale.
+    unsigned shape = 0;
     bool staticFlag = true;
 
 private:

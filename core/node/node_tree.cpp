@@ -60,6 +60,7 @@ void CNodeBook::Store(CDataNode* node) {
     if (m_nextFree >= IndexSize()) m_index.resize(static_cast<size_t>(m_nextFree) + 1, nullptr);
     m_index[static_cast<size_t>(m_nextFree)] = node;
     node->m_index = m_nextFree++;
+    ++shape;
 }
 
 void CNodeBook::Forget(CDataNode* node) {
@@ -76,6 +77,7 @@ void CNodeBook::Forget(CDataNode* node) {
     }
     Unlink(node);
     m_lookupValid = false;
+    ++shape;
     m_personsKnown = false;
 }
 
@@ -112,6 +114,7 @@ void CNodeBook::RollBackIndexing() {
         n->m_index = creation++;
     }
     m_lookupValid = false;
+    ++shape;
     m_personsKnown = false;
 }
 
@@ -141,6 +144,7 @@ int CNodeBook::MakeRoot(CDataNode* root) {
         Store(n);
     }
     m_lookupValid = false;
+    ++shape;
     m_personsKnown = false;
     return 0;
 }
@@ -266,6 +270,7 @@ void CNodeBook::Reset() {
     m_indexAllocated = false;
     m_nextFree = 0;
     m_lookupValid = false;
+    ++shape;
     m_byName.clear();
     m_wrapParent.clear();
     m_personsKnown = false;
@@ -302,6 +307,10 @@ int IndexStaticArrays() {
 
 void IndexNodeDepthFirst(CDataNode* node) {
     if (node) CNodeBook::Get().IndexDepthFirst(node);
+}
+
+unsigned TreeShape() {
+    return CNodeBook::Get().shape;
 }
 
 std::string NodePath(int node, int member) {

@@ -25,6 +25,9 @@ bool IsStaticNodeIndex(int index);
 // answers the number of registered arrays that have no elements.
 int IndexStaticArrays();
 void IndexNodeDepthFirst(CDataNode* node);
+// Changes whenever a node is indexed, renamed or goes: what was found in the
+// tree by name must be found again when it differs.
+unsigned TreeShape();
 
 // Node names from the top down to the node, joined by "."; then ".member"
 // (a rule with "()"). Empty for a missing node.
