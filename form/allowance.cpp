@@ -117,15 +117,22 @@ bool CBasis::IsActive() {
 }
 
 CValue& CBasis::Percentage(CValue& result, const CValue&, bool, bool) {
-    result = EmptyNumber();
-    if (!IsActive() || CAmountsRecord::Current() == nullptr) return result;
-    const CValue income = HouseholdTestIncome();
-    const int column = Kind()->IsFirstChild() ? kFirstChildFactor : kOtherChildFactor;
-    for (int row = 0; row < kPercentageRows; ++row) {
-        if (ValueLessOrEqual(income, CValue::FromDouble(GetPercentageCell(row, kBracketLimit))))
-            return result = CValue::FromDouble(GetPercentageCell(row, column));
-    }
-    return result;
+    // Asked by the child's allowance and its parts; the brackets are searched once.
+    static CRuleSlot slot;
+    return CachedValue(slot, this, result, [this](CValue& out) {
+        out = EmptyNumber();
+        if (!IsActive() || CAmountsRecord::Current() == nullptr) return;
+        const CValue income = HouseholdTestIncome();
+        const int column = Kind()->IsFirstChild() ? kFirstChildFactor : kOtherChildFactor;
+        CValue limit = CValue::FromDouble(0);
+        for (int row = 0; row < kPercentageRows; ++row) {
+            limit.number = GetPercentageCell(row, kBracketLimit);
+            if (ValueLessOrEqual(income, limit)) {
+                out = CValue::FromDouble(GetPercentageCell(row, column));
+                return;
+            }
+        }
+    });
 }
 
 CValue& CBasis::Toeslag(CValue& result, const CValue&, bool, bool) {
@@ -367,26 +374,28 @@ bool CKind::IsFirstChild() {
 // The first child: most hours of care, then the lowest costs, then the
 // lowest citizen service number (a child with a number before one without).
 
-int CKinderen::FirstChildIndex() {
-    if (!IsActive()) return 0;
+namespace {
+
+int PickFirstChild(CKinderen& list) {
+    if (!list.IsActive()) return 0;
     int best = 0;
-    for (int i = 0; i < kRowCount; ++i) {
-        if (Kind(i)->Opvang()->IsActive()) {
+    for (int i = 0; i < CKinderen::kRowCount; ++i) {
+        if (list.Kind(i)->Opvang()->IsActive()) {
             best = i;
             break;
         }
     }
-    CValue bestHours = Kind(best)->Opvang()->TotalHours();
+    CValue bestHours = list.Kind(best)->Opvang()->TotalHours();
     CValue bestCosts;
-    Kind(best)->Opvang()->BerekendeKosten(bestCosts);
-    CValue bestNumber = Kind(best)->SofiNumber();
+    list.Kind(best)->Opvang()->BerekendeKosten(bestCosts);
+    CValue bestNumber = list.Kind(best)->SofiNumber();
 
-    for (int i = best + 1; i < kRowCount; ++i) {
-        COpvang* opvang = Kind(i)->Opvang();
+    for (int i = best + 1; i < CKinderen::kRowCount; ++i) {
+        COpvang* opvang = list.Kind(i)->Opvang();
         const CValue hours = opvang->TotalHours();
         CValue costs;
         opvang->BerekendeKosten(costs);
-        const CValue number = Kind(i)->SofiNumber();
+        const CValue number = list.Kind(i)->SofiNumber();
 
         bool better = false;
         if (ValueGreater(hours, bestHours)) {
@@ -408,4 +417,14 @@ int CKinderen::FirstChildIndex() {
         }
     }
     return best;
+}
+
+}  // namespace
+
+int CKinderen::FirstChildIndex() {
+    // Every child's percentage asks for it; it compares all rows.
+    static CRuleSlot slot;
+    CValue index;
+    CachedValue(slot, this, index, [this](CValue& out) { out = CValue::FromInt(PickFirstChild(*this)); });
+    return static_cast<int>(ValueToInteger(index));
 }
