@@ -50,8 +50,11 @@ std::string CScriptLoops::Expand(const std::string& text) const {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\\' && i + 1 < text.size() && text[i + 1] == '#') {
-            result += '#';
-            ++i;
+            // An escaped name is kept as written, closing "#" included.
+            const size_t close = text.find('#', i + 2);
+            const size_t end = close == std::string::npos ? text.size() : close + 1;
+            result.append(text, i + 1, end - i - 1);
+            i = end - 1;
         } else if (c == '#') {
             const size_t close = text.find('#', i + 1);
             // A name never closed drops the rest.

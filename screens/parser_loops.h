@@ -1,6 +1,6 @@
 // The open #for loops of a parse and the substitution of their variables in
 // script texts: "#i#" becomes the current value of loop i, "#1i#" that value
-// plus one; "\#" keeps a "#" as it is.
+// plus one; "\#i#" keeps "#i#" as it is.
 #pragma once
 
 #include <cstddef>
