@@ -31,7 +31,7 @@ template <class Node, class Read>
 std::string FieldText(Node& node, Read read) {
     CValue value;
     (node.*read)(value, g_undefinedValue, false, false);
-    return value.IsEmpty() ? std::string() : value.text;
+    return value.IsEmpty() ? std::string() : std::string(value.text);
 }
 
 // The household is entitled and the screen belongs to the request: an
@@ -78,7 +78,7 @@ CValue& CRekening::EDIRekNr(CValue& result, const CValue&, bool, bool) {
 
 bool CRekening::ValidateMember(MemberOperation member, const CValue& value, CScreenElement* subject) {
     if (member == &MemberThunk<CRekening, &CRekening::sNr> && !value.IsEmpty()) {
-        const std::string typed = value.kind == ValueKind::String ? value.text : value.ToText();
+        const std::string typed = value.kind == ValueKind::String ? std::string(value.text) : value.ToText();
         if (!IsValidAccountNumber(typed)) {
             QueueMessage(MessageKindError, ReplacePlaceholder(NumberedMessageText(kMsgAccountNumberInvalid), typed),
                          subject);

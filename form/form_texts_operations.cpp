@@ -11,7 +11,7 @@ CValue StringValue(std::string text) {
 }
 
 std::string TextOf(const CValue& value) {
-    if (value.kind == ValueKind::String) return value.text;
+    if (value.kind == ValueKind::String) return std::string(value.text);
     return value.ToText();
 }
 

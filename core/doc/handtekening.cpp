@@ -5,7 +5,6 @@
 #include "core/doc/verzend.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
-#include "core/value/wipe.h"
 
 QV_BEGIN_MEMBERS(CHandtekening)
     QV_MEMBER(sPin1, UnsavedField)
@@ -44,7 +43,7 @@ bool IsUserNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigitChar(c) || c == '-' || c == '_';
 }
 
-bool HasDigit(const std::string& text) {
+bool HasDigit(std::string_view text) {
     for (char c : text) {
         if (IsDigitChar(c)) return true;
     }
@@ -60,13 +59,6 @@ CHandtekening* SignatureOf(CPersonBase* person) {
 
 void CHandtekening::ResetSharedForTesting() {
     g_signatureType = CharField();
-}
-
-CHandtekening::~CHandtekening() {
-    WipeValue(m_sPin1);
-    WipeValue(m_sPin2);
-    WipeValue(m_sDigiDUID);
-    WipeValue(m_sDigiDPWD);
 }
 
 void CHandtekening::CreateChildren() {}
@@ -134,7 +126,7 @@ CValue& CHandtekening::ERRPinOngelijk(CValue& result, const CValue&, bool, bool)
 CValue& CHandtekening::WRNDigiDUidNietOK(CValue& result, const CValue&, bool, bool) {
     if (!IsActive()) return result = CValue::FromBool(false);
     CValue user;
-    const std::string& name = sDigiDUID(user).text;
+    const CSecretText& name = sDigiDUID(user).text;
     bool wrong = name.size() < kMinUserName || name.size() > kMaxUserName;
     for (char c : name) wrong = wrong || !IsUserNameChar(c);
     return result = CValue::FromBool(wrong);
@@ -143,7 +135,7 @@ CValue& CHandtekening::WRNDigiDUidNietOK(CValue& result, const CValue&, bool, bo
 CValue& CHandtekening::WRNDigiDPwdNietOK(CValue& result, const CValue&, bool, bool) {
     if (!IsActive()) return result = CValue::FromBool(false);
     CValue password;
-    const std::string& text = sDigiDPWD(password).text;
+    const CSecretText& text = sDigiDPWD(password).text;
     return result = CValue::FromBool(text.size() < kMinPassword || text.size() > kMaxPassword || !HasDigit(text));
 }
 

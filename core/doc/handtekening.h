@@ -1,5 +1,6 @@
 // The signature of one signer: PIN twice, or DigiD user name and password.
-// None of it is ever saved; the signature type is one value for every
+// None of it is ever saved, and the fields' text wipes itself whenever it
+// is replaced or goes; the signature type is one value for every
 // signature node of the document. The base takes no part: the form's
 // signature classes decide when a signature applies.
 #pragma once
@@ -9,9 +10,6 @@
 class CHandtekening : public CDataNode {
     QV_NODE_CLASS(CHandtekening, CDataNode)
 public:
-    // Wipes the PINs and the DigiD account.
-    ~CHandtekening() override;
-
     QV_FIELD(sPin1, StringField(5))
     QV_FIELD(sPin2, StringField(5))
     QV_FIELD(sDigiDUID, StringField(38))

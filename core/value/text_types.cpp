@@ -3,7 +3,7 @@
 
 namespace {
 
-bool StartsTrue(const std::string& text) {
+bool StartsTrue(std::string_view text) {
     return !text.empty() && (text[0] == 'J' || text[0] == '1');
 }
 

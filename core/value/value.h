@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/value/secret_text.h"
+
 // The numbers are stored in documents; keep them.
 enum class ValueKind : int32_t {
     Number = 0,
@@ -36,8 +38,9 @@ struct CValue {
     uint8_t allowFuture = 0;
     uint8_t allowPartial = 0;
 
-    // String: maxLength 0 = no limit.
-    std::string text;
+    // String: maxLength 0 = no limit. Kept in wiped storage, since PINs,
+    // DigiD accounts and their digests travel as String values.
+    CSecretText text;
     int32_t maxLength = 0;
 
     // Char.

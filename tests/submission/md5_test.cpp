@@ -8,7 +8,7 @@
 namespace {
 
 std::string Hex(const std::string& text) {
-    return Md5HexDigest(CValue::FromText(text)).text;
+    return std::string(Md5HexDigest(CValue::FromText(text)).text);
 }
 
 std::string DigestInPieces(const std::string& text, std::size_t piece) {
