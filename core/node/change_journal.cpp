@@ -8,7 +8,6 @@
 #include "core/node/data_node.h"
 #include "core/node/field_access.h"
 #include "core/node/node_tree.h"
-#include "core/value/wipe.h"
 
 namespace {
 
@@ -106,13 +105,9 @@ bool CChangeJournal::EndTransaction(bool commit) {
         CJournalEntry& entry = *it;
         const bool unsaved = IsUnsavedField(entry.node, entry.member);
         if (!commit || unsaved) {
+            // Unsaved fields are the PINs and DigiD accounts. The journal's
+            // copies of them wipe themselves: a value's text is a CSecretText.
             WriteBack(entry);
-            // Unsaved fields are the PINs and DigiD accounts: the journal's
-            // copies must not outlive the transaction in freed memory.
-            if (unsaved) {
-                WipeValue(entry.oldValue);
-                WipeValue(entry.newValue);
-            }
             continue;
         }
         if (s.levels.empty()) continue;
