@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/value/wipe.h"
+
 namespace {
 
 inline uint32_t RotateLeft(uint32_t x, int n) {
@@ -85,6 +87,7 @@ void CMd5::Final(unsigned char digest[16]) {
     std::size_t padLength = used < 56 ? 56 - used : 120 - used;
     Update(kPadding, padLength);
     Update(lengthBytes, 8);
+    WipeBytes(lengthBytes, sizeof lengthBytes);
 
     for (int i = 0; i < 4; ++i) StoreLittleEndian(state_[i], digest + 4 * i);
 }
@@ -166,9 +169,11 @@ void CMd5::Transform(const unsigned char block[64]) {
     state_[1] += b;
     state_[2] += c;
     state_[3] += d;
+    WipeBytes(x, sizeof x);
 }
 
 void CMd5::Wipe() {
-    volatile unsigned char* p = reinterpret_cast<volatile unsigned char*>(this);
-    for (std::size_t i = 0; i < sizeof *this; ++i) p[i] = 0;
+    WipeBytes(count_, sizeof count_);
+    WipeBytes(state_, sizeof state_);
+    WipeBytes(buffer_, sizeof buffer_);
 }

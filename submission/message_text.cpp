@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/value/wipe.h"
+
 namespace {
 
 struct CharRange {
@@ -46,6 +48,11 @@ std::string& SanitizeMessageText(std::string& text) {
     return text;
 }
 
+CSecretText& SanitizeMessageText(CSecretText& text) {
+    for (char& c : text) c = MessageCharMap(static_cast<unsigned char>(c));
+    return text;
+}
+
 void DateToIsoText(std::string& text) {
     if (text.size() < 8) return;
     const std::string dmy = text.substr(0, 8);
@@ -56,28 +63,34 @@ void DateToIsoText(std::string& text) {
     text.append(dmy, 0, 2);
 }
 
-bool FormatValueForMessage(const CValue& value, std::string& out) {
+bool FormatValueForMessage(const CValue& value, CSecretText& out) {
     out.clear();
     if (value.IsEmpty()) return false;
+    if (value.kind == ValueKind::String) {
+        // Copied only into wiped storage.
+        if (value.text.size() > kMaxMessageValueLength) return false;
+        out = value.text;
+        SanitizeMessageText(out);
+        return true;
+    }
+    std::string formatted;
     switch (value.kind) {
         case ValueKind::Number:
-            value.Format("N", out);
+            value.Format("N", formatted);
             break;
         case ValueKind::Date:
-            value.Format(nullptr, out);
-            DateToIsoText(out);
+            value.Format(nullptr, formatted);
+            DateToIsoText(formatted);
             break;
         case ValueKind::DayMonth:
-            value.Format("DDMM", out);
-            break;
-        case ValueKind::String:
-            if (value.text.size() > kMaxMessageValueLength) return false;
-            out = value.text;
+            value.Format("DDMM", formatted);
             break;
         default:
-            value.Format(nullptr, out);
+            value.Format(nullptr, formatted);
             break;
     }
+    out = formatted;
+    WipeText(formatted);
     SanitizeMessageText(out);
     return true;
 }

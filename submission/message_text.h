@@ -14,6 +14,7 @@ char MessageCharMap(unsigned char c);
 char* SanitizeMessageText(char* text);
 // The same for every byte of a string; the length stays.
 std::string& SanitizeMessageText(std::string& text);
+CSecretText& SanitizeMessageText(CSecretText& text);
 
 // Rearranges a day-month-year text of eight characters ("05032008") in place
 // into "2008-03-05". A shorter text is left as it is.
@@ -23,6 +24,7 @@ void DateToIsoText(std::string& text);
 // "JJJJ-MM-DD", DayMonth as "DDMM", a String's own text, other kinds their
 // default text; then transliterated. Answers false, leaving out empty, when
 // the value gives nothing: Undefined, empty, or a String longer than
-// kMaxMessageValueLength.
+// kMaxMessageValueLength. The text goes into wiped storage: the value may be
+// a PIN digest or a DigiD account.
 constexpr std::size_t kMaxMessageValueLength = 1023;
-bool FormatValueForMessage(const CValue& value, std::string& out);
+bool FormatValueForMessage(const CValue& value, CSecretText& out);

@@ -112,7 +112,7 @@ TEST(MessageTextTest, FormatsValuesByKind) {
         {"time", Time(14, 7, 9), "140709"},
     };
     for (const Case& c : cases) {
-        std::string out;
+        CSecretText out;
         EXPECT_TRUE(FormatValueForMessage(c.value, out)) << c.name;
         EXPECT_EQ(c.text, out) << c.name;
     }
@@ -131,11 +131,11 @@ TEST(MessageTextTest, ValuesThatGiveNothing) {
         CValue::FromText(longText),
     };
     for (const CValue& v : nothing) {
-        std::string out = "stale";
+        CSecretText out = "stale";
         EXPECT_FALSE(FormatValueForMessage(v, out)) << static_cast<int>(v.kind);
         EXPECT_EQ("", out);
     }
-    std::string out;
+    CSecretText out;
     EXPECT_TRUE(FormatValueForMessage(CValue::FromText(std::string(kMaxMessageValueLength, 'x')), out));
     EXPECT_EQ(kMaxMessageValueLength, out.size());
 }
