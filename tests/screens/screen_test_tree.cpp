@@ -70,6 +70,7 @@ void CScrPerson::CreateChildren() {
 QV_BEGIN_MEMBERS(CScrDocument)
     QV_MEMBER(sTitel, SavedField)
     QV_MEMBER(bMetPartner, SavedField)
+    QV_MEMBER(bKlaar, SavedField)
 QV_END_MEMBERS
 
 void CScrDocument::CreateChildren() {

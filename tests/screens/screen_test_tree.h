@@ -56,6 +56,7 @@ class CScrDocument : public CDataNode {
 public:
     QV_FIELD(sTitel, StringField(20))
     QV_FIELD(bMetPartner, BooleanField())
+    QV_FIELD(bKlaar, BooleanField())  // a task's done mark
 
     CScrPerson* Applicant() const { return m_aangever.At(0); }
     CScrPerson* Partner() const { return m_partner.At(0); }
