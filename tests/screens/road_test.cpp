@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/env/environment.h"
 #include "core/node/node.h"
 #include "core/text/message_queue.h"
 #include "screen_test_tree.h"
 #include "screens/element_choice.h"
+#include "screens/element_container_link.h"
 #include "screens/element_group.h"
 #include "screens/element_input.h"
 #include "screens/element_message.h"
@@ -217,4 +219,20 @@ TEST(TypedValueRoad, MessagesApplyByModeConditionAndValue) {
         EXPECT_EQ(PendingMessageCount(), c.expected) << c.name << " " << c.choice << " " << c.mode;
         DiscardMessages();
     }
+}
+
+TEST(TypedValueRoad, AFieldTheModelWritesRefreshesTheMainContainersElements) {
+    ApplicantScreen s;
+    SetMainContainer(&s.container);
+    CElementScreenLink link;
+    Write("aangever.sNaam", CValue::FromText("Model"));
+    int node = -1;
+    const int member = MemberOf("aangever.sNaam", &node);
+    GetEnvironment()->RefreshField(node, member);
+    EXPECT_TRUE(s.name->GetOwnView()->IsCaptionStale());
+    EXPECT_TRUE(s.nameAgain->GetOwnView()->IsCaptionStale());
+    EXPECT_FALSE(s.choice->GetOwnView()->IsCaptionStale());
+    s.page.Reset();
+    s.page.Show();
+    EXPECT_EQ(s.Shown(s.nameAgain), "Model");
 }

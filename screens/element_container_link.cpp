@@ -1,0 +1,18 @@
+#include "screens/element_container_link.h"
+
+#include "screens/element_container.h"
+#include "screens/field_reference.h"
+#include "screens/page_base.h"
+
+CElementScreenLink::CElementScreenLink() : m_previous(SetScreenLink(this)) {}
+
+CElementScreenLink::~CElementScreenLink() {
+    if (GetScreenLink() == this) SetScreenLink(m_previous);
+}
+
+void CElementScreenLink::RefreshField(int node, int member) {
+    CElementContainer* main = GetMainContainer();
+    if (!main) return;
+    if (CPageBase* tasks = main->GetTaskListPage()) RefreshFieldSubscribers(&tasks->GetRegistry(), node, member);
+    if (CPageBase* screen = main->GetScreenPage()) RefreshFieldSubscribers(&screen->GetRegistry(), node, member);
+}
