@@ -1,5 +1,7 @@
 #include "screens/element_container.h"
 
+#include "gui/creation_context.h"
+#include "gui/gui_system.h"
 #include "screens/field_reference.h"
 #include "screens/page_base.h"
 #include "screens/view.h"
@@ -28,6 +30,12 @@ CElementContainer::~CElementContainer() {
             if (above->m_previous == this) above->m_previous = m_previous;
     }
     if (g_mainContainer == this) g_mainContainer = nullptr;
+    CGuiSystem* gui = GetGuiSystem();
+    if (gui && g_topContainer) {
+        CElementView* view = g_topContainer->GetOwnView();
+        if (CCreationContext* context = gui->GetCreationContext())
+            context->SetParent(view ? view->GetControl() : nullptr);
+    }
 }
 
 void CElementContainer::DeleteChildren() {
@@ -51,6 +59,13 @@ bool CElementContainer::OnChildChanged(CScreenElement*) {
     Validate(&hasBinding, nullptr);
     if (m_screenPage) m_screenPage->RefreshControl();
     return true;
+}
+
+CScreenElement* CElementContainer::FocusNext(CScreenElement* from) {
+    if (from || !m_taskListPage) return CScreenElement::FocusNext(from);
+    CScreenElement* first = m_taskListPage->FindNext(nullptr, CanTakeFocus, IsHiddenView);
+    if (first && first != m_taskListPage && CanTakeFocus(first)) first->GetOwnView()->TakeFocus();
+    return first;
 }
 
 void CElementContainer::Recalc(bool taskList, bool screen) {

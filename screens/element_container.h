@@ -16,13 +16,17 @@ class CElementContainer : public CScreenElement {
 public:
     // Pushes the container: the old top becomes its previous container.
     CElementContainer();
-    // Pops it: the top becomes its previous container.
+    // Pops it: the top becomes its previous container, whose control is
+    // the parent of the next controls made.
     ~CElementContainer() override;
 
     // ---- Element operations.
     void DeleteChildren() override;
     // Validates the container and redraws the screen page.
     bool OnChildChanged(CScreenElement* child) override;
+    // Without a starting element: the task list's first focusable element
+    // when the container has a task list.
+    CScreenElement* FocusNext(CScreenElement* from) override;
 
     // ---- Navigation, abstract here.
     virtual bool Accept() = 0;

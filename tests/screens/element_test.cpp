@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/creation_context.h"
 #include "screen_test_tree.h"
 #include "screens/element.h"
 #include "screens/element_button.h"
@@ -392,4 +393,21 @@ TEST(Elements, TreeDump) {
               "    CButtonElement 13,2 code=32769\n"
               "      events\n"
               "        CActionItem 0,0 event=7 action=3 target=KIND\n");
+}
+
+TEST(Elements, ContainersFormAStackThatClosesOutOfOrderToo) {
+    ScreenTestTree tree;
+    FakeGuiSystem gui;
+    auto* main = new TestContainer();
+    auto* popup = new TestContainer();
+    auto* progress = new TestContainer();
+    EXPECT_EQ(GetTopContainer(), progress);
+    delete popup;  // not on top: unlinked where it stands
+    EXPECT_EQ(GetTopContainer(), progress);
+    EXPECT_EQ(progress->GetPreviousContainer(), main);
+    delete progress;
+    EXPECT_EQ(GetTopContainer(), main);
+    EXPECT_EQ(gui.GetCreationContext()->GetParent(), nullptr);  // the main container has no control here
+    delete main;
+    EXPECT_EQ(GetTopContainer(), nullptr);
 }
