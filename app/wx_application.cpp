@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include <wx/apptrait.h>
 #include <wx/cmdline.h>
 #include <wx/init.h>
-#include <wx/platinfo.h>
 #include <wx/settings.h>
 
 #include "app/interim_main_container.h"
@@ -88,10 +88,12 @@ std::string WxApplication::ProgramFilePath() {
 }
 
 bool WxApplication::CheckPlatformVersion() {
-    const wxPlatformInfo& platform = wxPlatformInfo::Get();
-    if (platform.GetToolkitMajorVersion() > 1 ||
-        (platform.GetToolkitMajorVersion() == 1 && platform.GetToolkitMinorVersion() >= 2))
-        return true;
+    // The traits ask the toolkit alone; wxPlatformInfo would also run the
+    // distribution's release tools, which costs half a second at every start.
+    int major = 0;
+    int minor = 0;
+    GetTraits()->GetToolkitVersion(&major, &minor);
+    if (major > 1 || (major == 1 && minor >= 2)) return true;
     QueueMessage(MessageKindError, kGtkVersionText);
     return false;
 }
