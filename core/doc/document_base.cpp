@@ -108,6 +108,8 @@ void CDocumentBase::ResetAll(bool firstUse) {
     for (int i = GetNodeCount() - 1; i >= root; --i) {
         if (CDataNode* node = GetNode(i)) node->ResetMembers(firstUse);
     }
+    // What the defaults filled must stay empty in a file once emptied.
+    if (firstUse) m_file.NoteResetDefaults();
     AfterDocumentLoaded();
 }
 
