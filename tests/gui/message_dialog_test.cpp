@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/timer.h>
 
 #include "gui/message_box_style.h"
 #include "gui/wx/message_dialog.h"
@@ -31,11 +32,18 @@ void SendClose(wxDialog& dialog) {
 
 // Runs the dialog modally; `act` runs inside the modal loop. A dialog that
 // is still open afterwards is ended with -1.
+// A loaded machine may hold the queued call back; the watchdog then ends the
+// dialog with -2, so the test fails instead of hanging.
 int RunWith(WxMessageDialog& dialog, std::function<void(WxMessageDialog&)> act) {
     wxTheApp->CallAfter([&dialog, act] {
         act(dialog);
         if (dialog.IsModal()) dialog.EndModal(-1);
     });
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+        if (dialog.IsModal()) dialog.EndModal(-2);
+    });
+    watchdog.StartOnce(20000);
     return dialog.ShowModal();
 }
 
