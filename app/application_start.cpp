@@ -49,7 +49,7 @@ void ShowEveryQueuedMessage() {
 
 }  // namespace
 
-CStartMainContainer* GetMainContainer() {
+CStartMainContainer* GetStartMainContainer() {
     return g_mainContainer.get();
 }
 

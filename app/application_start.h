@@ -68,6 +68,6 @@ private:
 // each only while it exists.
 void ShutDownApplication();
 // The main container while it exists.
-CStartMainContainer* GetMainContainer();
+CStartMainContainer* GetStartMainContainer();
 // The running-application guard (tests).
 void ResetApplicationStartForTesting();

@@ -19,6 +19,7 @@
 #include "gui/wx/wx_gui_system.h"
 #include "gui/wx/wx_text.h"
 #include "platform/program_path.h"
+#include "screens/text_template.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ wxIMPLEMENT_APP(WxApplication);
 
 WxApplication::WxApplication() {
     SetEnvironmentFactory(CreateFormEnvironment);
+    RegisterTextTemplates();
     SetProductColourSetter(SetProductColour);
     m_start = std::make_unique<CApplicationStart>(*this, CreateGuiSystem, CreateInterimMainContainer);
     Bind(wxEVT_MENU, &WxApplication::OnAbout, this, kAboutCommand);

@@ -166,7 +166,7 @@ TEST_F(ApplicationStartTest, StartsInOrderAndTheExitRoutineRunsTwiceWithoutHarm)
     start.Exit();
     EXPECT_EQ(1, g_fake->CallCount("ShutDown"));
     EXPECT_FALSE(HasEnvironment());
-    EXPECT_EQ(nullptr, GetMainContainer());
+    EXPECT_EQ(nullptr, GetStartMainContainer());
     ShutDownApplication();
     EXPECT_EQ(1, g_fake->CallCount("ShutDown"));
     EXPECT_EQ(-1, host.endCode);
