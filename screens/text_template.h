@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+class CTemplateLink;
+
 // One expansion context: the text being expanded and the currency mode.
 class CTextTemplate {
 public:
@@ -57,7 +59,8 @@ bool HasPlaceholders(std::string_view text);
 // false and keeps the rest of the text. An expansion started while another
 // runs (or without a global context) gets a fresh context of its own.
 bool ExpandPlaceholders(std::string& text, size_t maxLength);
-// Of the context running now; 0 and no effect without one.
+// The currency mode of the context expanding now, else of the global one;
+// 0 and no effect without either.
 void SetCurrencyMode(int mode);
 int GetCurrencyMode();
 
@@ -79,7 +82,6 @@ bool FormatFieldValue(std::string& text, size_t room, char letter, std::string_v
 
 // Makes the template engine the environment's template link; call before
 // the environment starts. Answers the link registered before.
-class CTemplateLink;
 CTemplateLink* RegisterTextTemplates();
 // Deletes the global context and takes the link back when it is ours: the
 // state of a fresh process.

@@ -121,6 +121,7 @@ std::string ExpandFieldPlaceholder(std::string_view placeholder, int width) {
     }
     const size_t room = std::min(kPlaceholderRoom, static_cast<size_t>(std::max(width, 0)));
     FormatFieldValue(field.text, room, letter ? letter : field.letter, format, field.currencyCode, field.currencySign);
+    KeepWithin(field.text, kPlaceholderRoom);
     if (CGuiSystem* gui = GetGuiSystem()) gui->ShortenText(field.text, width);
     return field.text;
 }
