@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/doc/sofi.h"
+#include "core/doc/citizen_number.h"
 #include "core/files/amounts_record.h"
 #include "core/node/cached_truth.h"
 #include "core/node/calc_cache.h"

@@ -1,6 +1,6 @@
 #include "form/bank_address.h"
 
-#include "core/doc/sofi.h"
+#include "core/doc/citizen_number.h"
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
 #include "core/text/text_services.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/doc/sofi.h"
+#include "core/doc/citizen_number.h"
 #include "core/node/cached_truth.h"
 #include "core/node/calc_cache.h"
 #include "core/node/change_journal.h"
@@ -264,7 +264,7 @@ CValue& CKind::TXTKind(CValue& result, const CValue&, bool, bool) {
     if (Filled(sVoornaam(name))) return result = name;
     CValue number;
     TXTIndexPlus1(number);
-    return result = CValue::FromText("Kind " + number.text);
+    return result = CValue::FromText("Kind " + std::string(number.text));
 }
 
 CValue& CKind::XMLToeslagKindStopzetten(CValue& result, const CValue&, bool, bool) {

@@ -2,7 +2,7 @@
 // with the product's answers about the partner and the signatures.
 #pragma once
 
-#include "core/doc/printer_inst.h"
+#include "core/doc/printer_choice.h"
 
 class CFormPrinterChoice : public CPrinterInst {
     QV_NODE_CLASS(CFormPrinterChoice, CPrinterInst)

@@ -12,13 +12,13 @@
 #include <cstdint>
 #include <string>
 
-#include "core/doc/beheer.h"
 #include "core/doc/derivable_node_array.h"
-#include "core/doc/overnemen_geg.h"
+#include "core/doc/management_node.h"
 #include "core/doc/person_base.h"
-#include "core/doc/printer_inst.h"
+#include "core/doc/printer_choice.h"
 #include "core/doc/settings_node.h"
 #include "core/doc/shared_texts.h"
+#include "core/doc/takeover_search.h"
 #include "core/files/document_file.h"
 #include "core/files/document_file_owner.h"
 #include "core/files/non_fiscal_data.h"

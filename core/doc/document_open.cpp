@@ -3,11 +3,11 @@
 // file whose personal items are taken over.
 #include <string>
 
+#include "core/doc/citizen_number.h"
 #include "core/doc/document_base.h"
 #include "core/doc/document_context.h"
 #include "core/doc/document_header_outputs.h"
 #include "core/doc/document_names.h"
-#include "core/doc/sofi.h"
 #include "core/files/file_io.h"
 #include "core/node/change_journal.h"
 #include "core/node/field_access.h"

@@ -4,9 +4,9 @@
 // person that wants its own send class fills `m_verzend` first.
 #pragma once
 
+#include "core/doc/birth_date.h"
+#include "core/doc/citizen_number.h"
 #include "core/doc/derivable_node_array.h"
-#include "core/doc/geboorte.h"
-#include "core/doc/sofi.h"
 #include "core/doc/verzend.h"
 #include "core/node/data_node.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/doc/build_date.h"
 #include "core/node/node_host.h"
-#include "core/text/meldingen_list.h"
 #include "core/text/message_queue.h"
+#include "core/text/numbered_messages.h"
 #include "core/value/value.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/text/meldingen_list.h"
+#include "core/text/numbered_messages.h"
 
 namespace {
 

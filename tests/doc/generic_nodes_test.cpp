@@ -2,7 +2,7 @@
 
 #include "core/doc/check_item.h"
 #include "core/doc/display_settings_link.h"
-#include "core/doc/printer_inst.h"
+#include "core/doc/printer_choice.h"
 #include "core/doc/row_list.h"
 #include "core/doc/settings_node.h"
 #include "core/doc/yes_no_question.h"

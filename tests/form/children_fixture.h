@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/doc/geboorte.h"
-#include "core/doc/sofi.h"
+#include "core/doc/birth_date.h"
+#include "core/doc/citizen_number.h"
 #include "core/doc/yes_no_question.h"
 #include "core/files/amounts_record.h"
 #include "core/node/node.h"

@@ -13,7 +13,7 @@
 #include "core/doc/document_base.h"
 #include "core/doc/handtekening.h"
 #include "core/doc/person_base.h"
-#include "core/doc/printer_inst.h"
+#include "core/doc/printer_choice.h"
 #include "core/doc/verzend.h"
 #include "core/files/document_tree.h"
 #include "core/node/data_node.h"

@@ -1,6 +1,6 @@
 #include "in_memory_text_services.h"
 
-#include "core/text/meldingen_list.h"
+#include "core/text/numbered_messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/text/meldingen_list.h"
+#include "core/text/numbered_messages.h"
 #include "support/in_memory_text_services.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/doc/sofi.h"
+#include "core/doc/citizen_number.h"
 
 #include "core/doc/document_context.h"
 #include "core/node/change_journal.h"

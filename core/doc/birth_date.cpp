@@ -1,4 +1,4 @@
-#include "core/doc/geboorte.h"
+#include "core/doc/birth_date.h"
 
 QV_BEGIN_MEMBERS(CGeboorte)
     QV_MEMBER(dGeboorte, SavedField)

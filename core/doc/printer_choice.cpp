@@ -1,4 +1,4 @@
-#include "core/doc/printer_inst.h"
+#include "core/doc/printer_choice.h"
 
 #include <string>
 

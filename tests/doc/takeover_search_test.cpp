@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/doc/overnemen_geg.h"
+#include "core/doc/takeover_search.h"
 #include "core/env/screen_link.h"
 #include "core/node/node_path.h"
 #include "doc_test_support.h"

@@ -1,4 +1,4 @@
-#include "core/text/meldingen_list.h"
+#include "core/text/numbered_messages.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "core/doc/overnemen_geg.h"
+#include "core/doc/takeover_search.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/text/meldingen_list.h"
+#include "core/text/numbered_messages.h"
 #include "core/text/placeholder.h"
 #include "support/in_memory_text_services.h"
 

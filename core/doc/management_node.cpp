@@ -1,4 +1,4 @@
-#include "core/doc/beheer.h"
+#include "core/doc/management_node.h"
 
 #include "core/doc/document_context.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/doc/sofi.h"
+#include "core/doc/citizen_number.h"
 #include "core/node/field_access.h"
 #include "doc_test_support.h"
 
