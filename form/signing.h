@@ -3,8 +3,8 @@
 // the shared node that turns a sent document into a new change request.
 #pragma once
 
-#include "core/doc/handtekening.h"
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
 #include "core/doc/yes_no_question.h"
 #include "core/node/node.h"
 

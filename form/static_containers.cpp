@@ -1,6 +1,6 @@
 #include "form/static_containers.h"
 
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
 #include "form/person_containers.h"
 #include "form/signing.h"
 

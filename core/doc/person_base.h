@@ -7,7 +7,7 @@
 #include "core/doc/birth_date.h"
 #include "core/doc/citizen_number.h"
 #include "core/doc/derivable_node_array.h"
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
 #include "core/node/data_node.h"
 
 class CPersonBase : public CDataNode {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/doc/handtekening.h"
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
 #include "core/node/calc_cache.h"
 #include "core/node/field_access.h"
 #include "core/node/node_state.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/doc/handtekening.h"
 #include "core/doc/person_base.h"
+#include "core/doc/signature.h"
 #include "core/node/change_journal.h"
 #include "core/node/field_access.h"
 #include "core/node/node_path.h"

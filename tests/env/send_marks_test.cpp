@@ -1,8 +1,8 @@
 #include "env_test_support.h"
 
 #include "core/doc/document_base.h"
-#include "core/doc/handtekening.h"
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
 #include "core/node/calc_cache.h"
 #include "core/node/field_access.h"
 #include "core/node/node_state.h"

@@ -4,8 +4,8 @@
 
 #include "core/archive/archive_failure.h"
 #include "core/doc/document_base.h"
-#include "core/doc/handtekening.h"
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
 #include "core/env/environment.h"
 #include "core/node/field_access.h"
 #include "core/node/node_path.h"

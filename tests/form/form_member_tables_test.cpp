@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/doc/document_base.h"
-#include "core/doc/handtekening.h"
 #include "core/doc/person_base.h"
 #include "core/doc/printer_choice.h"
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
 #include "core/files/document_tree.h"
 #include "core/node/data_node.h"
 #include "core/node/node_tree.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/doc/document_base.h"
-#include "core/doc/handtekening.h"
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
 #include "core/env/environment.h"
 #include "core/env/template_link.h"
 #include "core/node/calc_cache.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/doc/derivable_node_array.h"
-#include "core/doc/handtekening.h"
+#include "core/doc/signature.h"
 #include "core/doc/yes_no_question.h"
 #include "core/node/data_node.h"
 

@@ -1,4 +1,4 @@
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
 
 #include "core/doc/document_base.h"
 #include "core/doc/document_context.h"

@@ -1,8 +1,8 @@
-#include "core/doc/handtekening.h"
+#include "core/doc/signature.h"
 
 #include "core/doc/document_base.h"
 #include "core/doc/person_base.h"
-#include "core/doc/verzend.h"
+#include "core/doc/send_node.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
 
