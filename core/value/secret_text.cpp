@@ -15,9 +15,13 @@ void FreeBuffer(char* bytes, std::size_t capacity) {
     delete[] bytes;
 }
 
-// A zeroed buffer of `capacity` bytes plus the NUL.
-char* NewBuffer(std::size_t capacity) {
-    return new char[capacity + 1]();
+// A buffer of `capacity` bytes plus the NUL, holding `bytes` (`length` of
+// them) and zeros after them.
+char* NewBuffer(std::size_t capacity, const char* bytes, std::size_t length) {
+    char* buffer = new char[capacity + 1];
+    if (length > 0) std::memcpy(buffer, bytes, length);
+    std::memset(buffer + length, 0, capacity + 1 - length);
+    return buffer;
 }
 
 }  // namespace
@@ -28,24 +32,6 @@ CSecretText::CSecretText(const char* text) {
 
 CSecretText::CSecretText(std::string_view text) {
     assign(text);
-}
-
-CSecretText::CSecretText(const CSecretText& other) {
-    assign(other.data(), other.size());
-}
-
-CSecretText::CSecretText(CSecretText&& other) noexcept
-    : m_bytes(std::exchange(other.m_bytes, nullptr)),
-      m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)) {}
-
-CSecretText::~CSecretText() {
-    FreeBuffer(m_bytes, m_capacity);
-}
-
-CSecretText& CSecretText::operator=(const CSecretText& other) {
-    if (this != &other) assign(other.data(), other.size());
-    return *this;
 }
 
 CSecretText& CSecretText::operator=(CSecretText&& other) noexcept {
@@ -83,11 +69,10 @@ void CSecretText::clear() {
     m_size = 0;
 }
 
-void CSecretText::assign(const char* text, size_type length) {
+void CSecretText::Replace(const char* text, size_type length) {
     if (length > m_capacity) {
         // A fresh buffer: the text may lie inside the old one.
-        char* bytes = NewBuffer(length);
-        std::memcpy(bytes, text, length);
+        char* bytes = NewBuffer(length, text, length);
         FreeBuffer(m_bytes, m_capacity);
         m_bytes = bytes;
         m_capacity = length;
@@ -147,8 +132,7 @@ std::string CSecretText::substr(size_type pos, size_type count) const {
 }
 
 void CSecretText::Reallocate(size_type capacity) {
-    char* bytes = NewBuffer(capacity);
-    if (m_size > 0) std::memcpy(bytes, m_bytes, m_size);
+    char* bytes = NewBuffer(capacity, m_bytes, m_size);
     FreeBuffer(m_bytes, m_capacity);
     m_bytes = bytes;
     m_capacity = capacity;

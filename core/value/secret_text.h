@@ -20,12 +20,26 @@ public:
     CSecretText() noexcept = default;
     CSecretText(const char* text);
     explicit CSecretText(std::string_view text);
-    CSecretText(const CSecretText& other);
+    // The empty text, which most values hold, costs no call: copies, moves and
+    // destruction check for it inline.
+    CSecretText(const CSecretText& other) {
+        if (!other.empty()) assign(other.data(), other.size());
+    }
     // Takes the buffer; the other text is left empty, without a buffer.
-    CSecretText(CSecretText&& other) noexcept;
-    ~CSecretText();
+    CSecretText(CSecretText&& other) noexcept
+        : m_bytes(other.m_bytes), m_size(other.m_size), m_capacity(other.m_capacity) {
+        other.m_bytes = nullptr;
+        other.m_size = 0;
+        other.m_capacity = 0;
+    }
+    ~CSecretText() {
+        if (m_bytes) release();
+    }
 
-    CSecretText& operator=(const CSecretText& other);
+    CSecretText& operator=(const CSecretText& other) {
+        if (this != &other) assign(other.data(), other.size());
+        return *this;
+    }
     CSecretText& operator=(CSecretText&& other) noexcept;
     CSecretText& operator=(std::string_view text);
     CSecretText& operator=(const char* text);
@@ -49,7 +63,9 @@ public:
 
     // Wipes the bytes; the buffer stays for reuse.
     void clear();
-    void assign(const char* text, size_type length);
+    void assign(const char* text, size_type length) {
+        if (length > 0 || m_size > 0) Replace(text, length);
+    }
     void assign(std::string_view text) { assign(text.data(), text.size()); }
     // A shorter text wipes the bytes cut off; a longer one fills with `fill`.
     void resize(size_type length, char fill = '\0');
@@ -74,6 +90,8 @@ public:
     explicit operator std::string() const { return std::string(data(), m_size); }
 
 private:
+    // assign's work.
+    void Replace(const char* text, size_type length);
     // Moves the bytes into a new buffer of `capacity` bytes (plus the NUL),
     // wiping and freeing the old one.
     void Reallocate(size_type capacity);
