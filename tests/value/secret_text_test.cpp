@@ -58,13 +58,14 @@ TEST(SecretText, MovingLeavesTheSourceWithoutABuffer) {
     CSecretText source = kSecret;
     CSecretText target = std::move(source);
     EXPECT_EQ(target, kSecret);
-    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
-    EXPECT_EQ(source.capacity(), 0u);
+    // The moved-from state is the point here.
+    EXPECT_TRUE(source.empty());       // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(source.capacity(), 0u);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 
     CSecretText other = "x";
     other = std::move(target);
     EXPECT_EQ(other, kSecret);
-    EXPECT_EQ(target.capacity(), 0u);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(target.capacity(), 0u);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
 // Every operation that gives up the secret's bytes leaves none of them in a
