@@ -31,14 +31,17 @@ void SendClose(wxDialog& dialog) {
 }
 
 // Runs the dialog modally; `act` runs inside the modal loop. A dialog that
-// is still open afterwards is ended with -1.
-// A loaded machine may hold the queued call back; the watchdog then ends the
-// dialog with -2, so the test fails instead of hanging.
+// is still open afterwards is ended with -1. The action is started by a timer,
+// not a queued call: a queued call waits for an idle event, and the first
+// modal loop under Xvfb may never see one. The watchdog ends a dialog that
+// nothing ended with -2, so the test fails instead of hanging.
 int RunWith(WxMessageDialog& dialog, std::function<void(WxMessageDialog&)> act) {
-    wxTheApp->CallAfter([&dialog, act] {
+    wxTimer start;
+    start.Bind(wxEVT_TIMER, [&dialog, act](wxTimerEvent&) {
         act(dialog);
         if (dialog.IsModal()) dialog.EndModal(-1);
     });
+    start.StartOnce(20);
     wxTimer watchdog;
     watchdog.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
         if (dialog.IsModal()) dialog.EndModal(-2);
