@@ -35,6 +35,13 @@ class CButtonElement : public CScreenElement {
 public:
     explicit CButtonElement(int32_t code);
 
+    // Print and open buttons show by their shown flag and answer it; the
+    // others validate as any element.
+    bool Validate(bool* hasBinding, CScreenElement** labelElement) override;
+    // By code: a pop-up button fires its Click, plus adds one, a toggle
+    // flips its truth; the rest go to the parent's OnButton.
+    bool OnClick() override;
+
     int32_t GetCode() const { return m_code; }
     // The print and open buttons of the tool bar start hidden until enabled.
     void SetShownFlag(bool shown) { m_shownFlag = shown; }

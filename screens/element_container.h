@@ -7,9 +7,11 @@
 #include <string>
 
 #include "screens/element.h"
+#include "screens/view.h"
 
 class CElementView;
 class CPageBase;
+class CScreenPage;
 class CTaskEntry;
 
 class CElementContainer : public CScreenElement {
@@ -49,6 +51,27 @@ public:
     // page's registry.
     void Recalc(bool taskList, bool screen);
 
+    // ---- Screens.
+    // Loads the screen item name + ".SCR" into the page bound to the record
+    // path and creates its controls; false when the item is missing or does
+    // not parse. The page's Leave event runs before it is emptied.
+    bool LoadScreen(CScreenPage* page, const std::string& name, const std::string& recordPath, bool flag);
+    // Opens a journal level and lets the product fill the screen's overview
+    // cells.
+    void BeginScreenTransaction(const std::string& name);
+    // Passes the values to the context pane; false without one.
+    bool SetContext(bool shown, int personMode, bool hasPartner);
+    // With checkChanges, true at once when nothing needs saving; otherwise
+    // asks the message (2402 when negative) as a Warning with Ok and
+    // Cancel and answers whether it was Ok.
+    bool AskDiscard(int message, bool checkChanges);
+    // F6 and Ctrl+TAB: the focus goes to the next (previous) shown and
+    // enabled pane of task list, screen page and tool bar.
+    bool SwitchPane(bool backward);
+    // Whether the open journal level changed a saved field or the current
+    // view holds a modified value.
+    static bool HasUnsavedChanges();
+
     // ---- Panes; null when the container has none.
     CPageBase* GetTaskListPage() const { return m_taskListPage; }
     CScreenElement* GetContextPane() const { return m_contextPane; }
@@ -79,6 +102,22 @@ private:
     CElementContainer* m_previous = nullptr;
     CElementView* m_savedView = nullptr;
     CScreenElement* m_running = nullptr;
+};
+
+// The view of a container's window: passes pane switching to the
+// container; the main window's answers every command code and NotifyParent.
+class CContainerView : public CElementView {
+public:
+    CContainerView(CScreenElement* element, bool main) : CElementView(element), m_main(main) {}
+
+    bool SwitchPane(bool backward) override;
+    bool AllowsCommand(int code) override;
+    bool NotifyParent(int code) override;
+    bool NotifyParentKey(int) override { return false; }
+    bool IsMain() const { return m_main; }
+
+private:
+    bool m_main;
 };
 
 // The top of the container stack, or null.
