@@ -2,44 +2,111 @@
 // entries.
 #include <string>
 
+#include "gui/wx/control_iperc.h"
+#include "gui/wx/control_itext.h"
+#include "gui/wx/control_itext_number.h"
+#include "gui/wx/control_ivalue.h"
+#include "gui/wx/control_value.h"
 #include "gui/wx/wx_gui_system.h"
 
-CControl* WxGuiSystem::CreateTextEntry(CControlOwner*, int, int, int) {
-    return NotMade();
+namespace {
+
+// The entry when its creation worked; otherwise it is torn down.
+template <typename Entry>
+CControl* Made(Entry* entry, bool created) {
+    if (created) return entry;
+    static_cast<CControl*>(entry)->Destroy();
+    return nullptr;
 }
-CControl* WxGuiSystem::CreateSoFiEntry(CControlOwner*, int, int, int) {
-    return NotMade();
+
+// A text entry of the class, style and rows of the entry kind.
+CControl* MakeTextEntry(CControlOwner* owner, int maxLength, int width, int rows, int charClass, long style) {
+    auto* entry = new WxControlIText;
+    return Made(entry, entry->Create(owner, maxLength, width, rows, charClass, style));
 }
-CControl* WxGuiSystem::CreateAmountEntry(CControlOwner*, int, int, bool) {
-    return NotMade();
+
+}  // namespace
+
+CControl* WxGuiSystem::CreateTextEntry(CControlOwner* owner, int maxLength, int width, int charClass) {
+    ClearLastError();
+    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, charClass, 0);
+    return entry ? entry : NotMade();
 }
-CControl* WxGuiSystem::CreateFactorEntry(CControlOwner*, int, int, bool) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateSoFiEntry(CControlOwner* owner, int, int maxLength, int width) {
+    ClearLastError();
+    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharDigits, 0);
+    return entry ? entry : NotMade();
 }
-CControl* WxGuiSystem::CreateMultiLineEntry(CControlOwner*, int, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateAmountEntry(CControlOwner* owner, int maxLength, int width, bool negativeAllowed) {
+    ClearLastError();
+    auto* entry = new WxControlIValue(ValueForm::Amount, negativeAllowed);
+    CControl* made = Made(entry, entry->CreateAmount(owner, maxLength, width, 0));
+    return made ? made : NotMade();
 }
-CControl* WxGuiSystem::CreatePasswordEntry(CControlOwner*, int, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateFactorEntry(CControlOwner* owner, int maxLength, int width, bool negativeAllowed) {
+    ClearLastError();
+    auto* entry = new WxControlIValue(ValueForm::Factor, negativeAllowed);
+    CControl* made = Made(entry, entry->CreateFactor(owner, maxLength, width, 0));
+    return made ? made : NotMade();
 }
-CControl* WxGuiSystem::CreatePincodeEntry(CControlOwner*, int, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateMultiLineEntry(CControlOwner* owner, int maxLength, int width, int rows) {
+    ClearLastError();
+    CControl* entry = MakeTextEntry(owner, maxLength, width, rows, TextCharNone, wxTE_MULTILINE);
+    return entry ? entry : NotMade();
 }
-CControl* WxGuiSystem::CreateNumberEntry(CControlOwner*, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreatePasswordEntry(CControlOwner* owner, int, int maxLength, int width) {
+    ClearLastError();
+    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharNone, wxTE_PASSWORD);
+    return entry ? entry : NotMade();
 }
-CControl* WxGuiSystem::CreateDateEntry(CControlOwner*, int, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreatePincodeEntry(CControlOwner* owner, int, int maxLength, int width) {
+    ClearLastError();
+    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharDigits, wxTE_PASSWORD);
+    return entry ? entry : NotMade();
 }
-CControl* WxGuiSystem::CreateDayMonthEntry(CControlOwner*, int, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateNumberEntry(CControlOwner* owner, int maxLength, int width) {
+    ClearLastError();
+    auto* entry = new WxControlINumber;
+    CControl* made = Made(entry, entry->Create(owner, maxLength, width));
+    return made ? made : NotMade();
 }
-CControl* WxGuiSystem::CreatePercentEntry(CControlOwner*, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateDateEntry(CControlOwner* owner, int, int maxLength, int width) {
+    ClearLastError();
+    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharDigits, 0);
+    return entry ? entry : NotMade();
 }
-CControl* WxGuiSystem::CreateBalanceEntry(CControlOwner*, int, int, bool) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateDayMonthEntry(CControlOwner* owner, int, int maxLength, int width) {
+    ClearLastError();
+    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharDigits, 0);
+    return entry ? entry : NotMade();
 }
-CControl* WxGuiSystem::CreateValueField(CControlOwner*, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreatePercentEntry(CControlOwner* owner, int maxLength, int width) {
+    ClearLastError();
+    auto* entry = new WxControlIPerc;
+    CControl* made = Made(entry, entry->Create(owner, maxLength, width));
+    return made ? made : NotMade();
+}
+
+CControl* WxGuiSystem::CreateBalanceEntry(CControlOwner* owner, int maxLength, int width, bool) {
+    ClearLastError();
+    auto* entry = new WxControlIBalance;
+    CControl* made = Made(entry, entry->CreateAmount(owner, maxLength, width, 0));
+    return made ? made : NotMade();
+}
+
+CControl* WxGuiSystem::CreateValueField(CControlOwner* owner, int maxLength, int width) {
+    ClearLastError();
+    auto* entry = new WxControlValue;
+    CControl* made = Made(entry, entry->Create(owner, maxLength, width));
+    return made ? made : NotMade();
 }

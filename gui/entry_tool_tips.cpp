@@ -1,0 +1,53 @@
+#include "gui/entry_tool_tips.h"
+
+#include "core/text/text_services.h"
+
+namespace {
+
+// The message's text, or nothing when the number does not exist.
+std::string MessageOrNothing(int number) {
+    bool found = false;
+    const char* text = NumberedMessageText(number, &found);
+    return found && text ? std::string(text) : std::string();
+}
+
+std::string Digits(int count) {
+    return std::to_string(static_cast<unsigned>(count)) + (count > 1 ? " cijfers" : " cijfer");
+}
+
+// ", maximaal n cijfer(s)" and, with decimals, " voor de komma en m
+// cijfer(s) achter de komma".
+std::string Limits(int integerDigits, int decimals) {
+    std::string text = ", maximaal " + Digits(integerDigits);
+    if (decimals > 0) text += " voor de komma en " + Digits(decimals) + " achter de komma";
+    return text;
+}
+
+}  // namespace
+
+std::string AmountToolTip(int integerDigits, int decimals, bool negativeAllowed) {
+    std::string text = "Bedrag invoerveld";
+    text += MessageOrNothing(decimals > 0 ? 1303 : 1302);
+    if (negativeAllowed) text += ", mag negatief zijn";
+    text += Limits(integerDigits, decimals);
+    if (decimals <= 0) text += MessageOrNothing(1305);
+    return text;
+}
+
+std::string FactorToolTip(int integerDigits, int decimals, bool negativeAllowed) {
+    std::string text = "Factor invoerveld";
+    if (negativeAllowed) text += ", mag negatief zijn";
+    return text + Limits(integerDigits, decimals);
+}
+
+std::string PercentToolTip(int integerDigits, int decimals) {
+    return "Percentage invoerveld" + Limits(integerDigits, decimals);
+}
+
+std::string NumberToolTip(int maxLength) {
+    return "Numeriek invoerveld, maximaal " + std::to_string(maxLength) + (maxLength == 1 ? " cijfer" : " cijfers");
+}
+
+std::string ValueDisplayToolTip() {
+    return MessageOrNothing(1304);
+}

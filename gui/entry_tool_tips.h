@@ -1,0 +1,17 @@
+// The tool tips of the number entries, built from the owner view's digit
+// limits. Message texts are looked up with their found flag: a message that
+// does not exist adds nothing.
+#pragma once
+
+#include <string>
+
+// "Bedrag invoerveld" with messages 1302/1303 and 1305 and the limits.
+std::string AmountToolTip(int integerDigits, int decimals, bool negativeAllowed);
+// "Factor invoerveld" with the limits; no message texts.
+std::string FactorToolTip(int integerDigits, int decimals, bool negativeAllowed);
+// "Percentage invoerveld" with the limits.
+std::string PercentToolTip(int integerDigits, int decimals);
+// "Numeriek invoerveld, maximaal n cijfer(s)".
+std::string NumberToolTip(int maxLength);
+// The value display's tip: message 1304, empty when it does not exist.
+std::string ValueDisplayToolTip();

@@ -1,0 +1,75 @@
+// The key rules of the text and number entries, kept apart from the
+// toolkit: which typed keys restart a value entry's idle commit, and how the
+// number entries treat key-downs, characters and changes of their text. The
+// toolkit layer feeds in what the entry holds and carries the outcome out.
+#pragma once
+
+#include <string>
+
+class CControlOwner;
+
+// Key codes the rules name beyond gui/keys.h; they are the toolkit's own
+// codes (the toolkit layer checks them at compile time).
+enum EntryKey : int {
+    EntryKeyControlV = 22,  // the character code of Control+V
+    EntryKeyMinus = '-',
+    EntryKeyInsert = 322,
+    EntryKeyNumpad0 = 324,
+    EntryKeyNumpad9 = 333,
+    EntryKeyMultiply = 334,
+    EntryKeySubtract = 337,
+    EntryKeyDecimal = 338,
+    EntryKeyDivide = 339,
+    EntryKeyNumpadInsert = 384,
+    EntryKeyNumpadDelete = 385,
+    EntryKeyNumpadMultiply = 387,
+    EntryKeyNumpadSubtract = 390,
+    EntryKeyNumpadDecimal = 391,
+    EntryKeyNumpadDivide = 392,
+};
+// A typed character that has no code of its own in the toolkit's key codes
+// (outside Latin-1); the number entries refuse it.
+constexpr int kEntryOtherCharacter = -1;
+
+// Whether a character event edits the text, so that a value entry's idle
+// commit starts again; every other key stops it.
+bool IsEditingKey(int key);
+
+// What a number entry holds when a key or a change arrives.
+struct CNumericEntry {
+    std::string text;
+    int caret = 0;
+    bool hasSelection = false;
+    bool negativeAllowed = false;
+    // The entry's owner view (digit limits, editing form); may be null.
+    CControlOwner* owner = nullptr;
+};
+
+enum class NumericKeyAction {
+    PassOn,   // the key goes on to the native control
+    Consume,  // the key stops here, silently
+    Reject,   // the key stops here with the beep
+};
+
+struct CNumericOutcome {
+    NumericKeyAction action = NumericKeyAction::PassOn;
+    // Where the caret goes before the key goes on; -1 leaves it.
+    int caretBefore = -1;
+    // The entry's text becomes `text` with the caret at `caret`.
+    bool setText = false;
+    std::string text;
+    int caret = 0;
+    // The native modified flag is set (after the text is set).
+    bool markModified = false;
+    bool armTimer = false;
+};
+
+// Key-down: the caret steps over a thousands dot or the comma for
+// Backspace, Delete, "," and ".", and the minus keys toggle the sign.
+CNumericOutcome NumericKeyDown(const CNumericEntry& entry, int key);
+// Character: digits within the owner's limits, one decimal comma (typed
+// as "," or "."), control characters; everything else beeps.
+CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers);
+// After every change of the text: the owner's editing form, with the caret
+// moved by the change of length. PassOn when the text is already in form.
+CNumericOutcome NumericTextUpdated(const CNumericEntry& entry);

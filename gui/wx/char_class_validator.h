@@ -1,0 +1,24 @@
+// The key filter of a text entry's character class: the toolkit's text
+// validator filters the typed keys; its check of a whole text never shows
+// a message box.
+#pragma once
+
+#include <wx/valtext.h>
+
+class WxCharClassValidator : public wxTextValidator {
+public:
+    explicit WxCharClassValidator(long style);
+    WxCharClassValidator(const WxCharClassValidator& other) = default;
+
+    // The validator of a character class: ASCII, alphabetic, alphanumeric,
+    // or digits only; null for class 0 and unknown classes.
+    static WxCharClassValidator* ForClass(int charClass);
+
+    wxObject* Clone() const override { return new WxCharClassValidator(*this); }
+    // Checks the entry's text (in the owner's stored form) against the
+    // class; a failure puts the focus on the entry and shows nothing.
+    bool Validate(wxWindow* parent) override;
+
+private:
+    wxDECLARE_CLASS(WxCharClassValidator);
+};
