@@ -2,7 +2,8 @@
 
 #include "core/text/message_queue.h"
 #include "screens/field_reference.h"
-#include "screens/view_kinds.h"
+#include "screens/view.h"
+#include "screens/view_message.h"
 
 namespace {
 
@@ -66,6 +67,22 @@ bool CMessageElement::Validate(bool*, CScreenElement**) {
     }
     PushMessage(this);
     return true;
+}
+
+MessageResult CMessageElement::Show() {
+    auto* view = static_cast<CMessageView*>(GetOwnView());
+    const MessageResult result = view->ShowModal();
+    // The box's modal loop may have run actions that emptied the screen.
+    if (!IsLiveView(view) || !m_subject) return result;
+    if (CanTakeFocus(m_subject))
+        m_subject->GetOwnView()->TakeFocus();
+    else
+        m_subject->FocusNext(nullptr);
+    return result;
+}
+
+MessageResult CMessageElement::GetResult() const {
+    return static_cast<const CMessageView*>(GetOwnView())->GetResult();
 }
 
 bool CMessageList::Validate(bool*, CScreenElement**) {

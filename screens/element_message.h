@@ -41,9 +41,12 @@ public:
     bool Validate(bool* hasBinding, CScreenElement** labelElement) override;
     void ReleaseBindings() override;
 
-    // Showing the message box is the message element's own later work;
-    // until then a queued script message shows nothing.
-    MessageResult Show() override { return MessageResultNone; }
+    // Shows the message box modally, then gives the focus back to the
+    // subject, or to the next element after it that can take it. Answers
+    // the user's answer (MessageResultNone when nothing was shown).
+    MessageResult Show() override;
+    // The answer of the last showing.
+    MessageResult GetResult() const;
 
 private:
     bool m_explanationHint;
