@@ -122,6 +122,14 @@ bool CFormEnvironment::CheckBeforeDiscard() {
     return ::CheckBeforeDiscard();
 }
 
+bool CFormEnvironment::HandleProductAction(int actionCode) {
+    return ::HandleProductAction(actionCode);
+}
+
+char CFormEnvironment::GetManagementChoice() {
+    return ValueToChar(::GetManagementChoice());
+}
+
 CAmountsRecord* CFormEnvironment::GetAmountsRecord() {
     if (!HeldAmountsRecord()) {
         auto record = std::make_unique<CAmountsRecord>();

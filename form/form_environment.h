@@ -38,6 +38,8 @@ public:
     // creates the calculation cache.
     bool CreateDocument() override;
     bool CheckBeforeDiscard() override;
+    bool HandleProductAction(int actionCode) override;
+    char GetManagementChoice() override;
 
     // Loaded from the amounts file on the first request; none after a
     // failed load (a later request tries again).

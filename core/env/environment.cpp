@@ -119,6 +119,14 @@ bool CProgramEnvironment::CheckBeforeDiscard() {
     return true;
 }
 
+bool CProgramEnvironment::HandleProductAction(int /*actionCode*/) {
+    return true;
+}
+
+char CProgramEnvironment::GetManagementChoice() {
+    return ' ';
+}
+
 CAmountsRecord* CProgramEnvironment::GetAmountsRecord() {
     return m_amountsRecord.get();
 }

@@ -80,6 +80,12 @@ public:
     virtual void StoreScreenTable(const std::string& screenName);
     // The product's question before the first change to a sent document.
     virtual bool CheckBeforeDiscard();
+    // A screen action the engine does not perform itself; the base lets it
+    // pass (true).
+    virtual bool HandleProductAction(int actionCode);
+    // The document's management choice ('M', 'V', 'Z', ...); a space when
+    // the product keeps none.
+    virtual char GetManagementChoice();
     // The amounts record, created and loaded on the first request (product);
     // the base answers what it holds.
     virtual CAmountsRecord* GetAmountsRecord();
