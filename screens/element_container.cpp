@@ -1,9 +1,15 @@
 #include "screens/element_container.h"
 
+#include "core/env/environment.h"
+#include "core/text/message_queue.h"
+#include "core/text/text_services.h"
+#include "gui/control.h"
 #include "gui/creation_context.h"
 #include "gui/gui_system.h"
+#include "screens/context_pane.h"
 #include "screens/field_reference.h"
-#include "screens/page_base.h"
+#include "screens/page_screen.h"
+#include "screens/parser.h"
 #include "screens/view.h"
 
 namespace {
@@ -73,8 +79,116 @@ void CElementContainer::Recalc(bool taskList, bool screen) {
     if (screen && m_screenPage) m_screenPage->Recalc();
 }
 
+namespace {
+
+// The number of the question asked when changes would be lost.
+constexpr int kChangesLostMessage = 2402;
+
+// The page's registry is current while the page is filled.
+class CRegistryScope {
+public:
+    explicit CRegistryScope(CFieldRegistry* registry) : m_previous(SetCurrentRegistry(registry)) {}
+    ~CRegistryScope() { SetCurrentRegistry(m_previous); }
+    CRegistryScope(const CRegistryScope&) = delete;
+    CRegistryScope& operator=(const CRegistryScope&) = delete;
+
+private:
+    CFieldRegistry* m_previous;
+};
+
+}  // namespace
+
+bool CElementContainer::LoadScreen(CPageBase* page, const std::string& name, const std::string& recordPath, bool rows) {
+    CTextServices* services = GetTextServices();
+    std::string script;
+    if (!page || !services || !services->LoadItemText((name + ".SCR").c_str(), "SCR", script)) return false;
+
+    page->FireEvent(ScreenEventLeave);
+    CRegistryScope scope(&page->GetRegistry());
+    if (CScreenElement* content = page->GetContent()) {
+        content->HideAll();
+        content->DeleteChildren();
+        content->ReleaseBindings();
+    }
+    if (m_contextPane) m_contextPane->ReleaseBindings();
+    page->SetName(name);
+    page->SelectRecord(recordPath);
+    if (!ParseScript(script.c_str(), page, rows)) return false;
+    if (CScreenElement* content = page->GetContent()) content->CreateControls();
+    if (m_contextPane && m_contextPane->GetOwnView()) m_contextPane->GetOwnView()->MarkCaptionStale();
+    page->Reset();
+    page->FireEvent(ScreenEventInit);
+    bool hasBinding = false;
+    page->Validate(&hasBinding, nullptr);
+    CGuiSystem* gui = GetGuiSystem();
+    if (CCreationContext* context = gui ? gui->GetCreationContext() : nullptr)
+        context->SetParent(GetOwnView() ? GetOwnView()->GetControl() : nullptr);
+    return true;
+}
+
+void CElementContainer::BeginScreenTransaction(const std::string& name) {
+    if (!HasEnvironment()) return;
+    GetEnvironment()->BeginTransaction();
+    GetEnvironment()->PrepareScreenTable(name);
+}
+
+bool CElementContainer::SetContext(bool shown, int personMode, bool hasPartner) {
+    auto* pane = dynamic_cast<CContextPane*>(m_contextPane);
+    if (!pane) return false;
+    pane->Set(shown, personMode, hasPartner);
+    return true;
+}
+
+bool CElementContainer::HasUnsavedChanges() {
+    if (::IsChanged(-1, -1, true)) return true;
+    CElementView* current = GetCurrentView();
+    CControl* control = current ? current->GetControl() : nullptr;
+    return control && control->IsModified();
+}
+
+bool CElementContainer::AskDiscard(int message, bool checkChanges) {
+    if (checkChanges && !HasUnsavedChanges()) return true;
+    const int number = message < 0 ? kChangesLostMessage : message;
+    return ShowMessageNow(MessageKindWarning, NumberedMessageText(number), nullptr, MessageButtonsOkCancel) ==
+           MessageResultOk;
+}
+
+bool CElementContainer::SwitchPane(bool backward) {
+    CScreenElement* panes[] = {m_taskListPage, m_screenPage, m_toolbar};
+    constexpr int kPanes = 3;
+    CElementView* current = GetCurrentView();
+    CScreenElement* focused = current ? current->GetElement() : nullptr;
+    int at = -1;
+    for (int i = 0; i < kPanes && at < 0; ++i)
+        if (panes[i] && focused && (panes[i] == focused || panes[i]->Contains(focused))) at = i;
+    const int step = backward ? kPanes - 1 : 1;
+    // Without a pane holding the focus, the cycle starts before the first.
+    const int start = at < 0 ? (backward ? 0 : kPanes - 1) : at;
+    for (int i = 1; i <= kPanes; ++i) {
+        CScreenElement* pane = panes[(start + i * step) % kPanes];
+        if (!pane || pane == (at >= 0 ? panes[at] : nullptr)) continue;
+        CElementView* view = pane->GetOwnView();
+        if (!view || !view->IsShownAndEnabled()) continue;
+        return view->TakeFocus();
+    }
+    return false;
+}
+
 void CElementContainer::ForgetSavedView(CElementView* view) {
     if (m_savedView == view) m_savedView = nullptr;
+}
+
+bool CContainerView::SwitchPane(bool backward) {
+    auto* container = dynamic_cast<CElementContainer*>(GetElement());
+    return container && container->SwitchPane(backward);
+}
+
+bool CContainerView::AllowsCommand(int) {
+    return m_main;
+}
+
+bool CContainerView::NotifyParent(int) {
+    return m_main;
 }
 
 CElementContainer* GetTopContainer() {

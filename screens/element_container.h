@@ -54,8 +54,9 @@ public:
     // ---- Screens.
     // Loads the screen item name + ".SCR" into the page bound to the record
     // path and creates its controls; false when the item is missing or does
-    // not parse. The page's Leave event runs before it is emptied.
-    bool LoadScreen(CScreenPage* page, const std::string& name, const std::string& recordPath, bool flag);
+    // not parse. The page's Leave event runs before it is emptied. rows: the
+    // script is laid out in rows (screens; not the task list).
+    bool LoadScreen(CPageBase* page, const std::string& name, const std::string& recordPath, bool rows);
     // Opens a journal level and lets the product fill the screen's overview
     // cells.
     void BeginScreenTransaction(const std::string& name);
