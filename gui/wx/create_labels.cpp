@@ -1,15 +1,37 @@
-// Creation of labels, list boxes, check boxes, radio buttons, lines, arrows,
-// bitmaps and instruction toggles.
+// Creation of labels, list boxes, buttons, check boxes, radio buttons,
+// lines, arrows, bitmaps and instruction toggles.
 #include <string>
 
+#include "gui/button_kind.h"
+#include "gui/wx/control_button.h"
+#include "gui/wx/control_label.h"
 #include "gui/wx/wx_gui_system.h"
 
 CControl* WxGuiSystem::CreateListbox(CControlOwner*, int) {
     return NotMade();
 }
-CControl* WxGuiSystem::CreateLabel(CControlOwner*, int, int, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateLabel(CControlOwner* owner, int width, int alignment, int fontKind) {
+    ClearLastError();
+    auto* label = new WxControlLabel;
+    if (!label->Create(owner, width, alignment, fontKind, false)) {
+        label->WxControlBase::Destroy();
+        return NotMade();
+    }
+    return label;
 }
+
+CControl* WxGuiSystem::CreateButton(CControlOwner* owner, int kind, const std::string& text) {
+    ClearLastError();
+    if (!ButtonKindHasControl(kind)) return nullptr;
+    auto* button = new WxControlButton;
+    if (!button->Create(owner, kind, text)) {
+        button->WxControlBase::Destroy();
+        return NotMade();
+    }
+    return button;
+}
+
 CControl* WxGuiSystem::CreateCheckbox(CControlOwner*, int) {
     return NotMade();
 }

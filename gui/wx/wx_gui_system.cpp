@@ -38,9 +38,6 @@ const char kNoCalculatorText[] =
     "Er is geen rekenmachine gevonden.\nInstalleer een rekenmachine (bijvoorbeeld gnome-calculator) om deze "
     "knop te kunnen gebruiken.";
 
-// Button kinds that get no control.
-constexpr int kNoControlButtonKinds[] = {256, 32773};
-
 void SendLookChanged(wxWindow* window) {
     wxCommandEvent event(ControlEvent::LookChanged, window->GetId());
     event.SetEventObject(window);
@@ -145,14 +142,6 @@ CMessageBox* WxGuiSystem::CreateMessageBox(CControlOwner* owner, const std::stri
     auto* box = new WxMessageBox(text, kind, buttons, title, helpTopic);
     box->SetOwner(owner);
     return box;
-}
-
-CControl* WxGuiSystem::CreateButton(CControlOwner*, int kind, const std::string&) {
-    ClearLastError();
-    for (const int none : kNoControlButtonKinds) {
-        if (kind == none) return nullptr;
-    }
-    return NotMade();
 }
 
 // ---- Everything else.
