@@ -12,6 +12,7 @@
 #include "gui/focus_record.h"
 #include "gui/gui_system.h"
 #include "gui/input_event.h"
+#include "gui/keys.h"
 #include "gui/numeric_keys.h"
 #include "gui/wx/char_class_validator.h"
 #include "gui/wx/control_events.h"
@@ -199,6 +200,17 @@ bool WxControlIText::Commit() {
 }
 
 // ---- Keys and commit points.
+
+void WxControlIText::OnKeyDown(CInputEvent& event) {
+    const int modifiers = event.GetModifiers();
+    if (event.GetKeyCode() != GuiKeyTab || (modifiers & (ModifierControl | ModifierAlt)) || !GetOwner()) {
+        event.Skip();
+        return;
+    }
+    CPlainInputEvent navigation(GuiKeyTab, modifiers, !(modifiers & ModifierShift));
+    OnCommand(navigation);
+    event.Skip(navigation.IsSkipped());
+}
 
 void WxControlIText::OnChar(CInputEvent& event) {
     FilterKey(event);

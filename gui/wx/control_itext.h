@@ -74,6 +74,9 @@ public:
     std::string GetLabel() override;
     bool IsModified() override;
     bool Commit() override;
+    // TAB and Shift+TAB: on GTK the toolkit's navigation event goes to the
+    // parent, so the entry takes the key itself as a navigation.
+    void OnKeyDown(CInputEvent& event) override;
     void OnChar(CInputEvent& event) override;
     void OnCommand(CInputEvent& event) override;
     void OnFocusChanged(bool arriving) override;

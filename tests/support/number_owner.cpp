@@ -22,6 +22,7 @@ bool NumberOwner::CommitValue() {
 bool NumberOwner::TabMove(bool backward) {
     calls.push_back(backward ? "tab back" : "tab");
     CommitValue();
+    if (afterTab) afterTab(backward);
     return true;
 }
 

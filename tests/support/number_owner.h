@@ -3,6 +3,7 @@
 // comma), with digit limits and a sign rule of its own.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     CControl* control = nullptr;
     // Queued by CommitValue when set.
     std::string commitMessage;
+    // Runs after a TAB's commit (the test moves the focus there).
+    std::function<void(bool backward)> afterTab;
 
     bool IsShown() override { return shown; }
     bool IsShownAndEnabled() override { return shown; }

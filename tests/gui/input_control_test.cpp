@@ -1,0 +1,231 @@
+// Text and amount entries on real windows, typed into through the X
+// server: TAB commits and shows the display form, the minus key toggles
+// the sign without typing a "-", and an amount commits by itself a second
+// after the last key, dropping its messages.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/uiaction.h>
+
+#include "core/text/message_queue.h"
+#include "gui/creation_context.h"
+#include "gui/display_settings.h"
+#include "gui/focus_record.h"
+#include "gui/wx/control_base.h"
+#include "gui/wx/control_itext.h"
+#include "gui/wx/control_ivalue.h"
+#include "gui/wx/control_value.h"
+#include "gui/wx/focus.h"
+#include "gui/wx/top_level_control.h"
+#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/wx_text.h"
+#include "gui_test_support.h"
+#include "support/number_owner.h"
+
+namespace {
+
+void Pump(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+// The window that holds the entries, connected to the program's event
+// handler as a screen's group is.
+class HolderPanel : public wxPanel, public WxControlBase {
+public:
+    explicit HolderPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY), WxControlBase(this, true) {}
+};
+
+class InputControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ToolkitStarted());
+        ResetDisplaySettingsForTesting();
+        ResetMessageQueue();
+        CreateGuiSystem();
+        frame = new wxFrame(nullptr, wxID_ANY, "Invoer", wxPoint(0, 0), wxSize(600, 300));
+        panel = new HolderPanel(frame);
+        panel->wxPanel::Show();
+        GetGuiSystem()->GetCreationContext()->SetParent(panel);
+        frame->Show();
+        frame->Raise();
+        Pump(200);
+    }
+
+    void TearDown() override {
+        DiscardMessages();
+        frame->Destroy();
+        Pump(50);
+        if (GetGuiSystem()) GetGuiSystem()->ShutDown();
+        ResetDisplaySettingsForTesting();
+    }
+
+    // An entry at a grid row, shown, bound to the owner.
+    template <typename Entry>
+    Entry* Place(CControl* control, NumberOwner& owner, int row) {
+        auto* entry = dynamic_cast<Entry*>(control);
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return nullptr;
+        owner.control = control;
+        control->Show();
+        entry->SetPosition(wxPoint(100, 10 + row * 40));
+        return entry;
+    }
+
+    // Clicks into the entry, so that the X focus is on the window, and
+    // makes it the program's current control.
+    void Focus(WxControlIText* entry) {
+        wxUIActionSimulator sim;
+        sim.MouseMove(entry->GetScreenPosition() + wxPoint(4, 4));
+        sim.MouseClick();
+        Pump(150);
+        SetFocusControl(entry, true);
+        Pump(100);
+    }
+
+    void Type(const char* keys) {
+        wxUIActionSimulator sim;
+        sim.Text(keys);
+        Pump(150);
+    }
+
+    void Key(int key, int modifiers = wxMOD_NONE) {
+        wxUIActionSimulator sim;
+        sim.Char(key, modifiers);
+        Pump(150);
+    }
+
+    // Owners outlive the windows, which tell them when they go.
+    NumberOwner& Owner(int integerDigits, int decimals, bool negativeAllowed = true) {
+        owners.push_back(std::make_unique<NumberOwner>(integerDigits, decimals, negativeAllowed));
+        return *owners.back();
+    }
+
+    static std::string Shown(WxControlIText* entry) { return FromWxString(entry->GetValue()); }
+
+    std::vector<std::unique_ptr<NumberOwner>> owners;
+    wxFrame* frame = nullptr;
+    HolderPanel* panel = nullptr;
+};
+
+TEST_F(InputControlTest, TabCommitsTheTextAndShowsTheAmountInItsDisplayForm) {
+    NumberOwner& textOwner = Owner(0, 0);
+    NumberOwner& amountOwner = Owner(5, 2);
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    auto* text = Place<WxControlIText>(gui->CreateTextEntry(&textOwner, 20, 20, 0), textOwner, 0);
+    auto* amount = Place<WxControlIValue>(gui->CreateAmountEntry(&amountOwner, 9, 10, true), amountOwner, 1);
+    ASSERT_TRUE(text && amount);
+    textOwner.afterTab = [&](bool) {
+        SetFocusControl(amount, true);
+    };
+    amountOwner.afterTab = [&](bool) {
+        SetFocusControl(text, true);
+    };
+
+    Focus(text);
+    Type("Jansen");
+    EXPECT_EQ(Shown(text), "Jansen");
+    EXPECT_TRUE(text->IsModified());
+    // A plain text entry never runs the idle commit; nothing is stored yet.
+    EXPECT_FALSE(text->IsCommitTimerRunning());
+    EXPECT_TRUE(textOwner.committed.empty());
+
+    Key(WXK_TAB);
+    ASSERT_EQ(textOwner.committed, std::vector<std::string>{"Jansen"});
+    EXPECT_EQ(GetFocusControl(), static_cast<CControl*>(amount));
+
+    // The thousands dot comes while typing; "." types the comma.
+    Type("1234.5");
+    EXPECT_EQ(Shown(amount), "1.234,5");
+    Key(WXK_TAB);
+    ASSERT_EQ(amountOwner.committed, std::vector<std::string>{"1.234,5"});
+    EXPECT_EQ(Shown(amount), "1.234,50");
+    EXPECT_FALSE(amount->IsModified());
+    EXPECT_EQ(GetFocusControl(), static_cast<CControl*>(text));
+}
+
+TEST_F(InputControlTest, MinusTogglesTheSignWithoutTypingIt) {
+    NumberOwner& owner = Owner(5, 2);
+    NumberOwner& positiveOwner = Owner(5, 2, false);
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    auto* amount = Place<WxControlIValue>(gui->CreateAmountEntry(&owner, 9, 10, true), owner, 0);
+    auto* positive = Place<WxControlIValue>(gui->CreateAmountEntry(&positiveOwner, 9, 10, false), positiveOwner, 1);
+    ASSERT_TRUE(amount && positive);
+
+    Focus(amount);
+    Type("12");
+    Key('-');
+    EXPECT_EQ(Shown(amount), "-12");
+    EXPECT_TRUE(amount->IsModified());
+    Key(WXK_NUMPAD_SUBTRACT);
+    EXPECT_EQ(Shown(amount), "12");
+    Key('-');
+    Type("5,75");
+    EXPECT_EQ(Shown(amount), "-125,75");
+    // A third decimal and a second comma are refused.
+    Type("9,");
+    EXPECT_EQ(Shown(amount), "-125,75");
+
+    // Where negatives are not allowed the key does nothing at all.
+    Focus(positive);
+    Type("7");
+    Key('-');
+    EXPECT_EQ(Shown(positive), "7");
+}
+
+TEST_F(InputControlTest, IdleCommitStoresDropsItsMessagesAndStaysModified) {
+    NumberOwner& owner = Owner(5, 2);
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    auto* amount = Place<WxControlIValue>(gui->CreateAmountEntry(&owner, 9, 10, true), owner, 0);
+    ASSERT_TRUE(amount);
+    owner.afterTab = [&](bool) {
+    };
+
+    Focus(amount);
+    ASSERT_TRUE(wxTheApp->IsActive()) << "the window did not get the X focus";
+    Type("42");
+    EXPECT_TRUE(amount->IsCommitTimerRunning());
+    // An arrow key stops the timer without a commit.
+    Key(WXK_LEFT);
+    EXPECT_FALSE(amount->IsCommitTimerRunning());
+    Pump(1300);
+    EXPECT_TRUE(owner.committed.empty());
+
+    owner.commitMessage = "Het bedrag is te hoog.";
+    Key(WXK_END);
+    Type("0");
+    EXPECT_TRUE(amount->IsCommitTimerRunning());
+    Pump(1300);
+    ASSERT_EQ(owner.committed, std::vector<std::string>{"420"});
+    // No message is shown or kept; the value comes again at TAB.
+    EXPECT_EQ(PendingMessageCount(), 0);
+    EXPECT_TRUE(amount->IsModified());
+    owner.commitMessage.clear();
+    Key(WXK_TAB);
+    EXPECT_EQ(owner.committed, (std::vector<std::string>{"420", "420"}));
+}
+
+TEST_F(InputControlTest, ValueDisplayShowsAnOverlongNumberEmpty) {
+    NumberOwner& owner = Owner(5, 2);
+    auto* value = Place<WxControlValue>(WxGuiSystem::Get()->CreateValueField(&owner, 0, 5), owner, 0);
+    ASSERT_TRUE(value);
+    value->SetLabel(std::string("1.234,5"));
+    EXPECT_EQ(Shown(value), "");
+    EXPECT_TRUE(value->IsOverflow());
+    value->SetLabel(std::string("12"));
+    EXPECT_EQ(Shown(value), "12");
+    EXPECT_FALSE(value->IsOverflow());
+    EXPECT_FALSE(value->IsValueControl());
+}
+
+}  // namespace
