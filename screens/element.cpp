@@ -2,6 +2,7 @@
 
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
+#include "core/value/wipe.h"
 #include "gui/control.h"
 #include "gui/gui_system.h"
 #include "screens/element_container.h"
@@ -562,9 +563,12 @@ bool CScreenElement::StoreThroughReference(const std::string& text, bool notifyP
         AfterStore(this, reference, notifyParent);
         return true;
     }
-    std::string held = reference->GetText();
+    // The held value may be a PIN: the copy is wiped once compared.
+    std::string held(std::string_view(reference->GetText()));
     if (m_view) m_view->ToStoredText(held);
-    return held == text;
+    const bool same = held == text;
+    WipeText(held);
+    return same;
 }
 
 bool CScreenElement::SetBoolean(bool value, bool notifyParent) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "core/env/environment.h"
 #include "core/text/message_queue.h"
+#include "core/text/text_services.h"
+#include "core/value/wipe.h"
 #include "gui/gui_system.h"
+#include "screens/element_group.h"
 #include "screens/field_reference.h"
 #include "screens/view_input.h"
 
@@ -13,8 +15,11 @@ namespace {
 // Message numbers of the kinds' checks.
 constexpr int kSofiMessage = 1000;
 constexpr int kNumberMessage = 1013;
+// A value display whose number does not fit: two texts, one message.
+constexpr int kOverflowMessage = 2410;
+constexpr int kOverflowHint = 2411;
 
-// The longest text a commit looks at.
+// The longest text a commit looks at, with room for its end.
 constexpr size_t kStoreBuffer = 256;
 
 const char kFilteredNotice[] =
@@ -24,8 +29,28 @@ const char kFilteredNotice[] =
 const char kCutNotice[] = "De waarde is aangepast, omdat deze meer karakters bevatte dan is toegestaan.";
 
 void QueueNumbered(int number, CScreenElement* subject) {
-    const char* text = HasEnvironment() ? GetEnvironment()->MessageText(number) : nullptr;
-    QueueMessage(MessageKindError, text ? text : std::to_string(number), subject);
+    QueueMessage(MessageKindError, NumberedMessageText(number), subject);
+}
+
+// Wipes a plain copy of a typed text when it goes out of scope: a PIN or a
+// password passes through it on its way into the document.
+class CWipeOnExit {
+public:
+    explicit CWipeOnExit(std::string& text) : m_text(text) {}
+    ~CWipeOnExit() { WipeText(m_text); }
+    CWipeOnExit(const CWipeOnExit&) = delete;
+    CWipeOnExit& operator=(const CWipeOnExit&) = delete;
+
+private:
+    std::string& m_text;
+};
+
+// The control's text in the form that is stored (no dots in a citizen
+// service number, no thousands dots, no dashes in dates).
+std::string ReadTypedText(CInputView* view) {
+    std::string text = view->GetCaption();
+    view->ToStoredText(text);
+    return text;
 }
 
 }  // namespace
@@ -66,10 +91,12 @@ bool CInputElement::CheckMaxLength(const std::string& text, std::string* buffer)
 }
 
 bool CInputElement::ValidateText(const std::string* text) {
+    CInputView* view = GetInputView();
     std::string own;
+    CWipeOnExit wipeOwn(own);
     const std::string* checked = text;
     if (!checked) {
-        own = GetInputView()->GetCaption();
+        own = ReadTypedText(view);
         checked = &own;
     }
     if (!CheckMaxLength(*checked, nullptr)) return false;
@@ -77,9 +104,10 @@ bool CInputElement::ValidateText(const std::string* text) {
         if (!reference->ValidateText(checked, this)) return false;
     if (GetParent() && !GetParent()->ValidateText(text)) return false;
 
-    // The kinds' own checks.
+    // The kinds' own checks. The money kinds add their message only when
+    // nothing else told the user yet.
     const bool queued = PendingMessageCount() > 0;
-    switch (GetInputView()->GetKind()) {
+    switch (view->GetKind()) {
         case InputKindSofi:
             if (IsNumberText(checked)) return true;
             QueueNumbered(kSofiMessage, this);
@@ -93,11 +121,21 @@ bool CInputElement::ValidateText(const std::string* text) {
             if (IsNumberText(checked) && IsAmountInRange(checked)) return true;
             if (!queued) QueueNumbered(kNumberMessage, this);
             return false;
-        case InputKindValueDisplay:
         case InputKindBalance:
             if (IsNumberText(checked)) return true;
             if (!queued) QueueNumbered(kNumberMessage, this);
             return false;
+        case InputKindValueDisplay:
+            if (!IsNumberText(checked)) {
+                if (!queued) QueueNumbered(kNumberMessage, this);
+                return false;
+            }
+            if (view->IsOverflow()) {
+                QueueMessageTexts(MessageKindError, MessageButtonsDefault, std::string(),
+                                  {kOverflowMessage, kOverflowHint});
+                return false;
+            }
+            return true;
         case InputKindCount:
         case InputKindPercent:
             if (IsNumberText(checked)) return true;
@@ -110,13 +148,16 @@ bool CInputElement::ValidateText(const std::string* text) {
 
 bool CInputElement::StoreText() {
     CInputView* view = GetInputView();
-    const std::string text = view->GetCaption();
+    std::string text = ReadTypedText(view);
+    CWipeOnExit wipeText(text);
     const int maxLength = view->GetMaxLength();
     std::string adjusted = text;
+    CWipeOnExit wipeAdjusted(adjusted);
     const char* notice = nullptr;
     CGuiSystem* gui = GetGuiSystem();
     if (gui && gui->FilterCharacters(adjusted) > 0) {
         notice = kFilteredNotice;
+        // The filter's buffer holds the maximum length, at most 256.
         const size_t room = std::min(maxLength > 0 ? static_cast<size_t>(maxLength) : kStoreBuffer, kStoreBuffer);
         if (adjusted.size() > room) adjusted.resize(room);
     } else if (CheckMaxLength(text, &adjusted)) {
@@ -167,6 +208,17 @@ CFactorInputElement::CFactorInputElement(bool negativeAllowed) : CInputElement(M
 
 CBalanceInputElement::CBalanceInputElement(bool leftPart) : CInputElement(MakeView(this, InputKindBalance)) {
     GetInputView()->SetLeftPart(leftPart);
+}
+
+bool CBalanceInputElement::CreateControls() {
+    for (CScreenElement* up = GetParent(); up; up = up->GetParent()) {
+        auto* group = dynamic_cast<CBalanceGroupElement*>(up);
+        if (!group) continue;
+        // Controls made again register nothing twice.
+        if (group->GetFirstPart() != this && group->GetSecondPart() != this) group->RegisterPart(this);
+        break;
+    }
+    return CInputElement::CreateControls();
 }
 
 CCountInputElement::CCountInputElement() : CInputElement(MakeView(this, InputKindCount)) {}

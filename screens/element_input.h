@@ -1,6 +1,7 @@
 // Input fields: the plain text field and its twelve further kinds, plus the
 // value display. Each kind's view creates the matching entry control and
-// keeps the kind's settings (width, lengths, character class, decimals).
+// keeps the kind's settings (width, lengths, character class, decimals); the
+// element checks a typed text and stores it into the document.
 #pragma once
 
 #include <string>
@@ -20,10 +21,13 @@ public:
     void SetCharClass(int charClass) override;
     void SetWidth(int width) override;
 
-    // The common check: fits the maximum length, the value reference
-    // accepts it, then the parent's check; null checks the control's text.
+    // The common check (fits the maximum length, the value reference
+    // accepts it, the parent's check), then the kind's own check; null
+    // checks the control's text in its stored form.
     bool ValidateText(const std::string* text) override;
-    // Cuts, checks and stores the control's text.
+    // Filters, cuts, checks and stores the control's text; a filtered or
+    // cut text waits in the control, with its notice queued, for the next
+    // commit.
     bool StoreText() override;
     // True for an empty text, no limit, or a text within the limit; else,
     // with a buffer, the first part that fits is put there.
@@ -80,9 +84,12 @@ public:
     explicit CFactorInputElement(bool negativeAllowed);
 };
 
+// One of the two parts of a distribution.
 class CBalanceInputElement : public CInputElement {
 public:
     explicit CBalanceInputElement(bool leftPart);
+    // Registers the part with its distribution, then creates the control.
+    bool CreateControls() override;
 };
 
 class CCountInputElement : public CInputElement {

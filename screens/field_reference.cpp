@@ -15,8 +15,9 @@ namespace {
 
 CFieldRegistry* g_currentRegistry = nullptr;
 
-// GetText answers this buffer; the next call overwrites it.
-std::string g_textBuffer;
+// GetText answers this buffer; the next call overwrites it. It wipes what
+// it held, as a PIN or a password passes through it.
+CSecretText g_textBuffer;
 
 // The RECALC node's name and its member kind.
 const char kRecalcName[] = "RECALC";
@@ -75,15 +76,21 @@ CValue CFieldReference::ReadValue() {
     return value;
 }
 
-const std::string& CFieldReference::GetText(char* typeLetter) {
+const CSecretText& CFieldReference::GetText(char* typeLetter) {
     const CValue value = ReadValue();
     if (typeLetter) *typeLetter = TypeLetter(value);
     g_textBuffer.clear();
     if (value.IsUndefined()) return g_textBuffer;
-    if (value.kind == ValueKind::Number && value.IsAmount() && !value.IsEmpty())
+    if (value.kind == ValueKind::String) {
+        // Straight from wiped storage to wiped storage.
+        g_textBuffer = value.text;
+    } else if (value.kind == ValueKind::Number && value.IsAmount() && !value.IsEmpty()) {
         g_textBuffer = NumberToTextDecimals(value.number, 4);
-    else
-        value.Format(nullptr, g_textBuffer);
+    } else {
+        std::string text;
+        value.Format(nullptr, text);
+        g_textBuffer = text;
+    }
     return g_textBuffer;
 }
 
@@ -105,7 +112,7 @@ bool CFieldReference::WriteValue(const CValue& value, CScreenElement* element) {
     return written;
 }
 
-bool CFieldReference::SetText(const std::string& text, CScreenElement* element) {
+bool CFieldReference::SetText(std::string_view text, CScreenElement* element) {
     return WriteValue(CValue::FromText(text), element);
 }
 
@@ -185,11 +192,11 @@ void CNegatedReference::Unsubscribe(CScreenElement* element) {
     m_target->Unsubscribe(element);
 }
 
-const std::string& CNegatedReference::GetText(char* typeLetter) {
+const CSecretText& CNegatedReference::GetText(char* typeLetter) {
     return m_target->GetText(typeLetter);
 }
 
-bool CNegatedReference::SetText(const std::string& text, CScreenElement* element) {
+bool CNegatedReference::SetText(std::string_view text, CScreenElement* element) {
     return m_target->SetText(text, element);
 }
 

@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/value/value.h"
 
@@ -45,12 +46,13 @@ public:
     // Removes the subscriber; the last one gone deletes the reference.
     virtual void Unsubscribe(CScreenElement* element);
     // The member's value as text, in one shared buffer that the next call
-    // overwrites: copy what you keep. typeLetter receives "w" amount, "a"
+    // overwrites: copy what you keep. The buffer wipes itself, since a PIN or
+    // a password is read through it. typeLetter receives "w" amount, "a"
     // number, "d" date, "m" day-month, "s" string, "k" char, "b" boolean,
     // "t" time, "0" undefined.
-    virtual const std::string& GetText(char* typeLetter = nullptr);
+    virtual const CSecretText& GetText(char* typeLetter = nullptr);
     // Writes a text; refreshes the other subscribers on success.
-    virtual bool SetText(const std::string& text, CScreenElement* element);
+    virtual bool SetText(std::string_view text, CScreenElement* element);
     // The truth test of the reference's kind.
     virtual bool IsTrue();
     // Writes a yes/no value like SetText.
@@ -125,8 +127,8 @@ public:
     explicit CNegatedReference(CFieldReference* target);
 
     void Unsubscribe(CScreenElement* element) override;
-    const std::string& GetText(char* typeLetter = nullptr) override;
-    bool SetText(const std::string& text, CScreenElement* element) override;
+    const CSecretText& GetText(char* typeLetter = nullptr) override;
+    bool SetText(std::string_view text, CScreenElement* element) override;
     bool IsTrue() override;
     bool SetNumber(bool value, CScreenElement* element) override;
     bool HasValue() override;

@@ -277,10 +277,10 @@ TEST(FieldReferences, TextTypeLettersAndTheSharedBuffer) {
     choice->BindValue("aangever.bKeuze");
 
     char letter = 0;
-    const std::string amountText = amount->GetValueReference()->GetText(&letter);
+    const std::string amountText(amount->GetValueReference()->GetText(&letter));
     EXPECT_EQ(letter, 'w');
     EXPECT_EQ(amountText, "12,5000");
-    const std::string& shared = name->GetValueReference()->GetText(&letter);
+    const CSecretText& shared = name->GetValueReference()->GetText(&letter);
     EXPECT_EQ(letter, 's');
     EXPECT_EQ(shared, "Piet");
     choice->GetValueReference()->GetText(&letter);

@@ -58,7 +58,7 @@ struct ApplicantScreen {
         label = add(new CLabelElement(LabelStylePlain), "");
         label->SetText("Aanvrager: @@07");
         choice = add(new CCheckBoxElement(false), "bKeuze");
-        amount = add(new CAmountInputElement(false), "wBedrag");
+        amount = add(new CAmountInputElement(true), "wBedrag");
         amount->BindVisibility("VISBedrag()");
         doubled = add(new CValueDisplayElement(), "Dubbel()");
         doubled->BindVisibility("VISBedrag()");
@@ -122,7 +122,7 @@ TEST(TypedValueRoad, ARefusedValueIsNotStoredAndItsMessageWaits) {
     ClearMessages();
 
     ASSERT_TRUE(s.Commit(s.amount, "21"));
-    EXPECT_EQ(s.Shown(s.doubled), "42,0000");
+    EXPECT_EQ(s.Shown(s.doubled), "42");
 
     // The choice goes: the amount and its double hide again.
     ASSERT_TRUE(s.choice->SetBoolean(false, true));
