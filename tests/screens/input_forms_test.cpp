@@ -31,6 +31,9 @@ TEST(InputForms, NumberDisplayForm) {
         {"-1234567,5", 2, true, "-1.234.567,50"},
         {"1234,5", 2, false, "1.234,50"},
         {"1234,5000", 2, false, "1.234,50"},
+        // The shown form may be longer than twice the stored text.
+        {"1", 2, false, "1,00"},
+        {"1", 12, false, "1,000000000000"},
         // Decimals are cut, never rounded.
         {"0,999", 2, false, "0,99"},
         {"12,99", 0, false, "12"},
