@@ -3,12 +3,25 @@
 #include <string>
 
 #include "gui/button_kind.h"
+#include "gui/control_owner.h"
+#include "gui/wx/control_arrow.h"
+#include "gui/wx/control_bitmap.h"
 #include "gui/wx/control_button.h"
+#include "gui/wx/control_checkbox.h"
 #include "gui/wx/control_label.h"
+#include "gui/wx/control_line.h"
+#include "gui/wx/control_listbox.h"
+#include "gui/wx/control_radio.h"
 #include "gui/wx/wx_gui_system.h"
 
-CControl* WxGuiSystem::CreateListbox(CControlOwner*, int) {
-    return NotMade();
+CControl* WxGuiSystem::CreateListbox(CControlOwner* owner, int width) {
+    ClearLastError();
+    auto* list = new WxControlListbox;
+    if (!list->Create(owner, width)) {
+        list->WxControlBase::Destroy();
+        return NotMade();
+    }
+    return list;
 }
 
 CControl* WxGuiSystem::CreateLabel(CControlOwner* owner, int width, int alignment, int fontKind) {
@@ -32,24 +45,68 @@ CControl* WxGuiSystem::CreateButton(CControlOwner* owner, int kind, const std::s
     return button;
 }
 
-CControl* WxGuiSystem::CreateCheckbox(CControlOwner*, int) {
-    return NotMade();
+CControl* WxGuiSystem::CreateCheckbox(CControlOwner* owner, int width) {
+    ClearLastError();
+    auto* box = new WxControlCheckbox;
+    if (!box->Create(owner, width)) {
+        box->WxControlBase::Destroy();
+        return NotMade();
+    }
+    return box;
 }
-CControl* WxGuiSystem::CreateRadio(CControlOwner*, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateRadio(CControlOwner* owner, int width) {
+    ClearLastError();
+    auto* radio = new WxControlRadio;
+    if (!radio->Create(owner, width)) {
+        radio->WxControlBase::Destroy();
+        return NotMade();
+    }
+    return radio;
 }
-CControl* WxGuiSystem::CreateListOption(CControlOwner*, const std::string&) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateListOption(CControlOwner* owner, const std::string& text) {
+    ClearLastError();
+    auto* option = new CListOption;
+    if (!option->Create(owner, text)) {
+        option->Destroy();
+        return NotMade();
+    }
+    return option;
 }
-CControl* WxGuiSystem::CreateLine(CControlOwner*, int, bool, int) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateLine(CControlOwner* owner, int, bool sumLine, int op) {
+    ClearLastError();
+    auto* line = new WxControlLine;
+    if (!line->Create(owner, sumLine, op)) {
+        line->WxControlBase::Destroy();
+        return NotMade();
+    }
+    return line;
 }
-CControl* WxGuiSystem::CreateArrow(CControlOwner*, int, int, bool) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateArrow(CControlOwner* owner, int endColumn, int endRow, bool noDrawing) {
+    ClearLastError();
+    auto* arrow = new WxControlArrow;
+    if (!arrow->Create(owner, endColumn, endRow, noDrawing)) {
+        arrow->WxControlBase::Destroy();
+        return NotMade();
+    }
+    return arrow;
 }
+
 CControl* WxGuiSystem::CreateInstruction(CControlOwner*) {
     return NotMade();
 }
-CControl* WxGuiSystem::CreateBitmap(CControlOwner*) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateBitmap(CControlOwner* owner) {
+    ClearLastError();
+    auto* bitmap = new WxControlBitmap;
+    static_cast<CControl*>(bitmap)->SetLabel(owner ? owner->GetCaption() : std::string());
+    // A picture that cannot be read gets no window, and no control.
+    if (!bitmap->Build(owner)) {
+        bitmap->WxControlBase::Destroy();
+        return nullptr;
+    }
+    return bitmap;
 }

@@ -14,6 +14,7 @@
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/tooltip.h>
@@ -24,14 +25,23 @@
 #include "core/text/text_services.h"
 #include "form/form_environment.h"
 #include "gui/button_kind.h"
+#include "gui/colour_table.h"
 #include "gui/control_owner.h"
 #include "gui/display_settings.h"
 #include "gui/focus_record.h"
 #include "gui/input_event.h"
 #include "gui/wx/bitmap_store.h"
+#include "gui/wx/control_arrow.h"
+#include "gui/wx/control_bitmap.h"
 #include "gui/wx/control_button.h"
+#include "gui/wx/control_checkbox.h"
 #include "gui/wx/control_label.h"
+#include "gui/wx/control_line.h"
+#include "gui/wx/control_listbox.h"
+#include "gui/wx/control_radio.h"
 #include "gui/wx/font_set.h"
+#include "gui/wx/paint_context.h"
+#include "gui/wx/wx_colour.h"
 #include "gui/wx/wx_gui_system.h"
 #include "gui/wx/wx_text.h"
 #include "gui_test_support.h"
@@ -329,6 +339,243 @@ TEST_F(LabelControlTest, ClickAndEnterReachTheOwnerWithTheBusyCursor) {
     CPlainInputEvent again(GuiKeyReturn);
     button->OnChar(again);
     EXPECT_EQ(2, owner.Count("OnClickedFocus"));
+}
+
+// ---- Check boxes and radio buttons.
+
+TEST_F(LabelControlTest, ACheckBoxClickReachesTheOwnerAndARefusalClearsIt) {
+    auto* box = Shown<WxControlCheckbox>(gui->CreateCheckbox(&owner, 30));
+    ASSERT_NE(nullptr, box);
+    box->SetLabel(std::string("Ik & mijn partner"));
+    EXPECT_EQ("Ik & mijn partner", box->GetLabelText()) << "the ampersand shows itself";
+    box->SetSize(box->GetBestSize());
+    Pump(30);
+
+    ClickOn(box);
+    EXPECT_EQ(1, owner.Count("OnClickedFocus"));
+    EXPECT_TRUE(box->GetValue());
+
+    owner.clickAnswer = false;
+    ClickOn(box);
+    ClickOn(box);
+    EXPECT_EQ(3, owner.Count("OnClickedFocus"));
+    EXPECT_FALSE(box->GetValue()) << "a refused click leaves the box clear";
+    box->Select();
+    EXPECT_TRUE(box->GetValue());
+    box->Deselect();
+    EXPECT_FALSE(box->GetValue());
+}
+
+class RadioGroupTest : public LabelControlTest {
+protected:
+    void SetUp() override {
+        LabelControlTest::SetUp();
+        if (HasFatalFailure()) return;
+        group = new ParentPanel(parent);
+        group->SetSize(300, 100);
+        gui->GetCreationContext()->SetParent(group);
+        first = Shown<WxControlRadio>(gui->CreateRadio(&firstOwner, 20), 0, 0);
+        second = Shown<WxControlRadio>(gui->CreateRadio(&secondOwner, 20), 0, 40);
+        ASSERT_TRUE(first && second);
+        first->SetLabel(std::string("Ja"));
+        second->SetLabel(std::string("Nee"));
+        Pump(30);
+    }
+
+    ParentPanel* group = nullptr;
+    RecordingOwner firstOwner, secondOwner;
+    WxControlRadio* first = nullptr;
+    WxControlRadio* second = nullptr;
+};
+
+TEST_F(RadioGroupTest, ClickingAnOptionSwitchesOffTheOneThatWasOn) {
+    EXPECT_FALSE(first->GetValue()) << "no option is on before the program says so";
+    ClickOn(first);
+    EXPECT_EQ(1, firstOwner.Count("OnClickedFocus"));
+    EXPECT_TRUE(first->IsSelected());
+
+    ClickOn(second);
+    EXPECT_EQ(1, secondOwner.Count("OnClickedFocus"));
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_FALSE(first->GetValue());
+
+    // The option that is on already: nothing happens.
+    ClickOn(second);
+    EXPECT_EQ(1, secondOwner.Count("OnClickedFocus"));
+
+    // Delete clears the option and activates its view; arrows move in the
+    // group, characters go to the parent.
+    CPlainInputEvent del(GuiKeyDelete);
+    second->OnChar(del);
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_FALSE(second->GetValue());
+    EXPECT_EQ(1, secondOwner.Count("OnActivate"));
+    EXPECT_TRUE(del.IsSkipped());
+    CPlainInputEvent down(GuiKeyDown), letter('n');
+    second->OnChar(down);
+    second->OnChar(letter);
+    EXPECT_EQ(1, secondOwner.Count("ArrowMove:3"));
+    EXPECT_EQ(1, secondOwner.Count("NotifyParentKey:110"));
+}
+
+TEST_F(RadioGroupTest, TheSelectedByteWinsOverTheToolkitWhileAnotherOptionIsHandled) {
+    bool focusAnswer = false;
+    // While the second option's click runs, the toolkit selects the first
+    // one on its own and the view moves the focus to the second.
+    secondOwner.onClick = [&] {
+        first->SetValue(true);
+        wxCommandEvent stray(wxEVT_RADIOBUTTON, first->GetId());
+        stray.SetEventObject(first);
+        stray.SetInt(1);
+        first->ProcessWindowEvent(stray);
+        focusAnswer = static_cast<CControl*>(second)->SetFocus();
+    };
+    ClickOn(second);
+    EXPECT_EQ(1, secondOwner.Count("OnClickedFocus"));
+    EXPECT_EQ(0, firstOwner.Count("OnClickedFocus")) << "the stray selection reached no owner";
+    EXPECT_FALSE(first->GetValue()) << "put back to its selected byte";
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_TRUE(focusAnswer);
+
+    // Committing makes the option current without the native focus.
+    EXPECT_TRUE(first->Commit());
+    EXPECT_EQ(first, dynamic_cast<WxControlRadio*>(GetFocusControl()));
+}
+
+// ---- List boxes.
+
+TEST_F(LabelControlTest, AListShowsOptionsWithoutMnemonicsAndHandsTheChoiceToTheOption) {
+    auto* list = Shown<WxControlListbox>(gui->CreateListbox(&owner, 0));
+    ASSERT_NE(nullptr, list);
+    gui->GetCreationContext()->SetParent(list);
+    RecordingOwner yesOwner, noOwner;
+    auto* yes = dynamic_cast<CListOption*>(gui->CreateListOption(&yesOwner, "&Ja"));
+    auto* no = dynamic_cast<CListOption*>(gui->CreateListOption(&noOwner, "Nee"));
+    ASSERT_TRUE(yes && no);
+    EXPECT_EQ(0, yes->GetIndex());
+    EXPECT_EQ(1, no->GetIndex());
+    yes->SetLabel("Ja, &zeker\tCtrl+J");
+    no->SetLabel("Nee & nooit");
+    EXPECT_EQ("Ja, zeker", list->GetString(0));
+    EXPECT_EQ("Nee  nooit", list->GetString(1));
+    wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
+    const int widest = std::max(dc.GetTextExtent("Ja, zeker").x, dc.GetTextExtent("Nee  nooit").x);
+    EXPECT_EQ(widest + 25, list->GetMinSize().x);
+
+    no->Select();
+    EXPECT_EQ(1, list->GetSelection());
+    EXPECT_EQ(no, list->GetSelectedOption());
+    no->Deselect();
+    EXPECT_EQ(wxNOT_FOUND, list->GetSelection());
+    EXPECT_EQ(nullptr, list->GetSelectedOption());
+
+    // The user's choice goes to the chosen option's owner.
+    list->SetSelection(0);
+    wxCommandEvent choice(wxEVT_CHOICE, list->GetId());
+    choice.SetEventObject(list);
+    choice.SetInt(0);
+    list->ProcessWindowEvent(choice);
+    EXPECT_EQ(1, yesOwner.Count("OnClickedFocus"));
+    EXPECT_EQ(0, noOwner.Count("OnClickedFocus"));
+
+    // An option that went leaves no dangling entry behind.
+    yes->Destroy();
+    EXPECT_EQ(nullptr, list->GetSelectedOption());
+    list->ProcessWindowEvent(choice);
+    EXPECT_EQ(1, yesOwner.Count("OnClickedFocus"));
+
+    // Outside a list an option cannot be made.
+    gui->GetCreationContext()->SetParent(parent);
+    EXPECT_EQ(nullptr, gui->CreateListOption(&yesOwner, "Los"));
+    EXPECT_NE(0, gui->GetLastError());
+}
+
+// ---- Lines, arrows and bitmaps.
+
+// Paints the control onto a white bitmap of its size.
+wxImage Painted(CControl* control, wxSize size) {
+    wxBitmap bitmap(std::max(1, size.x), std::max(1, size.y));
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    CPaintContext context(dc);
+    control->Paint(&context);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+// Whether the pixel has the line colour (end points are blended: test
+// points inside a stroke).
+bool IsLineColour(const wxImage& image, int x, int y) {
+    const wxColour line = ToWxColour(GetColour(19));
+    return image.GetRed(x, y) == line.Red() && image.GetGreen(x, y) == line.Green() &&
+           image.GetBlue(x, y) == line.Blue();
+}
+
+TEST_F(LabelControlTest, SumAndVerticalLinesDrawTheirShapes) {
+    auto* sum = Shown<WxControlLine>(gui->CreateLine(&owner, 99, true, 2));
+    auto* rule = Shown<WxControlLine>(gui->CreateLine(&owner, 0, false, 0));
+    ASSERT_TRUE(sum && rule);
+    const int width = 9 * ScaleLength(8) + 7;
+    EXPECT_EQ(wxSize(width, 5), sum->GetSize());
+    ASSERT_NE(nullptr, sum->GetToolTip());
+    EXPECT_EQ("Optellijn +", sum->GetToolTip()->GetTip());
+    EXPECT_EQ("Vertikale lijn", rule->GetToolTip()->GetTip());
+    EXPECT_FALSE(sum->Expands());
+    EXPECT_TRUE(rule->Expands());
+
+    const wxImage plus = Painted(sum, sum->GetSize());
+    EXPECT_TRUE(IsLineColour(plus, 5, 2)) << "the rule";
+    EXPECT_TRUE(IsLineColour(plus, width - 3, 1)) << "the plus's upright stroke";
+    EXPECT_TRUE(IsLineColour(plus, width - 2, 2)) << "the plus's bar";
+    EXPECT_FALSE(IsLineColour(plus, width - 6, 2)) << "the gap before the operator";
+    sum->Refresh();
+    sum->Update();
+}
+
+TEST_F(LabelControlTest, AnArrowTakesItsPlaceAndDrawsOnlyWhenAsked) {
+    gui->GetCreationContext()->SetPosition(1, 2);
+    auto* arrow = dynamic_cast<WxControlArrow*>(gui->CreateArrow(&owner, 40, 6, false));
+    auto* silent = dynamic_cast<WxControlArrow*>(gui->CreateArrow(&owner, 40, 6, true));
+    ASSERT_TRUE(arrow && silent);
+    const int startX = ScaleColumns(2), startY = ScaleRows(1) + 5;
+    EXPECT_EQ(ScaleColumns(40) - startX - 3, arrow->GetArrowWidth());
+    const wxBitmap picture = gui->GetBitmaps().GetPicture(NamedPicture::ArrowLeft);
+    EXPECT_EQ(ScaleRows(6) + picture.GetHeight() / 2 - startY - 1, arrow->GetArrowHeight());
+    arrow->WxControlBase::Show();
+    silent->WxControlBase::Show();
+    WxControlArrow::RepositionAll();
+    EXPECT_EQ(wxPoint(startX, startY), arrow->GetPosition());
+    EXPECT_EQ(wxSize(arrow->GetArrowWidth(), arrow->GetArrowHeight()), arrow->GetSize());
+    Pump(50);
+
+    const wxSize size = arrow->GetSize();
+    const wxImage drawn = Painted(arrow, size);
+    EXPECT_TRUE(IsLineColour(drawn, 0, 3)) << "the stroke down from the start";
+    const int bottom = size.y - (picture.GetHeight() / 2 + 2);
+    EXPECT_TRUE(IsLineColour(drawn, size.x / 2, bottom)) << "the stroke across";
+    const wxImage blank = Painted(silent, size);
+    EXPECT_FALSE(IsLineColour(blank, 0, 3));
+    EXPECT_FALSE(IsLineColour(blank, size.x / 2, bottom));
+}
+
+TEST_F(LabelControlTest, ABitmapShowsItsPictureAndAMissingOneGetsNoWindow) {
+    owner.caption = "okay.bmp";
+    auto* bitmap = Shown<WxControlBitmap>(gui->CreateBitmap(&owner));
+    ASSERT_NE(nullptr, bitmap);
+    const wxBitmap picture = bitmap->GetBitmap();
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), bitmap->GetSize());
+    EXPECT_EQ("okay.bmp", bitmap->GetName());
+    bitmap->Refresh();
+    bitmap->Update();
+
+    RecordingOwner missing;
+    missing.caption = "bestaatniet.bmp";
+    EXPECT_EQ(nullptr, gui->CreateBitmap(&missing));
 }
 
 }  // namespace
