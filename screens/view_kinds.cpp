@@ -6,7 +6,6 @@
 #include "screens/element_button.h"
 #include "screens/element_choice.h"
 #include "screens/element_simple.h"
-#include "screens/element_task.h"
 #include "screens/field_reference.h"
 
 // ---- Group focus.
@@ -184,14 +183,4 @@ void CButtonView::RefreshCaption() {
         }
     }
     CClickView::RefreshCaption();
-}
-
-// ---- Tasks.
-
-bool CTaskView::CanFocus() {
-    return !m_separator && CCaptionedView::CanFocus();
-}
-
-CControl* CTaskView::CreateControl(CGuiSystem& gui) {
-    return m_separator ? gui.CreateSeparator(this) : gui.CreateTask(this);
 }

@@ -1,6 +1,6 @@
 // The views of the element kinds: each creates the control of its kind
 // through the GUI system; groups move the focus among their children.
-// Input views are in view_input.h.
+// Input views are in view_input.h, task views in view_task.h.
 #pragma once
 
 #include <string>
@@ -198,18 +198,6 @@ protected:
 
 private:
     int m_result = 0;
-};
-
-class CTaskView : public CCaptionedView {
-public:
-    CTaskView(CScreenElement* element, bool separator) : CCaptionedView(element), m_separator(separator) {}
-    bool CanFocus() override;
-
-protected:
-    CControl* CreateControl(CGuiSystem& gui) override;
-
-private:
-    bool m_separator;
 };
 
 // The fixed caption of a button code; null for codes that use the
