@@ -2,27 +2,21 @@
 
 #include <cstdint>
 
+#include "core/util/windows1252.h"
+
 namespace {
 
-// Code points of the bytes 0x80-0x9F. The five bytes Windows-1252 leaves
-// undefined keep the C1 code point of the same number, so that every byte
-// survives the round trip.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
+// The five bytes Windows-1252 leaves undefined keep the C1 code point of
+// the same number both ways, so that every byte survives the round trip.
 uint32_t Cp1252CodePoint(unsigned char c) {
-    if (c >= 0x80 && c < 0xA0) return kHighControls[c - 0x80];
-    return c;
+    return Windows1252CodePoint(c);
 }
 
 // The Windows-1252 byte of a code point, or '?' when there is none.
 char Cp1252Byte(uint32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (int i = 0; i < 32; ++i)
-        if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+    char byte = '?';
+    if (Windows1252Byte(cp, byte)) return byte;
+    if (cp <= 0xFF && IsUndefinedWindows1252Byte(static_cast<unsigned char>(cp))) return static_cast<char>(cp);
     return '?';
 }
 

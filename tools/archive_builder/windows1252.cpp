@@ -3,29 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/util/windows1252.h"
+
 namespace {
-
-// Code points of the bytes 0x80-0x9F; 0 where the code page leaves the
-// byte undefined.
-const uint16_t kHighControlRange[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-bool ToWindows1252(uint32_t codePoint, char& byte) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-        byte = static_cast<char>(codePoint);
-        return true;
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (kHighControlRange[i] != 0 && kHighControlRange[i] == codePoint) {
-            byte = static_cast<char>(0x80 + i);
-            return true;
-        }
-    }
-    return false;
-}
 
 // Decodes one character at text[pos]; answers its length, 0 when invalid
 // (overlong forms, surrogates and values beyond U+10FFFF included).
@@ -70,7 +50,7 @@ bool ConvertUtf8ToWindows1252(std::string_view utf8, std::string& out, Conversio
             return false;
         }
         char byte;
-        if (!ToWindows1252(codePoint, byte)) {
+        if (!Windows1252Byte(codePoint, byte)) {
             char reason[64];
             std::snprintf(reason, sizeof reason, "character U+%04X has no Windows-1252 form",
                           static_cast<unsigned>(codePoint));

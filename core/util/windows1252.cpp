@@ -1,0 +1,46 @@
+#include "core/util/windows1252.h"
+
+namespace {
+
+// Code points of the bytes 0x80-0x9F; 0 where the code page leaves the byte
+// undefined.
+constexpr char16_t kHighBlock[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+constexpr unsigned char kHighBlockFirst = 0x80;
+constexpr unsigned char kHighBlockLast = 0x9F;
+
+bool InHighBlock(char32_t value) {
+    return value >= kHighBlockFirst && value <= kHighBlockLast;
+}
+
+}  // namespace
+
+bool IsUndefinedWindows1252Byte(unsigned char byte) {
+    return InHighBlock(byte) && kHighBlock[byte - kHighBlockFirst] == 0;
+}
+
+char32_t Windows1252CodePoint(unsigned char byte) {
+    if (!InHighBlock(byte)) return byte;
+    const char16_t code = kHighBlock[byte - kHighBlockFirst];
+    return code ? code : byte;
+}
+
+bool Windows1252Byte(char32_t codePoint, char& byte) {
+    if (codePoint <= 0xFF && !InHighBlock(codePoint)) {
+        byte = static_cast<char>(codePoint);
+        return true;
+    }
+    // Every character of the high block lies above U+00FF.
+    if (codePoint <= 0xFF) return false;
+    for (int i = 0; i < 32; ++i) {
+        if (kHighBlock[i] == codePoint) {
+            byte = static_cast<char>(kHighBlockFirst + i);
+            return true;
+        }
+    }
+    return false;
+}
