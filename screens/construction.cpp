@@ -196,11 +196,13 @@ bool CScriptBuilder::SelectRecord(const char* path) {
 void CScriptBuilder::PageControl(bool pageNumber, const char* condition, bool topLevel) {
     CScreenElement* marker = pageNumber ? static_cast<CScreenElement*>(new CPageNumberMarker())
                                         : static_cast<CScreenElement*>(new CPageBreakMarker());
+    // Bound before it has a parent: a "." condition starts at the current
+    // record, not at a bound group around the marker.
+    if (condition) marker->BindVisibility(Expand(condition));
     if (!pageNumber || topLevel)
         Body()->AddChild(marker, true);
     else
         m_current->AddChild(marker, true);
-    if (condition) marker->BindVisibility(Expand(condition));
     if (pageNumber && topLevel) {
         m_target->EndBlock();
         m_current = m_target;
@@ -444,10 +446,11 @@ void CScriptBuilder::NewRowColumn(int32_t column) {
 
 void CScriptBuilder::BeginSection(const char* condition) {
     auto* section = new CSectionElement(std::string(), std::string());
+    // Bound before it has a parent, as page markers are.
+    if (condition) section->BindVisibility(Expand(condition));
     CScreenElement* container = m_rows && m_current->GetParent() ? m_current->GetParent() : m_current;
     container->AddChild(section, true);
     m_current = section;
-    if (condition) section->BindVisibility(Expand(condition));
     if (m_rows) {
         auto* row = new CRowElement(m_currentRow);
         section->AddChild(row, true);

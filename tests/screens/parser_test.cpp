@@ -123,7 +123,7 @@ TEST_F(ParserTest, ScreenInRowsModeBuildsEachFormInOrder) {
               "    CBitmapElement 8,0 \"logo.bmp\"\n"
               "    CButtonElement 8,0 \"Kind\" value=aangever.bKeuze code=1024\n"
               "      events\n"
-              "        CActionItem 0,0 event=7 action=3 target=KIND path=.aangever.kind(1)\n"
+              "        CActionItem 0,0 event=7 action=3 target=KIND path=aangever.kind(1)\n"
               "    CButtonElement 8,0 \"R\" code=32771\n"
               "      events\n"
               "        CActionItem 0,0 event=7 action=3 target=VERDER\n"
@@ -178,6 +178,24 @@ TEST_F(ParserTest, SectionsAndPageControls) {
     // At the top level "##" ends a block.
     Parse("@(##, [bMetPartner]) @(FF)", true);
     EXPECT_EQ(page.endBlocks, 2);
+}
+
+TEST_F(ParserTest, RelativeConditionsOfSectionsAndPageMarkersStartAtTheCurrentRecord) {
+    // A section and a page marker are bound before they join the group
+    // around them, so "." names the current record, not the group's field;
+    // an item's condition is bound inside the group and starts there.
+    EXPECT_EQ(Parse("<aangever> ok { verdeling </partner.wBedrag> {\n"
+                    "  [.bKeuze] { \"a\" } \"b\" [.bKeuze] @(##, [.bKeuze])\n"
+                    "} }",
+                    false),
+              "CPanelElement 0,0\n"
+              "  CScreenStartMarker 0,0\n"
+              "  CBalanceGroupElement 0,0 value=partner.wBedrag\n"
+              "    CSectionElement 0,0 vis=aangever.bKeuze\n"
+              "      CLabelElement 0,0 \"a\" style=2\n"
+              "    CLabelElement 0,0 \"b\" vis=partner.bKeuze style=2\n"
+              "    CPageNumberMarker 0,0 vis=aangever.bKeuze\n"
+              "  CScreenEndMarker 0,0\n");
 }
 
 TEST_F(ParserTest, TaskListEntries) {
