@@ -186,20 +186,6 @@ protected:
     CControl* CreateControl(CGuiSystem& gui) override;
 };
 
-// A message makes its box only when shown.
-class CMessageView : public CElementView {
-public:
-    explicit CMessageView(CScreenElement* element) : CElementView(element) {}
-    bool CanFocus() override { return false; }
-    int GetResult() const { return m_result; }
-
-protected:
-    CControl* CreateControl(CGuiSystem& /*gui*/) override { return nullptr; }
-
-private:
-    int m_result = 0;
-};
-
 // The fixed caption of a button code; null for codes that use the
 // element's own text.
 const char* ButtonCaption(int code);
