@@ -94,6 +94,8 @@ public:
     virtual bool IsSubTask() { return false; }
     virtual bool IsDone() { return false; }
     virtual bool IsActiveTask() { return false; }
+    // The entry's element is bound to a field, so it can be ticked.
+    virtual bool IsTickable() { return false; }
 
     // ---- Context pane: 0 centred, 1 left, 2 right.
     virtual int GetAlignment() { return 0; }

@@ -89,6 +89,9 @@ public:
     bool IsModifierKeyDown(int key) override;
 
     // ---- Toolkit side.
+    // The caption of a task entry: a self-painting label made in the
+    // creation context's parent (the entry).
+    CControl* CreateTaskLabel(CControlOwner* taskView, int width, int alignment, int fontKind);
     // The splash while it is open (clears the last-error code).
     WxControlSplash* GetSplash();
     // Closes the splash when it is open.

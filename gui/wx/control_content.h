@@ -1,0 +1,39 @@
+// The content area: the scrolled window that shows the current screen
+// with its commit bar under it.
+#pragma once
+
+#include "gui/wx/control_frame.h"
+
+class WxControlContent : public WxControlFrame {
+public:
+    WxControlContent() = default;
+
+    // The scrolled window "Content" at the creation context's place,
+    // sunken in system-colour or screen-reader mode, registered as the
+    // current top-level window's content area.
+    bool Create(CControlOwner* owner);
+    // Stores a non-null bar; answers the old one (null only reads).
+    WxControlBase* AttachCommitBar(WxControlBase* bar);
+    WxControlBase* GetCommitBar() const { return m_commitBar; }
+    // Kind 7 the explicit colour; kind 4 slot 9, 5 slot 11, others slot 10.
+    void SetBackground(int kind, uint32_t colour) override;
+    // The screen stretching above the commit bar, scrolled by lines of 15
+    // scaled pixels.
+    bool LayoutChildren() override;
+    int GetBackgroundSlot() const { return m_backgroundSlot; }
+
+private:
+    void ApplyColours();
+    void OnNavigate(wxCommandEvent& event);
+    void OnScrollPage(wxScrollWinEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
+    void OnPartDestroyed(wxWindowDestroyEvent& event);
+
+    WxControlBase* m_commitBar = nullptr;
+    int m_backgroundSlot = 9;
+    int m_foregroundSlot = 19;
+    bool m_explicitBackground = false;
+    wxColour m_explicit;
+
+    wxDECLARE_CLASS(WxControlContent);
+};
