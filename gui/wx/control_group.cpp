@@ -1,10 +1,10 @@
 #include "gui/wx/control_group.h"
 
 #include <wx/dcclient.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include "gui/input_event.h"
+#include "gui/wx/control_radio.h"
 #include "gui/wx/control_row.h"
 #include "gui/wx/creation_place.h"
 #include "gui/wx/layout_sizers.h"
@@ -51,8 +51,9 @@ void WxControlGroup::OnPaint(wxPaintEvent& event) {
 
 WxControlBase* WxControlRadioGroup::SelectedRadio() const {
     for (WxControlBase* child : ChildControls(const_cast<WxControlRadioGroup*>(this))) {
-        auto* radio = dynamic_cast<wxRadioButton*>(child->GetWindow());
-        if (radio && radio->GetValue()) return child;
+        // The radio's own selected byte, not the native state, says which.
+        auto* radio = dynamic_cast<WxControlRadio*>(child);
+        if (radio && radio->IsSelected()) return child;
     }
     return nullptr;
 }
