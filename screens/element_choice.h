@@ -6,11 +6,28 @@
 
 #include "screens/element_group.h"
 
+class CRadioOptionElement;
+class COptionElement;
+
 // A choice group shown as radio options; its value is the chosen option's.
 class CRadioGroupElement : public CBoundGroupElement {
 public:
     // The cursor limits are raised to at least 64 columns and 50 rows.
     CRadioGroupElement(int columns, int rows);
+
+    // Appends a radio option per source line while the condition holds.
+    void FillFromSource() override;
+    // A clicked option: stores its value and fires Click on the group; a
+    // refused value shows the stored choice again. The option takes the
+    // focus either way.
+    bool OnChildChanged(CScreenElement* child) override;
+    // The typed character chooses the next option (after from, wrapping)
+    // whose caption marks it with "&"; true when one was found.
+    bool ChooseByKey(CRadioOptionElement* from, int character);
+    // Stores the empty choice (one blank) and deselects every option.
+    bool ClearChoice();
+    // The bound value the options compare with.
+    std::string GetChosenValue();
 
     int GetColumns() const { return m_columns; }
     int GetRows() const { return m_rows; }
@@ -54,6 +71,16 @@ public:
     // Not passed on.
     bool OnClick() override { return true; }
 
+    // Appends an option per source line while the condition holds.
+    void FillFromSource() override;
+    // A chosen option: stores its value and selects it; a refused value
+    // shows the stored choice again.
+    bool OnChildChanged(CScreenElement* child) override;
+    // Stores the empty choice (one blank), deselects the option and
+    // focuses the list.
+    bool ClearChoice(COptionElement* option);
+    std::string GetChosenValue();
+
 private:
     int m_columns = 0;
     int m_rows = 0;
@@ -75,6 +102,9 @@ private:
 class CCheckBoxElement : public CScreenElement {
 public:
     explicit CCheckBoxElement(bool bold);
+
+    // Stores the negation of the bound truth; the box then takes the focus.
+    bool OnClick() override;
 
     void SetWidth(int width) override { m_width = width; }
     int GetWidth() const { return m_width; }

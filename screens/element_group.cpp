@@ -2,8 +2,17 @@
 
 #include <algorithm>
 
+#include <cmath>
+#include <cstdint>
+
+#include "core/text/message_queue.h"
+#include "core/text/text_services.h"
+#include "core/value/value.h"
+#include "gui/control.h"
+#include "screens/element_input.h"
 #include "screens/element_simple.h"
 #include "screens/field_reference.h"
+#include "screens/view_input.h"
 #include "screens/view_kinds.h"
 
 // ---- CBoundGroupElement.
@@ -130,10 +139,13 @@ CPanelElement::CPanelElement() {
 }
 
 void CPanelElement::PlaceChild(CScreenElement* child, CInstructionToggleElement* toggle) {
-    const int row = child->GetRow();
+    CLayoutCursor* cursor = GetLayoutCursor();
+    const CLayoutCursor saved = *cursor;
+    cursor->SetIndent(0);
+    cursor->SetColumn(0);
+    cursor->SetRow(child->GetRow());
     AddChild(toggle, false);
-    toggle->SetColumn(0);
-    toggle->SetRow(row);
+    *cursor = saved;
 }
 
 bool CPanelElement::Print(CPrintDocument*, int*, int*) {
@@ -173,4 +185,162 @@ bool CPeriodGroupElement::HasValue() {
 
 bool CPeriodGroupElement::IsChanged() {
     return (m_from && m_from->IsChanged()) || (m_to && m_to->IsChanged());
+}
+
+// ---- Balance.
+
+namespace {
+
+// Parts that differ from the total by less than this add up.
+constexpr double kEpsilon = 2.220446e-16;
+// The message of a text that is no number.
+constexpr int kNumberMessage = 1013;
+// The period's order messages.
+constexpr int kFromAfterTo = 1002;
+constexpr int kToBeforeFrom = 1003;
+
+std::string BoundText(CScreenElement* element) {
+    CFieldReference* reference = element ? element->GetValueReference() : nullptr;
+    return reference ? std::string(std::string_view(reference->GetText())) : std::string();
+}
+
+// What the element's control holds, in the form that is stored.
+std::string TypedText(CScreenElement* element) {
+    CElementView* view = element->GetOwnView();
+    if (!view) return std::string();
+    std::string text = view->GetCaption();
+    view->ToStoredText(text);
+    return text;
+}
+
+double Number(const std::string& text) {
+    return TextToNumber(text, true);
+}
+
+bool AddsUp(const std::string& a, const std::string& b, double total) {
+    if (a.empty() && b.empty()) return true;
+    if (a.empty() || b.empty()) return false;
+    return std::fabs(Number(a) + Number(b) - total) < kEpsilon;
+}
+
+// Puts a number text into the part's control as shown.
+void ShowInPart(CScreenElement* part, const std::string& text) {
+    CElementView* view = part->GetOwnView();
+    if (!view) return;
+    if (CControl* control = view->GetControl())
+        control->SetLabel(text);
+    else
+        view->SetCaption(text);
+}
+
+int DecimalsOf(CScreenElement* part) {
+    auto* input = dynamic_cast<CInputElement*>(part);
+    return input ? input->GetInputView()->GetDecimals() : 0;
+}
+
+}  // namespace
+
+bool CBalanceGroupElement::Validate(bool* hasBinding, CScreenElement** labelElement) {
+    CScreenElement* parts[2] = {m_firstPart, m_secondPart};
+    if (parts[0] && parts[1] && parts[0]->GetValueReference() && parts[1]->GetValueReference()) {
+        const std::string a = BoundText(parts[0]);
+        const std::string b = BoundText(parts[1]);
+        const double total = Number(BoundText(this));
+        if (!AddsUp(a, b, total)) {
+            if (!a.empty()) parts[0]->StoreThroughReference(std::string(), false);
+            if (!b.empty()) parts[1]->StoreThroughReference(std::string(), false);
+        }
+    }
+    return CBoundGroupElement::Validate(hasBinding, labelElement);
+}
+
+bool CBalanceGroupElement::ValidateText(const std::string*) {
+    if (!m_firstPart || !m_secondPart) return true;
+    return AddsUp(TypedText(m_firstPart), TypedText(m_secondPart), Number(BoundText(this)));
+}
+
+bool CBalanceGroupElement::StoreText() {
+    bool stored = true;
+    for (CScreenElement* part : {m_firstPart, m_secondPart}) {
+        if (!part) continue;
+        if (!part->StoreThroughReference(TypedText(part), false)) {
+            stored = false;
+            continue;
+        }
+        if (CControl* control = part->GetOwnView() ? part->GetOwnView()->GetControl() : nullptr)
+            control->SetModified(false);
+    }
+    return stored;
+}
+
+bool CBalanceGroupElement::Rebalance(CScreenElement* part, bool addOne) {
+    CScreenElement* other = part == m_firstPart ? m_secondPart : part == m_secondPart ? m_firstPart : nullptr;
+    if (!other) return false;
+    const std::string typed = TypedText(part);
+    // Garbage would read as 0 and silently move the whole total.
+    if (!IsNumberText(&typed)) {
+        QueueMessage(MessageKindError, NumberedMessageText(kNumberMessage), part);
+        return false;
+    }
+    if (!typed.empty() || addOne) {
+        const double total = Number(BoundText(this));
+        double x = Number(typed) + (addOne ? 1 : 0);
+        if (x < 0 || x > total) x = total;
+        ShowInPart(part, NumberToTextFormatted(x, DecimalsOf(part)));
+        ShowInPart(other, NumberToTextFormatted(total - x, DecimalsOf(other)));
+    } else {
+        ShowInPart(other, std::string());
+    }
+    if (!part->ValidateText(nullptr) || !StoreText()) {
+        for (CScreenElement* each : {part, other})
+            if (CElementView* view = each->GetOwnView()) view->RefreshCaption();
+        return false;
+    }
+    CBoundGroupElement::OnChildChanged(part);
+    return true;
+}
+
+// ---- Periods.
+
+namespace {
+
+// A date as year, month, day from its stored form ("31122008" or "3112");
+// false for an empty or unreadable text (the field's own check judges it).
+bool ReadPeriodDate(CScreenElement* element, int key[3]) {
+    const std::string text = TypedText(element);
+    if (text.size() != 4 && text.size() != 8) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    auto two = [&text](size_t at) {
+        return (text[at] - '0') * 10 + (text[at + 1] - '0');
+    };
+    key[0] = text.size() == 8 ? two(4) * 100 + two(6) : 0;
+    key[1] = two(2);
+    key[2] = two(0);
+    return true;
+}
+
+// From on or before to; true when either is empty. Full dates compare
+// with their years, day-months within the year.
+bool PeriodInOrder(CScreenElement* from, CScreenElement* to) {
+    int a[3];
+    int b[3];
+    if (!ReadPeriodDate(from, a) || !ReadPeriodDate(to, b)) return true;
+    if (a[0] == 0 || b[0] == 0) a[0] = b[0] = 0;
+    for (int i = 0; i < 3; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    return true;
+}
+
+}  // namespace
+
+bool CPeriodGroupElement::ValidateText(const std::string*) {
+    if (!m_from || !m_to || PeriodInOrder(m_from, m_to)) return true;
+    CElementView* current = GetCurrentView();
+    CScreenElement* editing = current ? current->GetElement() : nullptr;
+    if (editing == m_to)
+        QueueMessage(MessageKindError, NumberedMessageText(kToBeforeFrom), m_to);
+    else
+        QueueMessage(MessageKindError, NumberedMessageText(kFromAfterTo), editing == m_from ? m_from : nullptr);
+    return false;
 }

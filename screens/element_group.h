@@ -62,7 +62,8 @@ private:
 class CPanelElement : public CBoundGroupElement {
 public:
     CPanelElement();
-    // Inserts the toggle as the first child at column 0 of the row reached.
+    // Inserts the toggle as the first child at column 0 of the row reached,
+    // through the cursor, which is restored afterwards.
     void PlaceChild(CScreenElement* child, CInstructionToggleElement* toggle) override;
     bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 };
@@ -84,6 +85,18 @@ private:
 class CBalanceGroupElement : public CBoundGroupElement {
 public:
     CBalanceGroupElement(int columns, int rows);
+
+    // Parts whose stored values no longer add up to the total are cleared
+    // first; then the common group validation.
+    bool Validate(bool* hasBinding, CScreenElement** labelElement) override;
+    // Both parts' texts empty, or both filled and adding up to the total.
+    bool ValidateText(const std::string* text) override;
+    // Stores both parts' texts; true only when both stored.
+    bool StoreText() override;
+    // After the part was edited (or clicked: addOne), sets the other part
+    // to the total minus this one (clamped to 0..total) and stores both; an
+    // emptied part empties the other. False when refused.
+    bool Rebalance(CScreenElement* part, bool addOne);
 
     // The first registered part is the first part, any later one the second.
     void RegisterPart(CScreenElement* part);
@@ -110,6 +123,10 @@ public:
     bool HasValue() override;
     // Either date changed.
     bool IsChanged() override;
+    // A from date after the to date is refused with message 1002 (about
+    // the from date, or no field) or 1003 (about the to date); an empty date
+    // passes.
+    bool ValidateText(const std::string* text) override;
 
     CScreenElement* GetFromElement() const { return m_from; }
     CScreenElement* GetToElement() const { return m_to; }

@@ -221,6 +221,29 @@ bool CBalanceInputElement::CreateControls() {
     return CInputElement::CreateControls();
 }
 
+namespace {
+
+// The distribution the part registered with; null outside one.
+CBalanceGroupElement* DistributionOf(CScreenElement* part) {
+    for (CScreenElement* up = part->GetParent(); up; up = up->GetParent())
+        if (auto* group = dynamic_cast<CBalanceGroupElement*>(up))
+            return group->GetFirstPart() == part || group->GetSecondPart() == part ? group : nullptr;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CBalanceInputElement::OnClick() {
+    CBalanceGroupElement* group = DistributionOf(this);
+    return group ? group->Rebalance(this, true) : CInputElement::OnClick();
+}
+
+bool CBalanceInputElement::StoreText() {
+    CBalanceGroupElement* group = DistributionOf(this);
+    return group && group->GetFirstPart() && group->GetSecondPart() ? group->Rebalance(this, false)
+                                                                    : CInputElement::StoreText();
+}
+
 CCountInputElement::CCountInputElement() : CInputElement(MakeView(this, InputKindCount)) {}
 
 CPercentInputElement::CPercentInputElement() : CInputElement(MakeView(this, InputKindPercent)) {}

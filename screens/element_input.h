@@ -90,6 +90,9 @@ public:
     explicit CBalanceInputElement(bool leftPart);
     // Registers the part with its distribution, then creates the control.
     bool CreateControls() override;
+    // Both rebalance the distribution: a click adds one to this part.
+    bool OnClick() override;
+    bool StoreText() override;
 };
 
 class CCountInputElement : public CInputElement {

@@ -1,6 +1,12 @@
 #include "screens/element_simple.h"
 
+#include <cstdio>
+
 #include "core/env/environment.h"
+#include "screens/element_container.h"
+#include "screens/explanation_panel.h"
+#include "screens/field_reference.h"
+#include "screens/page_base.h"
 #include "screens/view_kinds.h"
 
 namespace {
@@ -73,10 +79,139 @@ CBitmapElement::CBitmapElement() {
 
 // ---- Instruction toggles.
 
+namespace {
+
+// "<key>.iNN": the item of an element's explanation number.
+std::string NumberedKey(const std::string& stem, int number) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".i%02d", number);
+    return stem + suffix;
+}
+
+// A marker "[tNNNN]" at the text's last "[": the help topic, else -1.
+int HelpTopicMarker(const std::string& text, size_t* at) {
+    const size_t open = text.rfind('[');
+    if (open == std::string::npos || text.size() - open <= 6) return -1;
+    if (text[open + 1] != 't' || text[open + 6] != ']') return -1;
+    int topic = 0;
+    for (size_t i = open + 2; i < open + 6; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        topic = topic * 10 + (text[i] - '0');
+    }
+    *at = open;
+    return topic;
+}
+
+// Whether the element lies in the task list of the top container.
+bool InTopTaskList(CScreenElement* element) {
+    CElementContainer* top = GetTopContainer();
+    CScreenElement* taskList = top ? top->GetTaskListPage() : nullptr;
+    return taskList && (element == taskList || taskList->Contains(element));
+}
+
+// The toggle's view: shown only beside a shown explained element while the
+// nearest condition above it holds; never focused; its caption is the
+// explanation text, read once.
+class CToggleView : public CInstructionView {
+public:
+    explicit CToggleView(CInstructionToggleElement* toggle) : CInstructionView(toggle), m_toggle(toggle) {}
+
+    void Show() override {
+        CScreenElement* explained = m_toggle->GetExplainedElement();
+        CElementView* view = explained ? explained->GetOwnView() : nullptr;
+        bool allowed = view && view->IsShown();
+        for (CScreenElement* up = m_toggle; allowed && up; up = up->GetParent())
+            if (CFieldReference* condition = up->GetVisibilityReference()) {
+                allowed = condition->IsTrue();
+                break;
+            }
+        if (allowed)
+            CInstructionView::Show();
+        else
+            Hide();
+    }
+    bool CanFocus() override { return false; }
+    // The explanation text; the caption once replaced stays.
+    std::string GetCaption() override {
+        if (const std::string* kept = GetKeptCaption()) return *kept;
+        std::string text = LoadExplanation(m_toggle->GetExplanationKey());
+        KeepCaption(text);
+        return text;
+    }
+    // The control shows a picture, not the text.
+    void RefreshCaption() override {}
+    bool ConfirmLeave() override { return true; }
+    bool OnClickedFocus() override { return m_toggle->OnClick(); }
+    // Replaces the explanation text (the help marker cut off).
+    void ReplaceText(const std::string& text) { KeepCaption(text); }
+
+private:
+    CInstructionToggleElement* m_toggle;
+};
+
+}  // namespace
+
 CInstructionToggleElement::CInstructionToggleElement() {
-    SetView(std::make_unique<CInstructionView>(this));
+    SetView(std::make_unique<CToggleView>(this));
 }
 
 CInstructionToggleElement::~CInstructionToggleElement() {
+    CExplanationPanel* window = GetExplanationWindow();
+    if (window && window->GetCurrentToggle() == this) window->Close();
     if (m_owner) m_owner->ForgetInstructionToggle();
+}
+
+void CInstructionToggleElement::SetExplanationKey(const std::string& key) {
+    m_key = key;
+}
+
+void CInstructionToggleElement::SetExplanationNumber(int number, bool rebuild) {
+    m_number = number;
+    if (rebuild && !m_key.empty()) m_key = NumberedKey(m_key, number);
+}
+
+std::string CInstructionToggleElement::GetExplanationKey() {
+    if (!m_key.empty()) return m_key;
+    CElementContainer* top = GetTopContainer();
+    auto* page = top ? dynamic_cast<CPageBase*>(top->GetScreenPage()) : nullptr;
+    if (page && !page->GetName().empty()) m_key = NumberedKey(page->GetName(), m_number);
+    return m_key;
+}
+
+bool CInstructionToggleElement::Validate(bool*, CScreenElement**) {
+    if (CElementView* view = GetOwnView()) view->Show();
+    return false;
+}
+
+bool CInstructionToggleElement::OnClick() {
+    CExplanationPanel* window = GetExplanationWindow();
+    if (!window) return false;
+    if (window->GetCurrentToggle() != this || !window->IsWindowShown()) {
+        CElementView* view = GetOwnView();
+        std::string text = view->GetCaption();
+        size_t at = 0;
+        const int topic = HelpTopicMarker(text, &at);
+        if (topic >= 0) {
+            SetExplanationIndex(topic);
+            text.resize(at);
+            static_cast<CToggleView*>(view)->ReplaceText(text);
+        }
+        window->SetExplanationText(text);
+    }
+    window->ShowFor(this);
+
+    // The focus stays where it is, unless it is in the task list (or
+    // nowhere): then it goes to the explained element.
+    CElementView* current = GetCurrentView();
+    CElementContainer* top = GetTopContainer();
+    const bool hasTaskList = top && top->GetTaskListPage();
+    if (current && (!hasTaskList || !InTopTaskList(current->GetElement()))) return true;
+    if (m_explained) {
+        CElementView* explained = m_explained->GetOwnView();
+        if (explained && explained->CanFocus())
+            explained->TakeFocus();
+        else
+            m_explained->FocusNext(nullptr);
+    }
+    return true;
 }

@@ -46,6 +46,10 @@ class CLineElement : public CScreenElement {
 public:
     CLineElement();
 
+    // Clicks and child changes stop here.
+    bool OnClick() override { return true; }
+    bool OnChildChanged(CScreenElement* /*child*/) override { return true; }
+
     // Script operator 1 "-", 2 "+", 3 "/", 4 "*".
     void SetOperator(int op) { m_operator = op; }
     int GetOperator() const { return m_operator; }
@@ -68,6 +72,10 @@ private:
 class CArrowElement : public CScreenElement {
 public:
     CArrowElement();
+
+    // Clicks and child changes stop here.
+    bool OnClick() override { return true; }
+    bool OnChildChanged(CScreenElement* /*child*/) override { return true; }
 
     void SetVertical(bool vertical) { m_vertical = vertical; }
     bool IsVertical() const { return m_vertical; }
@@ -94,23 +102,37 @@ public:
     bool OnChildChanged(CScreenElement* /*child*/) override { return true; }
 };
 
-// The toggle that opens the explanation of the element it belongs to.
+// The toggle beside an element that opens and closes its explanation in the
+// main window's explanation window. The explanation text is the item named
+// by the key in section "TOP" of the explanations archive.
 class CInstructionToggleElement : public CScreenElement {
 public:
     CInstructionToggleElement();
-    // Tells the explained element that its toggle is gone.
+    // Closes the explanation window when it shows this toggle, and tells
+    // the owner element that its toggle is gone.
     ~CInstructionToggleElement() override;
 
     void SetExplainedElement(CScreenElement* element) { m_explained = element; }
     CScreenElement* GetExplainedElement() const { return m_explained; }
-    // The explanation item name (section "TOP"); empty when none.
-    void SetExplanationKey(const std::string& key) { m_key = key; }
-    const std::string& GetExplanationKey() const { return m_key; }
-    void SetExplanationNumber(int number) { m_number = number; }
+    // A copy of a non-empty key; the empty text leaves none.
+    void SetExplanationKey(const std::string& key);
+    // With rebuild and a key, the key becomes "<key>.iNN" of the old key.
+    void SetExplanationNumber(int number, bool rebuild = false);
     int GetExplanationNumber() const { return m_number; }
+    // The key; without one, "<screen>.iNN" of the top container's screen
+    // page and the number, kept for later calls. Empty when neither exists.
+    std::string GetExplanationKey();
     // The element that created the toggle (whose toggle it is).
     void SetOwnerElement(CScreenElement* owner) { m_owner = owner; }
     CScreenElement* GetOwnerElement() const { return m_owner; }
+
+    // Shows the view (which decides for itself) and answers false.
+    bool Validate(bool* hasBinding, CScreenElement** labelElement) override;
+    // The toggle keeps its place.
+    void SetColumn(int /*column*/) override {}
+    // Opens the explanation (or closes it when it shows this toggle); false
+    // without an explanation window.
+    bool OnClick() override;
 
 private:
     CScreenElement* m_explained = nullptr;

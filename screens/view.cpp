@@ -8,6 +8,7 @@
 #include "screens/element.h"
 #include "screens/element_container.h"
 #include "screens/element_simple.h"
+#include "screens/explanation_panel.h"
 
 #include <unordered_set>
 
@@ -129,6 +130,10 @@ void CElementView::Hide() {
     if (!m_shown) return;
     if (m_control) m_control->Hide();
     m_shown = false;
+    // A hidden element takes its toggle and its open explanation along.
+    if (CInstructionToggleElement* toggle = m_element->GetInstructionToggle())
+        if (CElementView* view = toggle->GetOwnView()) view->Hide();
+    CloseExplanationOf(m_element);
 }
 
 void CElementView::Disable() {
@@ -298,6 +303,7 @@ bool CElementView::HandleFunctionKey(int code, bool repeated) {
 
 void CElementView::ShowHelp() {
     int topic = g_helpTopicOverride;
+    if (topic == 0) topic = ExplainedHelpTopic();
     if (topic == 0) {
         CElementView* current = g_currentView ? g_currentView : this;
         topic = current->m_element->GetExplanationIndex(true);
