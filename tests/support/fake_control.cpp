@@ -32,6 +32,7 @@ void FakeControl::Destroy() {
 void FakeControl::Show() {
     m_calls.push_back("Show");
     m_shown = true;
+    if (m_showAction) m_showAction(*this);
 }
 
 void FakeControl::Hide() {

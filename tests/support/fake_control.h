@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     void SetCommitAnswer(bool answer) { m_commitAnswer = answer; }
     void SetOverflow(bool overflow) { m_overflow = overflow; }
     void SetFocusable(bool focusable) { m_focusable = focusable; }
+    // Runs inside Show, as the run of a modal dialog does.
+    void SetShowAction(std::function<void(FakeControl&)> action) { m_showAction = std::move(action); }
 
     void Destroy() override;
     void Show() override;
@@ -79,4 +82,5 @@ private:
     bool m_focusable = true;
     int m_focusCount = 0;
     int m_commitCount = 0;
+    std::function<void(FakeControl&)> m_showAction;
 };

@@ -99,6 +99,10 @@ void FakeGuiSystem::FailNextCreation(const std::string& kind, int errorCode) {
     m_failures[kind] = errorCode;
 }
 
+void FakeGuiSystem::SetShowAction(const std::string& kind, std::function<void(FakeControl&)> action) {
+    m_showActions[kind] = std::move(action);
+}
+
 MessageResult FakeGuiSystem::AnswerMessage(const FakeShownMessage& shown) {
     FakeShownMessage record = shown;
     if (!m_answers.empty()) {
@@ -125,6 +129,7 @@ void FakeGuiSystem::Reset() {
     m_answers.clear();
     m_defaultAnswer = MessageResultOk;
     m_failures.clear();
+    m_showActions.clear();
     m_helpSections.clear();
     m_clipboard.clear();
     m_fontsUsable = true;
@@ -172,6 +177,8 @@ CControl* FakeGuiSystem::Make(const std::string& kind, CControlOwner* owner, std
     creation.colourValue = context.GetColourValue();
     m_controls.push_back(std::make_unique<FakeControl>(std::move(creation)));
     FakeControl* control = m_controls.back().get();
+    auto action = m_showActions.find(kind);
+    if (action != m_showActions.end()) control->SetShowAction(action->second);
     control->SetOwner(owner);
     control->Realize();
     return control;

@@ -63,6 +63,9 @@ public:
     // The next creation of that kind ("PrintOutput", "MainWindow", ...)
     // answers null and leaves the code.
     void FailNextCreation(const std::string& kind, int errorCode);
+    // Controls of that kind made from now on run the action inside Show,
+    // as a modal dialog runs inside its Show.
+    void SetShowAction(const std::string& kind, std::function<void(FakeControl&)> action);
     // Start-up: fonts usable, another instance running, help available,
     // screen reader running, high contrast on.
     void SetFontsUsable(bool usable) { m_fontsUsable = usable; }
@@ -176,6 +179,7 @@ private:
     std::deque<MessageResult> m_answers;
     MessageResult m_defaultAnswer = MessageResultOk;
     std::map<std::string, int> m_failures;
+    std::map<std::string, std::function<void(FakeControl&)>> m_showActions;
     std::vector<int> m_helpSections;
     std::vector<std::string> m_clipboard;
     bool m_fontsUsable = true;
