@@ -38,6 +38,7 @@
 #include "gui/wx/control_note.h"
 #include "gui/wx/control_panel.h"
 #include "gui/wx/control_popup.h"
+#include "gui/wx/control_radio.h"
 #include "gui/wx/control_row.h"
 #include "gui/wx/control_separator.h"
 #include "gui/wx/control_task.h"
@@ -404,6 +405,31 @@ TEST_F(LayoutControlTest, RowPositionsSurviveLayoutAndLaterSizeChanges) {
     EXPECT_EQ(ScaleColumns(40), right->GetRect().GetRight() + 1) << "after hiding a child";
 }
 
+TEST_F(LayoutControlTest, ARowDrawsItsEntriesFramesInItsOwnPaintAndSettles) {
+    MakeScreen();
+    context()->SetParent(panel);
+    context()->SetPosition(0, 0);
+    auto* row = dynamic_cast<WxControlRow*>(gui->CreateRow(&screenOwner, 2));
+    ASSERT_NE(nullptr, row);
+    context()->SetParent(row);
+    context()->SetPosition(0, 10);
+    CControl* entry = gui->CreateTextEntry(&screenOwner, 20, 20, 0);
+    ASSERT_NE(nullptr, entry);
+    int paints = 0;
+    row->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    ShowAll();
+    paints = 0;
+    row->Refresh();
+    Pump(600);
+    // The entry asks its parent to repaint the ring around it; the row's
+    // paint draws the frame and must not ask the entry again.
+    EXPECT_GE(paints, 1);
+    EXPECT_LT(paints, 10) << "the row keeps repainting";
+}
+
 TEST_F(LayoutControlTest, AGroupPutsALowerChildOnANewGridRow) {
     MakeScreen();
     context()->SetParent(panel);
@@ -423,6 +449,29 @@ TEST_F(LayoutControlTest, AGroupPutsALowerChildOnANewGridRow) {
     ASSERT_TRUE(group->GetSizer());
     EXPECT_EQ(yes->GetPosition().x, no->GetPosition().x);
     EXPECT_EQ(yes->GetRect().GetBottom() + 1 + 10, no->GetPosition().y) << "grid rows 10 pixels apart";
+}
+
+TEST_F(LayoutControlTest, ARadioGroupHandsKeysAndTheFocusToItsSelectedOption) {
+    MakeScreen();
+    context()->SetParent(panel);
+    context()->SetPosition(0, 0);
+    auto* group = dynamic_cast<WxControlRadioGroup*>(gui->CreateRadioGroup(&screenOwner));
+    ASSERT_NE(nullptr, group);
+    context()->SetParent(group);
+    context()->SetPosition(0, 0);
+    auto* yes = dynamic_cast<WxControlRadio*>(gui->CreateRadio(&screenOwner, 10));
+    context()->SetPosition(0, 20);
+    auto* no = dynamic_cast<WxControlRadio*>(gui->CreateRadio(&screenOwner, 10));
+    ASSERT_TRUE(yes && no);
+    ShowAll();
+
+    CPlainInputEvent none('j');
+    group->OnChar(none);
+    EXPECT_TRUE(none.IsSkipped()) << "without a selected option the key goes on";
+    no->Select();
+    group->OnFocusChanged(true);
+    Pump(50);
+    EXPECT_EQ(static_cast<wxWindow*>(no), wxWindow::FindFocus());
 }
 
 TEST_F(LayoutControlTest, TheToolbarSpreadsItsButtonsWithAStretchSpacerBetweenEachPair) {
