@@ -8,7 +8,7 @@
 #include <wx/init.h>
 #include <wx/settings.h>
 
-#include "app/interim_main_container.h"
+#include "app/screens_main_container.h"
 #include "core/archive/archive_failure.h"
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
@@ -39,7 +39,7 @@ WxApplication::WxApplication() {
     SetEnvironmentFactory(CreateFormEnvironment);
     RegisterTextTemplates();
     SetProductColourSetter(SetProductColour);
-    m_start = std::make_unique<CApplicationStart>(*this, CreateGuiSystem, CreateInterimMainContainer);
+    m_start = std::make_unique<CApplicationStart>(*this, CreateGuiSystem, CreateScreensMainContainer);
     Bind(wxEVT_MENU, &WxApplication::OnAbout, this, kAboutCommand);
     Bind(wxEVT_MENU, &WxApplication::OnHelpContents, this, kHelpContentsCommand);
 }

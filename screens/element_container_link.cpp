@@ -2,6 +2,7 @@
 
 #include "screens/element_container.h"
 #include "screens/field_reference.h"
+#include "screens/main_container.h"
 #include "screens/page_base.h"
 
 CElementScreenLink::CElementScreenLink() : m_previous(SetScreenLink(this)) {}
@@ -15,4 +16,21 @@ void CElementScreenLink::RefreshField(int node, int member) {
     if (!main) return;
     if (CPageBase* tasks = main->GetTaskListPage()) RefreshFieldSubscribers(&tasks->GetRegistry(), node, member);
     if (CPageBase* screen = main->GetScreenPage()) RefreshFieldSubscribers(&screen->GetRegistry(), node, member);
+}
+
+void CElementScreenLink::EnableToolbarButton(int buttonCode, bool enable) {
+    if (CMainContainer* main = GetMainScreenContainer()) main->EnableToolbarButton(buttonCode, enable);
+}
+
+void CElementScreenLink::RefreshMainPage(bool store) {
+    if (CMainContainer* main = GetMainScreenContainer()) main->RefreshMainPage(store);
+}
+
+void CElementScreenLink::RefreshTaskList(bool toFirst) {
+    if (CMainContainer* main = GetMainScreenContainer()) main->RefreshTaskList(toFirst);
+}
+
+bool CElementScreenLink::ConfirmLeaveDocument() {
+    CMainContainer* main = GetMainScreenContainer();
+    return !main || main->LeaveDocument(nullptr, true);
 }

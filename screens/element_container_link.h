@@ -1,9 +1,9 @@
-// The screens' side of the environment's screen link, as far as the element
-// model reaches: a field written elsewhere in the model refreshes every
-// element of the main container's pages bound to it. The container work
-// (dialogs, progress, print jobs, the tool bar, leaving a document) answers
-// through the same link once the containers supply it; until then those
-// operations do nothing and answer false, as without a link.
+// The screens' side of the environment's screen link: a field written
+// elsewhere in the model refreshes every element of the main container's
+// pages bound to it; the tool bar's buttons, the page refresh, the task
+// list after a document change and the question before a document is left
+// go to the main container. Dialogs, progress and print jobs answer false
+// until their containers supply them.
 #pragma once
 
 #include "core/env/screen_link.h"
@@ -20,17 +20,18 @@ public:
     // to the field is marked to re-read it.
     void RefreshField(int node, int member) override;
 
-    void EnableToolbarButton(int, bool) override {}
+    void EnableToolbarButton(int buttonCode, bool enable) override;
     bool OpenDocumentManager(const std::string&) override { return false; }
     bool OpenFileScreen() override { return false; }
     bool CreateProgressDialog() override { return false; }
     bool ShowProgressDialog() override { return false; }
     bool CloseProgressDialog() override { return false; }
     bool PrintLayout(const std::string&, bool, const std::string&, bool) override { return false; }
-    void RefreshMainPage(bool) override {}
-    void RefreshTaskList(bool) override {}
-    // Nothing holds the document yet: it may be left.
-    bool ConfirmLeaveDocument() override { return true; }
+    void RefreshMainPage(bool store) override;
+    void RefreshTaskList(bool toFirst) override;
+    // The main container leaves the shown screen (asking when it changed);
+    // true without one.
+    bool ConfirmLeaveDocument() override;
 
 private:
     CScreenLink* m_previous;

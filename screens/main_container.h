@@ -6,11 +6,13 @@
 // accepted and rolled back when it is left unsaved or the program ends.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "screens/element_container.h"
 
 class CContextPane;
+class CElementScreenLink;
 class CMenuPage;
 class CScreenPage;
 class CToolbar;
@@ -73,6 +75,9 @@ public:
     void EnableToolbarButton(int code, bool on);
     // Rolls the open journal level back and deletes the children.
     void Shutdown();
+    // Focuses the screen page's first element, or its last when asked; the
+    // page view's interactive word is 0 meanwhile.
+    void PlaceFirstFocus(bool last);
 
     CMenuPage* GetMenuPage() const;
     CScreenPage* GetMainScreenPage() const;
@@ -83,17 +88,21 @@ public:
     // nothing.
     using ExitQuestion = bool (*)();
     static void SetExitQuestion(ExitQuestion question);
+    // How the document is saved after a screen is accepted or a changed
+    // screen is kept; SaveDocument unless replaced (null restores it).
+    using DocumentSaver = bool (*)();
+    static void SetDocumentSaver(DocumentSaver saver);
 
 private:
     // Makes the task active, focused and shown, begins its journal level.
     bool ShowTask(CTaskEntry* task);
     // Walks the history one way to the first task that can be shown.
     bool MoveInHistory(int step);
-    // Focuses the page's first element, or the last when asked; the page
-    // view's interactive word is 0 meanwhile.
-    void PlaceFirstFocus(bool last);
     // Resets the task list page, validates the container and redraws.
     void RefreshAfterMove();
+
+    // The environment's way to the screens while this container lives.
+    std::unique_ptr<CElementScreenLink> m_link;
 };
 
 // The main container while it exists.

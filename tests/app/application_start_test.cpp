@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/application_start.h"
-#include "app/interim_main_container.h"
+#include "app/screens_main_container.h"
 #include "app/start_host.h"
 #include "core/archive/component_set.h"
 #include "core/env/environment.h"
@@ -20,6 +20,7 @@
 #include "support/fake_gui_system.h"
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
+#include "tools/archive_builder/archive_build.h"
 
 namespace {
 
@@ -101,6 +102,10 @@ protected:
             fs::copy_file(fs::path(QV_BUILD_OUT_DIR) / name, programFolder + name);
         }
         std::ofstream(programFolder + "qv2008") << "";
+        // The product's screens are not written yet: a task list of one
+        // screen stands in for them.
+        WriteScreens({{"MENU.SCR", "ok { taak AANVRAAG \"Aanvraag\" }"},
+                      {"AANVRAAG.SCR", "ok \"Aanvraag\" { itekst 10 <aangever.sAchternaam> }"}});
         host.programFile = programFolder + "qv2008";
         ResetEnvironmentForTesting();
         ResetMessageQueue();
@@ -132,6 +137,14 @@ protected:
         return found == calls.end() ? -1 : static_cast<int>(found - calls.begin());
     }
 
+    // Replaces the screens archive of the program folder.
+    void WriteScreens(const std::vector<ArchiveItemSource>& items) {
+        std::string error;
+        ASSERT_TRUE(
+            BuildComponentArchive(programFolder + "qv2008.scr", ArchiveHeaderName("Schermen QV2008"), items, error))
+            << error;
+    }
+
     RecordingHost host;
     std::string programFolder;
 
@@ -140,7 +153,7 @@ private:
 };
 
 TEST_F(ApplicationStartTest, StartsInOrderAndTheExitRoutineRunsTwiceWithoutHarm) {
-    CApplicationStart start(host, CreateFakeGui, CreateInterimMainContainer);
+    CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
     ASSERT_TRUE(start.Run());
 
     EXPECT_EQ((std::vector<std::string>{"RegisterExitRoutine", "ParseCommandLine", "ProgramFilePath",
@@ -201,7 +214,7 @@ TEST_F(ApplicationStartTest, TheFirstFailureStopsWithItsMessageAndExitCodeOne) {
         c.arrange(host, programFolder);
         // The GUI system is made once by the start; this one stands in.
         CApplicationStart start(
-            host, [] {}, CreateInterimMainContainer);
+            host, [] {}, CreateScreensMainContainer);
         EXPECT_FALSE(start.Run());
 
         EXPECT_EQ(1, host.endCode);
@@ -220,7 +233,7 @@ TEST_F(ApplicationStartTest, QueuedMessagesShowNewestFirstWithTheirOwnTitles) {
     QueueMessage(MessageKindWarning, "eerste", nullptr, MessageButtonsOk, "Titel een");
     QueueMessage(MessageKindInfo, "tweede", nullptr, MessageButtonsOk, "Titel twee");
     host.programFile.clear();
-    CApplicationStart start(host, CreateFakeGui, CreateInterimMainContainer);
+    CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
     EXPECT_FALSE(start.Run());
 
     ASSERT_EQ(3u, g_fake->ShownMessages().size());
@@ -234,7 +247,7 @@ TEST_F(ApplicationStartTest, QueuedMessagesShowNewestFirstWithTheirOwnTitles) {
 
 TEST_F(ApplicationStartTest, AFailureWithNothingQueuedClosesTheSplashBeforeTheFixedText) {
     fs::remove(programFolder + "qv2008.scr");
-    CApplicationStart start(host, CreateFakeGui, CreateInterimMainContainer);
+    CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
     EXPECT_FALSE(start.Run());
 
     ASSERT_TRUE(g_fake->WasCalled("CreateSplash"));
@@ -246,9 +259,36 @@ TEST_F(ApplicationStartTest, AFailureWithNothingQueuedClosesTheSplashBeforeTheFi
     EXPECT_EQ(1, host.endCode);
 }
 
+TEST_F(ApplicationStartTest, TheStartShowsTheFirstTaskOfTheTaskList) {
+    CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
+    ASSERT_TRUE(start.Run());
+
+    FakeControl* window = g_fake->LastControl("MainWindow");
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ("Kroostvergoeding 2008 aanvragen of wijzigen - Aanvraag", window->GetLabel());
+    EXPECT_EQ(1u, g_fake->ControlsOfKind("Task").size());
+    ASSERT_NE(nullptr, g_fake->LastControl("TextEntry"));
+    EXPECT_EQ(window, g_fake->LastControl("Content")->Creation().parent);
+    EXPECT_TRUE(GetEnvironment()->InTransaction()) << "the screen's journal level";
+    EXPECT_EQ(-1, host.endCode);
+}
+
+TEST_F(ApplicationStartTest, AMissingTaskListEndsTheStartWithTheFixedText) {
+    WriteScreens({{"AANVRAAG.SCR", "ok \"Aanvraag\" { }"}});
+    CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
+    EXPECT_FALSE(start.Run());
+
+    EXPECT_EQ(LogIndex("ShowFixedError:Fout!:Kan programma niet starten."), LogIndex("ShowFixedError"));
+    EXPECT_GE(LogIndex("ShowFixedError"), 0);
+    EXPECT_EQ(1, host.endCode);
+    EXPECT_FALSE(host.guiAtEnd);
+    EXPECT_FALSE(host.environmentAtEnd);
+    EXPECT_EQ(nullptr, GetStartMainContainer());
+}
+
 TEST_F(ApplicationStartTest, WithShiftHeldAMissingHelpBookIsShownOnceTheMainWindowIsUp) {
     CApplicationStart start(
-        host, [] {}, CreateInterimMainContainer);
+        host, [] {}, CreateScreensMainContainer);
     CreateFakeGui();
     g_fake->SetHelpAvailable(false);
     g_fake->HoldKeys(ModifierShift);
@@ -262,10 +302,10 @@ TEST_F(ApplicationStartTest, WithShiftHeldAMissingHelpBookIsShownOnceTheMainWind
 }
 
 TEST_F(ApplicationStartTest, ASecondApplicationObjectIsRefused) {
-    CApplicationStart first(host, CreateFakeGui, CreateInterimMainContainer);
+    CApplicationStart first(host, CreateFakeGui, CreateScreensMainContainer);
     ASSERT_TRUE(first.GuardSingleApplication());
     RecordingHost otherHost;
-    CApplicationStart second(otherHost, CreateFakeGui, CreateInterimMainContainer);
+    CApplicationStart second(otherHost, CreateFakeGui, CreateScreensMainContainer);
     EXPECT_FALSE(second.Run());
     EXPECT_EQ(1, otherHost.endCode);
     EXPECT_EQ(-1, LogIndex("ParseCommandLine"));

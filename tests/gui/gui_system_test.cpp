@@ -13,7 +13,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
-#include "app/interim_main_container.h"
+#include "app/screens_main_container.h"
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "form/form_environment.h"
@@ -78,7 +78,7 @@ protected:
     void StartMainWindow() {
         ASSERT_TRUE(GetEnvironment()->OpenComponentArchives());
         ASSERT_TRUE(gui->StartUp()) << gui->GetLastError();
-        container = CreateInterimMainContainer();
+        container = CreateScreensMainContainer();
         ASSERT_TRUE(container->CreateControls());
         Pump(100);
     }
