@@ -678,6 +678,24 @@ TEST_F(TaskEntryTest, TickCaptionColoursAndDrawing) {
     EXPECT_TRUE(pictureDrawn);
 }
 
+TEST_F(TaskEntryTest, AnEntryThatFitsTheListRefusesToBecomeNarrower) {
+    auto* task = MakeTask();
+    ASSERT_NE(nullptr, task);
+    const int height = task->GetSize().y;
+    task->SetSize(0, 0, 200, height);
+    ASSERT_EQ(200, task->GetSize().x);
+    task->SetSize(0, 0, 150, height);
+    EXPECT_EQ(wxRect(0, 0, 200, height), task->GetRect()) << "a request only to narrow is ignored";
+    task->SetSize(0, 20, 150, height);
+    EXPECT_EQ(wxRect(0, 20, 200, height), task->GetRect()) << "other requests keep the width";
+    task->SetSize(0, 20, 230, height);
+    EXPECT_EQ(230, task->GetSize().x);
+    // Wider than the task list can show: any size is taken.
+    task->SetSize(0, 20, MenuWidth() + 20, height);
+    task->SetSize(0, 20, 100, height);
+    EXPECT_EQ(100, task->GetSize().x);
+}
+
 TEST_F(TaskEntryTest, ASeparatorDrawsItsLineAndHasNoNameOrCaption) {
     context()->SetPosition(0, 0);
     auto* separator = dynamic_cast<WxControlSeparator*>(gui->CreateSeparator(&owner));
