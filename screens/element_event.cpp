@@ -1,9 +1,13 @@
 #include "screens/element_event.h"
 
+#include <cstring>
+
 #include "core/env/environment.h"
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
+#include "core/text/text_services.h"
 #include "gui/gui_system.h"
+#include "screens/action_documents.h"
 #include "screens/element_container.h"
 #include "screens/field_reference.h"
 
@@ -25,18 +29,28 @@ bool IsOpeningClick(CScreenElement* element) {
 bool ShowInformation() {
     std::string text = kInformationPhrase;
     CProgramEnvironment* environment = HasEnvironment() ? GetEnvironment() : nullptr;
-    if (environment) {
-        environment->ExpandText(text, kInformationRoom, true);
-        const char* addition = environment->MessageText(kInformationAddition);
-        if (addition && text.size() + std::string(addition).size() <= kInformationLimit) text += addition;
-    }
+    if (environment) environment->ExpandText(text, kInformationRoom, true);
+    bool found = false;
+    const char* addition = NumberedMessageText(kInformationAddition, &found);
+    if (found && addition && text.size() + std::strlen(addition) <= kInformationLimit) text += addition;
     ShowMessageNow(MessageKindInfo, text, nullptr, MessageButtonsDefault, kInformationTitle);
     return true;
+}
+
+// An element being deleted may be the running element of a container below
+// the top one (a dialog was open while an action replaced the screen).
+void ForgetRunningElement(CScreenElement* element) {
+    for (CElementContainer* container = GetTopContainer(); container; container = container->GetPreviousContainer())
+        if (container->GetRunningElement() == element) container->SetRunningElement(nullptr);
 }
 
 }  // namespace
 
 // ---- CEventList.
+
+CEventList::~CEventList() {
+    ForgetRunningElement(this);
+}
 
 void CEventList::AddChild(CScreenElement* child, bool append) {
     auto* item = dynamic_cast<CActionItem*>(child);
@@ -61,26 +75,27 @@ void CEventList::AddChild(CScreenElement* child, bool append) {
 }
 
 bool CEventList::FireEvent(int code) {
-    ElementList* items = GetChildren();
-    if (!items) return true;
+    if (GetChildCount() == 0) return true;
     CScreenElement* previous = GetRunningElement();
-    bool answer = true;
+    SetRunningElement(this);
     for (int i = 0;; ++i) {
-        auto* item = static_cast<CActionItem*>(items->GetAt(i));
+        auto* item = static_cast<CActionItem*>(GetChildren()->GetAt(i));
         if (!item) break;
         if (item->GetEventCode() != code) continue;
         SetRunningElement(item);
         const bool passed = item->Dispatch(code);
-        // An action that replaced the screen took the item (and maybe this
-        // list) with it: stop without touching either.
-        if (GetRunningElement() != item) return answer && passed;
+        // An action that replaced the screen deleted the item, maybe this
+        // list and its owner too: the running element tells by pointer
+        // before anything of the list is touched again.
+        if (GetRunningElement() != item) return passed;
+        if (GetChildCount() == 0) return passed;
         if (!passed) {
-            answer = false;
-            break;
+            SetRunningElement(previous);
+            return false;
         }
     }
     SetRunningElement(previous);
-    return answer;
+    return true;
 }
 
 bool CEventList::RunEvent(int code) {
@@ -96,11 +111,13 @@ bool CEventList::RunEvent(int code) {
 
 // ---- CActionItem.
 
+CActionItem::~CActionItem() {
+    ForgetRunningElement(this);
+}
+
 void CActionItem::SetPath(const std::string& path) {
-    if (!path.empty() && path.front() == '/')
-        m_targetPath = path;
-    else
-        m_targetPath = CurrentRecordPath() + "." + path;
+    const std::string record = path.empty() || path.front() == '/' ? std::string() : CurrentRecordPath();
+    m_targetPath = record.empty() ? path : record + "." + path;
 }
 
 bool CActionItem::Dispatch(int code) {
@@ -128,9 +145,11 @@ bool CActionItem::Dispatch(int code) {
         case ActionHelp:
             if (CGuiSystem* gui = GetGuiSystem()) gui->RunTool(GuiToolHelp, std::to_string(GetExplanationIndex(true)));
             return true;
+        case ActionManageDocuments:
+            return RunDocumentManagement();
+        case ActionAddManagementHook:
+            return AddDocumentManagementHook();
         default:
-            // Document management (600, 601) and the product's own actions
-            // arrive with the containers and the product link.
-            return false;
+            return HasEnvironment() ? GetEnvironment()->HandleProductAction(m_actionCode) : true;
     }
 }

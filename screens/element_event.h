@@ -25,6 +25,8 @@ enum ActionCode : int {
 class CEventList : public CScreenElement {
 public:
     CEventList() = default;
+    // Stops being the running element of any open container.
+    ~CEventList() override;
 
     // A Click item goes before the first Click item that opens a screen;
     // everything else is appended.
@@ -39,6 +41,9 @@ public:
 class CActionItem : public CScreenElement {
 public:
     CActionItem() = default;
+    // Stops being the running element of any open container, so that a
+    // dispatch that ran it notices its end even after a dialog closed.
+    ~CActionItem() override;
 
     void SetEventCode(int code) { m_eventCode = code; }
     int GetEventCode() const { return m_eventCode; }
@@ -46,12 +51,13 @@ public:
     int GetActionCode() const { return m_actionCode; }
     void SetTarget(const std::string& name) { m_targetName = name; }
     const std::string& GetTarget() const { return m_targetName; }
-    // Kept as is when it starts with "/", else joined to the current
-    // record's path with ".".
+    // Kept as is when it starts with "/" or no record is current, else
+    // joined to the current record's path with ".".
     void SetPath(const std::string& path);
     const std::string& GetPath() const { return m_targetPath; }
 
-    // Runs the action when code is the item's event code.
+    // Runs the action when code is the item's event code; false otherwise.
+    // Codes the engine does not know go to the product.
     virtual bool Dispatch(int code);
 
 private:
