@@ -51,3 +51,15 @@ std::string NumberToolTip(int maxLength) {
 std::string ValueDisplayToolTip() {
     return MessageOrNothing(1304);
 }
+
+std::string DateToolTip(int maxLength) {
+    return "Datum invoerveld, " + std::to_string(maxLength) + " cijfers" + (maxLength == 4 ? " DDMM" : " DDMMJJJJ");
+}
+
+std::string PincodeToolTip(int maxLength) {
+    return "Pincode invoerveld, " + std::to_string(maxLength) + "-cijferige code";
+}
+
+std::string SoFiToolTip() {
+    return MessageOrNothing(1301);
+}

@@ -15,3 +15,9 @@ std::string PercentToolTip(int integerDigits, int decimals);
 std::string NumberToolTip(int maxLength);
 // The value display's tip: message 1304, empty when it does not exist.
 std::string ValueDisplayToolTip();
+// "Datum invoerveld, n cijfers" with " DDMM" for 4 digits, else " DDMMJJJJ".
+std::string DateToolTip(int maxLength);
+// "Pincode invoerveld, n-cijferige code".
+std::string PincodeToolTip(int maxLength);
+// The citizen-number entry's tip: message 1301, empty when it does not exist.
+std::string SoFiToolTip();

@@ -1,5 +1,7 @@
 #include "gui/wx/control_itext.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/dc.h>
 
@@ -166,7 +168,7 @@ void WxControlIText::Disable() {
 void WxControlIText::SetLabel(const std::string& text) {
     if (text != m_lastText) {
         m_lastText = text;
-        SetValue(ToWxString(text));
+        ShowText(ToWxString(text));
     } else if (wxTextCtrl::IsModified()) {
         DiscardEdits();
     }
@@ -175,6 +177,19 @@ void WxControlIText::SetLabel(const std::string& text) {
 std::string WxControlIText::GetLabel() {
     if (wxTextCtrl::IsModified()) m_lastText = FromWxString(GetValue());
     return m_lastText;
+}
+
+void WxControlIText::ShowText(const wxString& text) {
+    // The native limit stops typing only. GTK refuses a whole text longer
+    // than the limit, so a display form with dashes or dots (a date, a
+    // citizen number) widens the limit until a shorter text comes.
+    if (IsMultiLine() || m_maxLength <= 0) {
+        SetValue(text);
+        return;
+    }
+    SetMaxLength(0);
+    SetValue(text);
+    SetMaxLength(std::max(static_cast<unsigned long>(m_maxLength), static_cast<unsigned long>(text.length())));
 }
 
 bool WxControlIText::IsModified() {
@@ -272,7 +287,7 @@ void WxControlIText::OnTextUpdated(wxCommandEvent& event) {
     if (validator && !validator->Validate(this) && wxTextCtrl::IsModified()) {
         // A key outside the class came in some other way (a paste): the
         // last good text comes back.
-        SetValue(ToWxString(m_lastText));
+        ShowText(ToWxString(m_lastText));
         return;
     }
     if (wxTextCtrl::IsModified()) ArmCommitTimer();

@@ -109,6 +109,9 @@ private:
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);
     void FilterKey(CInputEvent& event);
+    // Puts a text the program sets into the native control, widening the
+    // native limit for a display form longer than the maximum length.
+    void ShowText(const wxString& text);
 
     int m_maxLength = 0;
     std::unique_ptr<wxTimer> m_commitTimer;

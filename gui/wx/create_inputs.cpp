@@ -1,8 +1,15 @@
-// Creation of the input controls: text, number, amount, date and value
-// entries.
+// Creation of the input controls: text, number, amount, factor, balance,
+// percentage, date, day-month, multi-line, password, PIN, citizen-number
+// and value entries, and the instruction toggle beside a field.
 #include <string>
 
+#include "gui/wx/control_idate.h"
+#include "gui/wx/control_imulti.h"
+#include "gui/wx/control_instruction.h"
+#include "gui/wx/control_ipasswd.h"
 #include "gui/wx/control_iperc.h"
+#include "gui/wx/control_ipincode.h"
+#include "gui/wx/control_isofi.h"
 #include "gui/wx/control_itext.h"
 #include "gui/wx/control_itext_number.h"
 #include "gui/wx/control_ivalue.h"
@@ -33,10 +40,11 @@ CControl* WxGuiSystem::CreateTextEntry(CControlOwner* owner, int maxLength, int 
     return entry ? entry : NotMade();
 }
 
-CControl* WxGuiSystem::CreateSoFiEntry(CControlOwner* owner, int, int maxLength, int width) {
+CControl* WxGuiSystem::CreateSoFiEntry(CControlOwner* owner, int minLength, int maxLength, int width) {
     ClearLastError();
-    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharDigits, 0);
-    return entry ? entry : NotMade();
+    auto* entry = new WxControlISoFi;
+    CControl* made = Made(entry, entry->Create(owner, minLength, maxLength, width));
+    return made ? made : NotMade();
 }
 
 CControl* WxGuiSystem::CreateAmountEntry(CControlOwner* owner, int maxLength, int width, bool negativeAllowed) {
@@ -55,20 +63,23 @@ CControl* WxGuiSystem::CreateFactorEntry(CControlOwner* owner, int maxLength, in
 
 CControl* WxGuiSystem::CreateMultiLineEntry(CControlOwner* owner, int maxLength, int width, int rows) {
     ClearLastError();
-    CControl* entry = MakeTextEntry(owner, maxLength, width, rows, TextCharNone, wxTE_MULTILINE);
-    return entry ? entry : NotMade();
+    auto* entry = new WxControlIMulti;
+    CControl* made = Made(entry, entry->Create(owner, maxLength, width, rows));
+    return made ? made : NotMade();
 }
 
-CControl* WxGuiSystem::CreatePasswordEntry(CControlOwner* owner, int, int maxLength, int width) {
+CControl* WxGuiSystem::CreatePasswordEntry(CControlOwner* owner, int minLength, int maxLength, int width) {
     ClearLastError();
-    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharNone, wxTE_PASSWORD);
-    return entry ? entry : NotMade();
+    auto* entry = new WxControlIPasswd;
+    CControl* made = Made(entry, entry->Create(owner, minLength, maxLength, width));
+    return made ? made : NotMade();
 }
 
-CControl* WxGuiSystem::CreatePincodeEntry(CControlOwner* owner, int, int maxLength, int width) {
+CControl* WxGuiSystem::CreatePincodeEntry(CControlOwner* owner, int minLength, int maxLength, int width) {
     ClearLastError();
-    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharDigits, wxTE_PASSWORD);
-    return entry ? entry : NotMade();
+    auto* entry = new WxControlIPincode;
+    CControl* made = Made(entry, entry->Create(owner, minLength, maxLength, width));
+    return made ? made : NotMade();
 }
 
 CControl* WxGuiSystem::CreateNumberEntry(CControlOwner* owner, int maxLength, int width) {
@@ -78,16 +89,19 @@ CControl* WxGuiSystem::CreateNumberEntry(CControlOwner* owner, int maxLength, in
     return made ? made : NotMade();
 }
 
-CControl* WxGuiSystem::CreateDateEntry(CControlOwner* owner, int, int maxLength, int width) {
+CControl* WxGuiSystem::CreateDateEntry(CControlOwner* owner, int minLength, int maxLength, int width) {
     ClearLastError();
-    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharDigits, 0);
-    return entry ? entry : NotMade();
+    auto* entry = new WxControlIDate;
+    CControl* made = Made(entry, entry->Create(owner, minLength, maxLength, width));
+    return made ? made : NotMade();
 }
 
-CControl* WxGuiSystem::CreateDayMonthEntry(CControlOwner* owner, int, int maxLength, int width) {
+CControl* WxGuiSystem::CreateDayMonthEntry(CControlOwner* owner, int minLength, int maxLength, int width) {
     ClearLastError();
-    CControl* entry = MakeTextEntry(owner, maxLength, width, 1, TextCharDigits, 0);
-    return entry ? entry : NotMade();
+    // A day-month entry is created as a date entry.
+    auto* entry = new WxControlIDayMonth;
+    CControl* made = Made(entry, entry->Create(owner, minLength, maxLength, width));
+    return made ? made : NotMade();
 }
 
 CControl* WxGuiSystem::CreatePercentEntry(CControlOwner* owner, int maxLength, int width) {
@@ -108,5 +122,12 @@ CControl* WxGuiSystem::CreateValueField(CControlOwner* owner, int maxLength, int
     ClearLastError();
     auto* entry = new WxControlValue;
     CControl* made = Made(entry, entry->Create(owner, maxLength, width));
+    return made ? made : NotMade();
+}
+
+CControl* WxGuiSystem::CreateInstruction(CControlOwner* owner) {
+    ClearLastError();
+    auto* toggle = new WxControlInstruction;
+    CControl* made = Made(toggle, toggle->Create(owner));
     return made ? made : NotMade();
 }

@@ -1,5 +1,5 @@
 // Creation of labels, list boxes, buttons, check boxes, radio buttons,
-// lines, arrows, bitmaps and instruction toggles.
+// lines, arrows and bitmaps.
 #include <string>
 
 #include "gui/button_kind.h"
@@ -93,10 +93,6 @@ CControl* WxGuiSystem::CreateArrow(CControlOwner* owner, int endColumn, int endR
         return NotMade();
     }
     return arrow;
-}
-
-CControl* WxGuiSystem::CreateInstruction(CControlOwner*) {
-    return NotMade();
 }
 
 CControl* WxGuiSystem::CreateBitmap(CControlOwner* owner) {
