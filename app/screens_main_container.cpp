@@ -4,6 +4,7 @@
 #include "gui/control.h"
 #include "screens/main_container.h"
 #include "screens/page_menu.h"
+#include "screens/popup_container.h"
 #include "screens/view.h"
 
 namespace {
@@ -13,7 +14,12 @@ const char kTaskListName[] = "menu";
 
 class CScreensStartContainer : public CStartMainContainer {
 public:
-    CScreensStartContainer() { CMainContainer::SetExitQuestion(ConfirmExit); }
+    CScreensStartContainer() {
+        CMainContainer::SetExitQuestion(ConfirmExit);
+        // The settings, print and file screens, and every screen an action
+        // opens, come up as pop-ups.
+        RegisterPopupContainers();
+    }
     ~CScreensStartContainer() override {
         Shutdown();
         CMainContainer::SetExitQuestion(nullptr);

@@ -1,9 +1,11 @@
 #include "screens/element_container_link.h"
 
+#include "screens/document_manager.h"
 #include "screens/element_container.h"
 #include "screens/field_reference.h"
 #include "screens/main_container.h"
 #include "screens/page_base.h"
+#include "screens/popup_container.h"
 
 CElementScreenLink::CElementScreenLink() : m_previous(SetScreenLink(this)) {}
 
@@ -33,4 +35,12 @@ void CElementScreenLink::RefreshTaskList(bool toFirst) {
 bool CElementScreenLink::ConfirmLeaveDocument() {
     CMainContainer* main = GetMainScreenContainer();
     return !main || main->LeaveDocument(nullptr, true);
+}
+
+bool CElementScreenLink::OpenDocumentManager(const std::string& folder) {
+    return OpenDocumentManagerAt(folder);
+}
+
+bool CElementScreenLink::OpenFileScreen() {
+    return OpenFileScreenDialog();
 }

@@ -2,8 +2,9 @@
 // elsewhere in the model refreshes every element of the main container's
 // pages bound to it; the tool bar's buttons, the page refresh, the task
 // list after a document change and the question before a document is left
-// go to the main container. Dialogs, progress and print jobs answer false
-// until their containers supply them.
+// go to the main container; the document manager and the file screen open
+// as containers on top. Progress and print jobs answer false until their
+// containers supply them.
 #pragma once
 
 #include "core/env/screen_link.h"
@@ -21,8 +22,10 @@ public:
     void RefreshField(int node, int member) override;
 
     void EnableToolbarButton(int buttonCode, bool enable) override;
-    bool OpenDocumentManager(const std::string&) override { return false; }
-    bool OpenFileScreen() override { return false; }
+    // The document manager on the folder, after the current view commits.
+    bool OpenDocumentManager(const std::string& folder) override;
+    // The file screen as a pop-up.
+    bool OpenFileScreen() override;
     bool CreateProgressDialog() override { return false; }
     bool ShowProgressDialog() override { return false; }
     bool CloseProgressDialog() override { return false; }

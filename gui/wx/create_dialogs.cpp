@@ -1,10 +1,18 @@
 // Creation of the file manager and progress dialogs.
 #include <string>
 
+#include "gui/wx/control_file_manager.h"
 #include "gui/wx/wx_gui_system.h"
 
-CControl* WxGuiSystem::CreateFileManagerDialog(CControlOwner*, const std::string&, const std::string&) {
-    return NotMade();
+CControl* WxGuiSystem::CreateFileManagerDialog(CControlOwner* owner, const std::string& caption,
+                                               const std::string& path) {
+    ClearLastError();
+    auto* dialog = new WxFileManagerDialog(caption, path);
+    if (!dialog->Build(owner)) {
+        dialog->WxTopLevelControl::Destroy();
+        return NotMade();
+    }
+    return dialog;
 }
 CControl* WxGuiSystem::CreateProgressDialog(CControlOwner*, const std::string&) {
     return NotMade();

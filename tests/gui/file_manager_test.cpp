@@ -1,0 +1,265 @@
+// The document manager's dialog on a real window: a scratch folder of
+// documents written by the program's own writer, the list with its columns,
+// sorting by a header, the note of an empty folder, Delete refused for the
+// open document and done after the question, and Open opening the chosen
+// document through the environment.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "core/doc/document_base.h"
+#include "core/doc/person_base.h"
+#include "core/env/environment.h"
+#include "core/node/field_access.h"
+#include "core/text/message_queue.h"
+#include "form/form_environment.h"
+#include "gui/display_settings.h"
+#include "gui/wx/control_file_manager.h"
+#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/wx_text.h"
+#include "gui_test_support.h"
+#include "support/number_owner.h"
+#include "support/recording_message_presenter.h"
+#include "support/scratch_folder.h"
+#include "support/test_variables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Pump(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+std::string CellText(wxListCtrl* list, long row, int column) {
+    return FromWxString(list->GetItemText(row, column));
+}
+
+class FileManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ToolkitStarted());
+        const std::string scratch = MakeTestScratchFolder("file-manager");
+        m_variables.SetHome(scratch + "home");
+        m_variables.Set("XDG_DOCUMENTS_DIR", scratch + "home/Documenten");
+        m_variables.Set("QV_SCREEN_READER", "0");
+        m_variables.Set("QV_HIGH_CONTRAST", "0");
+        const std::string program = scratch + "program/";
+        fs::create_directories(program);
+        for (const char* name : {"qv2008.mld", "qv2008.scr", "qv2008.pfr", "qv2008.top", "qv2008.efr", "qv2008.gui",
+                                 "qv2008.htb", "qv2008.bdr", "qv2008d", "qv2008d.cfg", "qv2008d.cer"})
+            fs::copy_file(fs::path(QV_BUILD_OUT_DIR) / name, program + name);
+        folder = scratch + "aanvragen/";
+        fs::create_directories(folder);
+        ResetEnvironmentForTesting();
+        ResetMessageQueue();
+        ResetDisplaySettingsForTesting();
+        SetEnvironmentFactory(CreateFormEnvironment);
+        CreateGuiSystem();
+        gui = WxGuiSystem::Get();
+        ASSERT_TRUE(StartEnvironment(program));
+        ASSERT_TRUE(GetEnvironment()->OpenComponentArchives());
+        ASSERT_TRUE(GetEnvironment()->LoadAmountsAndInitialise());
+        ASSERT_TRUE(gui->StartUp()) << gui->GetLastError();
+        // Questions and errors are answered here, not in boxes.
+        presenter = std::make_unique<CRecordingMessagePresenter>();
+    }
+
+    void TearDown() override {
+        if (HasFailure()) SaveScreenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        if (dialog) dialog->WxTopLevelControl::Destroy();
+        Pump(50);
+        presenter.reset();
+        if (GetGuiSystem()) GetGuiSystem()->ShutDown();
+        Pump(20);
+        ResetEnvironmentForTesting();
+        ResetDisplaySettingsForTesting();
+    }
+
+    // A document of that applicant written by the document's own writer.
+    void SaveDocument(const std::string& name, const std::string& number, const std::string& applicant) {
+        CDocumentBase* document = GetCurrentDocument();
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(ResetCurrentDocument(false));
+        Write(document->Applicant()->SoFi(), "sNr", number);
+        Write(document->Applicant(), "sNaam", applicant);
+        document->SetDocumentPath(folder + name);
+        ASSERT_TRUE(document->Save()) << name;
+        ASSERT_TRUE(ResetCurrentDocument(false));
+    }
+    static void Write(CDataNode* node, const char* member, const std::string& text) {
+        ASSERT_NE(node, nullptr);
+        const int index = node->FindMemberByName(member, MemberKind::SavedField);
+        ASSERT_GE(index, 0) << member;
+        CValue ignored;
+        AccessNodeMember(ignored, node->Index(), index, CValue::FromText(text), true);
+    }
+
+    void Make(const std::string& path) {
+        CControl* made = gui->CreateFileManagerDialog(&owner, "Documenten", path);
+        dialog = dynamic_cast<WxFileManagerDialog*>(made);
+        ASSERT_NE(dialog, nullptr);
+    }
+    // Runs the dialog; `act` runs inside its modal loop. A watchdog ends a
+    // dialog that nothing ended, so the test fails instead of hanging.
+    void Run(std::function<void()> act) {
+        wxTimer start;
+        start.Bind(wxEVT_TIMER, [act](wxTimerEvent&) { act(); });
+        start.StartOnce(300);
+        wxTimer watchdog;
+        bool timedOut = false;
+        watchdog.Bind(wxEVT_TIMER, [this, &timedOut](wxTimerEvent&) {
+            timedOut = true;
+            if (dialog->IsModal()) dialog->EndModal(kFileManagerCancelId);
+        });
+        watchdog.StartOnce(20000);
+        dialog->Show();
+        EXPECT_FALSE(timedOut) << "the dialog did not end";
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (long row = 0; row < dialog->GetList()->GetItemCount(); ++row)
+            names.push_back(CellText(dialog->GetList(), row, 2));
+        return names;
+    }
+    void Click(wxWindow* window) {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+        Pump(50);
+        mouse.MouseClick();
+        Pump(100);
+    }
+
+    WxGuiSystem* gui = nullptr;
+    WxFileManagerDialog* dialog = nullptr;
+    NumberOwner owner{0, 0};
+    std::unique_ptr<CRecordingMessagePresenter> presenter;
+    std::string folder;  // ends with "/"
+
+private:
+    CTestVariables m_variables;
+};
+
+TEST_F(FileManagerTest, ListsSortsAndOpensTheChosenDocument) {
+    SaveDocument("b.QVD", "123456782", "Bakker");
+    SaveDocument("a.QVD", "111222333", "Aarts");
+    SaveDocument("c.QVD", "999888777", "Claes");
+    std::FILE* garbage = std::fopen((folder + "kapot.QVD").c_str(), "w");
+    ASSERT_NE(garbage, nullptr);
+    std::fputs("geen document\r\n\x1a", garbage);
+    std::fclose(garbage);
+    Make(folder + "b.QVD");
+
+    bool checked = false;
+    Run([&] {
+        checked = true;
+        wxListCtrl* list = dialog->GetList();
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(list->GetColumnCount(), 5);
+        ASSERT_EQ(list->GetItemCount(), 3) << "the unreadable file is left out";
+        EXPECT_FALSE(dialog->GetNote()->IsShown());
+        // The current path's row is selected; Open may be pressed.
+        const long selected = dialog->GetSelectedRow();
+        ASSERT_GE(selected, 0);
+        EXPECT_EQ(CellText(list, selected, 2), "Bakker");
+        EXPECT_EQ(CellText(list, selected, 1), "1234.56.782");
+        EXPECT_EQ(CellText(list, selected, 0), "QV");
+        EXPECT_EQ(CellText(list, selected, 4), "In bewerking");
+        EXPECT_TRUE(dialog->GetOpenButton()->IsEnabled());
+
+        // A header click sorts; the same header again reverses.
+        wxListEvent header(wxEVT_LIST_COL_CLICK, list->GetId());
+        header.SetEventObject(list);
+        header.m_col = 2;
+        list->GetEventHandler()->ProcessEvent(header);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"Aarts", "Bakker", "Claes"}));
+        list->GetEventHandler()->ProcessEvent(header);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"Claes", "Bakker", "Aarts"}));
+        EXPECT_EQ(CellText(list, dialog->GetSelectedRow(), 2), "Bakker") << "the selection follows its row";
+
+        // Choose Claes and press Open.
+        list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        Pump(50);
+        Click(dialog->GetOpenButton());
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(dialog->IsModified()) << "a document was opened";
+    EXPECT_EQ(GetCurrentDocument()->GetPath(), folder + "c.QVD");
+    EXPECT_TRUE(presenter->Shown().empty());
+}
+
+TEST_F(FileManagerTest, DeleteIsRefusedForTheOpenDocumentAndDoneAfterTheQuestion) {
+    SaveDocument("open.QVD", "123456782", "Open");
+    SaveDocument("weg.QVD", "111222333", "Weg");
+    bool created = false;
+    ASSERT_TRUE(GetCurrentDocument()->OpenDocument(folder + "open.QVD", created, false));
+    // The dialog's current path is the folder only.
+    Make(folder);
+
+    Run([&] {
+        wxListCtrl* list = dialog->GetList();
+        ASSERT_EQ(list->GetItemCount(), 2);
+        const long open = CellText(list, 0, 2) == "Open" ? 0 : 1;
+        list->SetItemState(open, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        list->SetFocus();
+        Pump(50);
+        wxUIActionSimulator keys;
+        keys.Char(WXK_DELETE);
+        Pump(100);
+        EXPECT_EQ(presenter->ShownTexts(), std::vector<std::string>{NumberedMessageText(2104)});
+        EXPECT_TRUE(fs::exists(folder + "open.QVD"));
+
+        presenter->Forget();
+        presenter->ScriptAnswers({MessageResultCancel, MessageResultOk});
+        list->SetItemState(1 - open, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        dialog->DeleteSelected();
+        EXPECT_TRUE(fs::exists(folder + "weg.QVD")) << "Cancel keeps the file";
+        dialog->DeleteSelected();
+        EXPECT_EQ(presenter->ShownTexts(),
+                  (std::vector<std::string>{NumberedMessageText(2103), NumberedMessageText(2103)}));
+        EXPECT_FALSE(fs::exists(folder + "weg.QVD"));
+        EXPECT_EQ(list->GetItemCount(), 1);
+
+        // An empty folder shows the note in place of the list.
+        fs::create_directories(folder + "leeg");
+        dialog->ShowFolder(folder + "leeg/");
+        EXPECT_TRUE(dialog->GetNote()->IsShown());
+        EXPECT_FALSE(list->IsShown());
+        EXPECT_EQ(FromWxString(dialog->GetNote()->GetLabel()),
+                  folder + "leeg/ bevat geen bestanden die met dit programma geopend kunnen worden");
+        EXPECT_FALSE(dialog->GetOpenButton()->IsEnabled());
+        dialog->EndModal(kFileManagerCancelId);
+    });
+    EXPECT_FALSE(dialog->IsModified());
+}
+
+TEST_F(FileManagerTest, AVanishedDocumentCannotBeOpened) {
+    SaveDocument("weg.QVD", "111222333", "Weg");
+    Make(folder);
+    Run([&] {
+        ASSERT_EQ(dialog->GetList()->GetItemCount(), 1);
+        fs::remove(folder + "weg.QVD");
+        dialog->EndModal(kFileManagerOpenId);
+    });
+    EXPECT_EQ(presenter->ShownTexts(), std::vector<std::string>{"Het bestand kan niet worden geopend."});
+    EXPECT_FALSE(dialog->IsModified());
+}
+
+}  // namespace
