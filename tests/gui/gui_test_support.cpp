@@ -18,6 +18,8 @@
 
 // The X headers define plain macro names (None, Bool, Status): after every
 // other header.
+#include "tools/archive_builder/archive_build.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -181,7 +183,42 @@ std::string SaveScreenshot(const std::string& name, const char* display) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? path : std::string();
 }
 
+bool PressKeys(unsigned long window, const std::string& keys, const char* display) {
+    // The first DISPLAY of an environment wins: the inherited one goes.
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable)
+        if (!display || std::strncmp(*variable, "DISPLAY=", 8) != 0) environment.push_back(*variable);
+    if (display) environment.push_back(std::string("DISPLAY=") + display);
+    const pid_t pid =
+        Spawn({"/usr/bin/xdotool", "windowfocus", "--sync", std::to_string(window), "key", "--clearmodifiers", keys},
+              environment, nullptr);
+    if (pid < 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string PrepareProgramFolder(const std::string& home) {
+    const std::string folder = home + "/program/";
+    fs::create_directories(folder);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(QV_PROGRAM).parent_path(), error)) {
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), folder + entry.path().filename().string(), fs::copy_options::overwrite_existing,
+                          error);
+    }
+    // The product's screens are not written yet: one task stands in.
+    std::string failure;
+    EXPECT_TRUE(BuildComponentArchive(folder + "qv2008.scr", ArchiveHeaderName("Schermen QV2008"),
+                                      {{"MENU.SCR", "ok { taak AANVRAAG \"Aanvraag\" }"},
+                                       {"AANVRAAG.SCR", "ok \"Aanvraag\" { itekst 10 <aangever.sAchternaam> }"}},
+                                      failure))
+        << failure;
+    return folder;
+}
+
 ProgramRun::ProgramRun(const std::string& home, const char* display) {
+    const std::string program = PrepareProgramFolder(home) + fs::path(QV_PROGRAM).filename().string();
     fs::create_directories(home + "/.config");
     fs::create_directories(home + "/Documenten");
     std::vector<std::string> environment;
@@ -204,7 +241,7 @@ ProgramRun::ProgramRun(const std::string& home, const char* display) {
     environment.push_back("QV_HIGH_CONTRAST=0");
     const char* inherited = std::getenv("DISPLAY");
     environment.push_back(std::string("DISPLAY=") + (display ? display : inherited ? inherited : ""));
-    m_pid = Spawn({QV_PROGRAM}, environment, nullptr);
+    m_pid = Spawn({program}, environment, nullptr);
 }
 
 ProgramRun::~ProgramRun() {

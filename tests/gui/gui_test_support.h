@@ -24,7 +24,14 @@ bool RequestClose(unsigned long window, const char* display = nullptr);
 // answers its path (empty when it could not be taken).
 std::string SaveScreenshot(const std::string& name, const char* display = nullptr);
 
-// The program started in the build's output folder with its own home,
+// Focuses the window and types the keys (xdotool's names: "alt+j").
+bool PressKeys(unsigned long window, const std::string& keys, const char* display = nullptr);
+
+// A copy of the build's output folder in home (the program and its component
+// files) whose screens archive holds a task list of one task; its path.
+std::string PrepareProgramFolder(const std::string& home);
+
+// The program started from a copy of the build's output folder with its own home,
 // configuration and documents folders; DISPLAY as given (null: inherited).
 class ProgramRun {
 public:

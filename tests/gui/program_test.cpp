@@ -1,5 +1,5 @@
 // The real program under the X server: it starts, shows its main window and
-// ends with 0 when that window is closed; a screen under 800x600 and a
+// ends with 0 when that window is closed and the exit question answered; a screen under 800x600 and a
 // second start by the same user end with an error box and exit code 1.
 #include <gtest/gtest.h>
 
@@ -10,10 +10,20 @@
 
 namespace {
 
-const char kMainTitle[] = "Kroostvergoeding 2008 aanvragen of wijzigen";
+// The program title and the title of the first screen.
+const char kMainTitle[] = "Kroostvergoeding 2008 aanvragen of wijzigen - Aanvraag";
 const char kErrorTitle[] = "Fout!";
+const char kQuestionTitle[] = "Let op!";
 constexpr int kStartMs = 20000;
 constexpr int kEndMs = 15000;
+
+// Closes the main window and answers the program's exit question with Ja.
+void CloseAndConfirm(unsigned long window, pid_t pid, const char* display = nullptr) {
+    ASSERT_TRUE(RequestClose(window, display));
+    const unsigned long question = WaitForWindow(kQuestionTitle, kStartMs, display, pid);
+    ASSERT_NE(0u, question) << "no exit question";
+    ASSERT_TRUE(PressKeys(question, "alt+j", display));
+}
 
 TEST(ProgramRunTest, StartsAndEndsWithZeroWhenTheMainWindowCloses) {
     const std::string home = MakeTestScratchFolder("program-home");
@@ -21,7 +31,7 @@ TEST(ProgramRunTest, StartsAndEndsWithZeroWhenTheMainWindowCloses) {
     const unsigned long window = WaitForWindow(kMainTitle, kStartMs, nullptr, program.Pid());
     ASSERT_NE(0u, window) << "the main window did not appear";
     EXPECT_TRUE(FindWindowsByTitle(kErrorTitle, nullptr, program.Pid()).empty());
-    ASSERT_TRUE(RequestClose(window));
+    CloseAndConfirm(window, program.Pid());
     EXPECT_EQ(0, program.WaitForExit(kEndMs));
 }
 
@@ -39,7 +49,7 @@ TEST(ProgramRunTest, ASecondStartBySameUserStopsWithAnErrorBox) {
     EXPECT_EQ(1, second.WaitForExit(kEndMs));
 
     // The first one runs on and still closes normally.
-    ASSERT_TRUE(RequestClose(window));
+    CloseAndConfirm(window, first.Pid());
     EXPECT_EQ(0, first.WaitForExit(kEndMs));
 }
 
@@ -54,7 +64,7 @@ TEST(ProgramRunTest, AScreenNarrowerThan800StopsWithTheResolutionBox) {
             // The smallest screen that passes.
             const unsigned long window = WaitForWindow(kMainTitle, kStartMs, display, program.Pid());
             ASSERT_NE(0u, window) << SaveScreenshot("ProgramRunTest.800x600", display);
-            ASSERT_TRUE(RequestClose(window, display));
+            CloseAndConfirm(window, program.Pid(), display);
             EXPECT_EQ(0, program.WaitForExit(kEndMs));
             continue;
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/env/screen_link.h"
 #include "core/node/change_journal.h"
 #include "core/text/message_queue.h"
 #include "gui/control.h"
@@ -580,5 +581,28 @@ TEST_F(MainContainerTest, ThePrintButtonAndF7WaitUntilTheDocumentEnablesPrinting
     EXPECT_TRUE(opened.empty()) << "not on a repeated key";
     field->HandleFunctionKey(7, false);
     EXPECT_EQ(opened, std::vector<std::string>{"PRINT"});
+}
+
+TEST_F(MainContainerTest, ADocumentChangeLeavesTheScreenThenStartsAgainAtTheFirstTask) {
+    Start();
+    ASSERT_TRUE(Click("TWEEDE"));
+    Store(Input(), "Jan");
+    // Another document is opened: the changed screen asks first.
+    presenter.ScriptAnswers({MessageResultCancel});
+    EXPECT_FALSE(GetEnvironment()->ConfirmLeaveDocument());
+    EXPECT_EQ(ShownNumbers(), std::vector<int>{2403});
+    presenter.ScriptAnswers({MessageResultNo});
+    EXPECT_TRUE(GetEnvironment()->ConfirmLeaveDocument());
+    EXPECT_EQ(CChangeJournal::Depth(), 0);
+    EXPECT_EQ(ReadText("aangever.sNaam"), "");
+
+    // The new document's screens: the first task in a new level, no history.
+    GetScreenLink()->RefreshTaskList(true);
+    EXPECT_EQ(Screen(), "EERSTE");
+    EXPECT_EQ(GetActiveTask(), Task("EERSTE"));
+    EXPECT_EQ(GetNavigationHistory().Count(), 1);
+    EXPECT_FALSE(main->HasPrevious());
+    EXPECT_EQ(CChangeJournal::Depth(), 1);
+    EXPECT_EQ(Environment().calls.back(), "prepare EERSTE");
 }
 }  // namespace
