@@ -233,6 +233,28 @@ TEST_F(OtherInputTest, DatesTakeDigitsOnlyAndShowTheirDashesWhenLeft) {
     EXPECT_EQ("31122008", Shown(date));
 }
 
+// ---- Number.
+
+TEST_F(OtherInputTest, NumberEntryIsAsWideAsItsDigitsRightAlignedAndCommitsWhenIdle) {
+    FormOwner& owner = Owner();
+    FormOwner& textOwner = Owner();
+    auto* number = Place<WxControlINumber>(gui->CreateNumberEntry(&owner, 3, 0), owner, 0);
+    auto* text = Place<WxControlIText>(gui->CreateTextEntry(&textOwner, 3, 3, 0), textOwner, 1);
+    ASSERT_TRUE(number && text);
+    EXPECT_EQ(text->GetSize(), number->GetSize()) << "width 0 becomes the maximum length";
+    EXPECT_TRUE(number->GetWindowStyleFlag() & wxTE_RIGHT);
+    EXPECT_TRUE(number->IsValueControl());
+    EXPECT_EQ("Numeriek invoerveld, maximaal 3 cijfers", Tip(number));
+
+    Focus(number);
+    ASSERT_TRUE(wxTheApp->IsActive()) << "the window did not get the X focus";
+    Type("1a-2");
+    EXPECT_EQ("12", Shown(number));
+    EXPECT_TRUE(number->IsCommitTimerRunning());
+    Pump(1300);
+    EXPECT_EQ(owner.committed, std::vector<std::string>{"12"});
+}
+
 // ---- Citizen service number.
 
 TEST_F(OtherInputTest, CitizenNumberShowsItsDotsAndAShortNumberAsItStands) {
