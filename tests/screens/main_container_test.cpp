@@ -15,6 +15,7 @@
 #include "gui/display_settings.h"
 #include "screen_test_tree.h"
 #include "screens/commit_bar.h"
+#include "screens/context_pane.h"
 #include "screens/element_button.h"
 #include "screens/element_container_link.h"
 #include "screens/element_input.h"
@@ -50,7 +51,7 @@ const ScriptItems kScreens = {
      "  error [aangever.bKeuze] \"Fout\" warning [bMetPartner] \"Let op\" }"},
     {"TWEEDE.SCR", "ok annuleren \"Keuze\" { itekst 10 <aangever.sNaam> ibedrag - 12 <aangever.wBedrag> }"},
     {"DERDE.SCR", "verder \"Partner\" { itekst 10 <partner.sNaam> }"},
-    {"VIERDE.SCR", "ok nosave \"Vierde\" { itekst 10 <sTitel> }"},
+    {"VIERDE.SCR", "ok nosave context \"Vierde\" { itekst 10 <sTitel> }"},
 };
 
 // Message texts that name their number; the items come from the archive.
@@ -604,5 +605,16 @@ TEST_F(MainContainerTest, ADocumentChangeLeavesTheScreenThenStartsAgainAtTheFirs
     EXPECT_FALSE(main->HasPrevious());
     EXPECT_EQ(CChangeJournal::Depth(), 1);
     EXPECT_EQ(Environment().calls.back(), "prepare EERSTE");
+}
+
+TEST_F(MainContainerTest, TheContextPaneShowsOnlyOnScreensThatAskForIt) {
+    Start();
+    CElementView* pane = main->GetMainContextPane()->GetOwnView();
+    EXPECT_FALSE(pane->IsShown());
+    ASSERT_TRUE(Click("VIERDE"));
+    EXPECT_TRUE(pane->IsShown());
+    EXPECT_TRUE(gui.ControlOf(pane)->IsShown());
+    ASSERT_TRUE(Click("EERSTE"));
+    EXPECT_FALSE(pane->IsShown());
 }
 }  // namespace
