@@ -5,6 +5,8 @@
 #include "core/node/cached_truth.h"
 #include "form/answer_path.h"
 #include "form/children.h"
+#include "form/form_document.h"
+#include "form/form_texts.h"
 #include "form/income.h"
 #include "form/person_containers.h"
 #include "form/question_helpers.h"
@@ -101,6 +103,27 @@ void CAangever::CreateChildren() {
 bool CAangever::IsActive() {
     static CRuleSlot slot;
     return CachedTruth(slot, this, [this] { return CDataNode::IsActive(); });
+}
+
+// The base's sNaam is what the context pane, the saved file's person block
+// and the document manager show; nothing else fills it. Loads and the
+// journal's write-backs store it with the other fields, so only a change
+// made through the change protocol (a screen's store) writes it here.
+void CAangever::AfterMemberChange(MemberOperation member) {
+    CPersonBase::AfterMemberChange(member);
+    if (member != &MemberThunk<CAangever, &CAangever::sVoorletters> &&
+        member != &MemberThunk<CAangever, &CAangever::sAchternaam>)
+        return;
+    if (!IsActive()) return;
+    CValue initials;
+    CValue surname;
+    std::string text = PersonNameText(sVoorletters(initials, g_undefinedValue, true).ToText(),
+                                      sAchternaam(surname, g_undefinedValue, true).ToText());
+    if (text.size() > CFormDocument::kMaxNameLength) text.resize(CFormDocument::kMaxNameLength);
+    CValue name = CValue::OfKind(ValueKind::String);
+    name.text = text;
+    CValue ignored;
+    sNaam(ignored, name, true, false);
 }
 
 CAangever* CAangever::OtherPerson() {

@@ -53,6 +53,8 @@ public:
                           bool notify = false) override;
 
     bool IsActive() override;
+    // Writing the initials or the surname writes the person's name as well.
+    void AfterMemberChange(MemberOperation member) override;
 
     // The person's send node may take part: the screens are done and there
     // is an entitlement, a change or a stop to send.
