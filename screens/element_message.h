@@ -33,6 +33,7 @@ public:
     // value; otherwise a visibility reference of this element.
     void AddCondition(const std::string& name);
     int GetConditionCount() const { return static_cast<int>(m_conditions.size()); }
+    CFieldReference* GetCondition(int index) const { return m_conditions.at(index); }
     bool IsOnlyWhenEmpty() const { return m_onlyWhenEmpty; }
     // Nothing to refresh.
     void Refresh() override {}

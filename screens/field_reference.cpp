@@ -415,6 +415,8 @@ CFieldReference* AddReference(CScreenElement* element, const std::string& name, 
     CFieldReference* reference = registry->Find(kind, node, member);
     if (!reference) {
         reference = new CFieldReference(registry, kind, node, member, static_cast<int>(pathKind));
+        // Unresolved names are never shared, so each keeps its own text.
+        if (node < 0) reference->SetUnresolvedName(name);
         registry->Insert(reference);
     }
     reference->Subscribe(element);

@@ -71,6 +71,10 @@ public:
     std::string GetCurrencyLetter();
     // The dotted path of node and member.
     virtual std::string GetPath();
+    // The name as the script wrote it, kept only for a name that resolved to
+    // nothing, so that a report can say which.
+    const std::string& GetUnresolvedName() const { return m_unresolvedName; }
+    void SetUnresolvedName(const std::string& name) { m_unresolvedName = name; }
     // The inverted twin, made on first use.
     CFieldReference* Negated();
     // Refreshes every subscriber but element, then recalculates the top
@@ -119,6 +123,7 @@ private:
     bool m_flag = false;
     std::unique_ptr<CNegatedReference> m_negated;
     std::list<CScreenElement*> m_subscribers;
+    std::string m_unresolvedName;
 };
 
 // The inverted twin of a reference, for names written with "!".

@@ -1,0 +1,12 @@
+// The product's screen data as the build made it: the items of the built
+// screens and explanations archives, and the topic numbers of the help
+// book's contents.
+#pragma once
+
+#include <string>
+
+#include "screen_data_check.h"
+
+// Reads qv2008.scr and qv2008.top from the build's output folder and the
+// help contents from data/help; what cannot be read is added to error.
+ScreenData ReadBuiltScreenData(std::string& error);
