@@ -13,6 +13,7 @@
 #include "screens/element_event.h"
 #include "screens/element_message.h"
 #include "screens/element_task.h"
+#include "screens/explanation_panel.h"
 #include "screens/field_reference.h"
 #include "screens/navigation_history.h"
 #include "screens/page_menu.h"
@@ -151,6 +152,7 @@ CMainContainer::CMainContainer() {
     auto* toolbar = new CToolbar();
     AddChild(toolbar, true);
     SetToolbar(toolbar);
+    AddChild(new CExplanationPanel(), true);
     SetView(std::make_unique<CMainWindowView>(this));
     SetMainContainer(this);
     g_mainScreenContainer = this;
@@ -366,6 +368,7 @@ bool CMainContainer::Accept() {
         return false;
     }
     if (!AskQueuedMessages()) return false;
+    CloseExplanationWindow();
     if (!CommitScreen()) return false;
 
     if (CMenuPage* menu = GetMenuPage()) {
@@ -394,6 +397,7 @@ bool CMainContainer::GoTo(CTaskEntry* task) {
         return false;
     }
     if (!LeaveDocument(task, true)) return false;
+    CloseExplanationWindow();
     if (!CanShow(task)) task = GetActiveTask();
     if (!task) return false;
     ShowTask(task);
@@ -464,6 +468,7 @@ void CMainContainer::RefreshAfterPopup(bool taskList, bool screen) {
 void CMainContainer::RefreshTaskList(bool toFirst) {
     CMenuPage* menu = GetMenuPage();
     if (!menu) return;
+    CloseExplanationWindow();
     menu->Reset();
     GetNavigationHistory().Clear();
     CTaskEntry* task = toFirst ? FirstValidTask() : GetActiveTask();

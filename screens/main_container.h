@@ -19,7 +19,7 @@ class CToolbar;
 
 class CMainContainer : public CElementContainer {
 public:
-    // Appends the context pane and the tool bar, makes the main window view,
+    // Appends the context pane, the tool bar and the explanation window, makes the main window view,
     // becomes the main container and records task activations in the
     // history.
     CMainContainer();
