@@ -220,7 +220,10 @@ bool CMainContainer::ShowScreen(const std::string& name, bool applicant, const s
 
 bool CMainContainer::ValidatePage(int mode) {
     CScreenPage* page = GetMainScreenPage();
-    if (!page) return true;
+    return !page || ValidateScreenPage(page, mode);
+}
+
+bool ValidateScreenPage(CPageBase* page, int mode) {
     const int previous = SetMessageMode(mode);
     const bool raised = page->RaiseMessages();
     SetMessageMode(previous);

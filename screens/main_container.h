@@ -14,6 +14,7 @@
 class CContextPane;
 class CElementScreenLink;
 class CMenuPage;
+class CPageBase;
 class CScreenPage;
 class CToolbar;
 
@@ -107,3 +108,8 @@ private:
 
 // The main container while it exists.
 CMainContainer* GetMainScreenContainer();
+
+// Raises a screen page's messages in the mode and runs its Save and Okay
+// events; false when a message or an event refused (the main screen's and
+// a pop-up's validation).
+bool ValidateScreenPage(CPageBase* page, int mode);

@@ -9,7 +9,6 @@
 #include "gui/creation_context.h"
 #include "gui/gui_system.h"
 #include "screens/element_button.h"
-#include "screens/element_message.h"
 #include "screens/field_reference.h"
 #include "screens/main_container.h"
 #include "screens/page_screen.h"
@@ -56,25 +55,6 @@ void SetCreationParent(CElementContainer* container) {
 void ValidateElement(CScreenElement* element) {
     bool hasBinding = false;
     element->Validate(&hasBinding, nullptr);
-}
-
-// The page's messages in the mode, then its Save and Okay events; false
-// when an error was raised, a message was answered No or Cancel, or an
-// event refused.
-bool ValidatePopupPage(CPageBase* page, int mode) {
-    const int previous = SetMessageMode(mode);
-    const bool raised = page->RaiseMessages();
-    SetMessageMode(previous);
-    if (raised && HighestMessageKind() == MessageKindError) {
-        ShowFirstMessage();
-        return false;
-    }
-    if (!ShowMessagesUntilAnswer()) return false;
-    if (!page->FireEvent(ScreenEventSave) || !page->FireEvent(ScreenEventOkay)) {
-        ShowFirstMessage();
-        return false;
-    }
-    return ShowMessagesUntilAnswer();
 }
 
 // The pop-up window: lets through the function keys of a dialog, never
@@ -150,7 +130,7 @@ bool CPopupContainer::Accept() {
     CPageBase* page = GetScreenPage();
     if (!page) return false;
     SetRunningElement(this);
-    if (!ValidatePopupPage(page, kModeAllMessages)) return false;
+    if (!ValidateScreenPage(page, kModeAllMessages)) return false;
     // An event replaced the content (and maybe this container).
     if (::GetRunningElement() != this) return true;
 
