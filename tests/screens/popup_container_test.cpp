@@ -299,6 +299,14 @@ TEST_F(PopupContainerTest, AScreenThatDoesNotLoadClosesThePopupAndKeepsTheQueue)
         DiscardMessages();
     }
     EXPECT_EQ(GetCurrentRegistry(), &main->GetMainScreenPage()->GetRegistry());
+
+    // A window that cannot be made closes its container the same way.
+    gui.FailNextCreation("Popup", 1);
+    EXPECT_FALSE(OpenScreenDialog("INSTEL", ""));
+    ExpectBackInMain();
+    gui.FailNextCreation("FileManagerDialog", 1);
+    OpenDocumentManagerAt("/data/");
+    ExpectBackInMain();
 }
 
 TEST_F(PopupContainerTest, TheDocumentManagerClosesAsAcceptedOnlyWhenADocumentOpened) {
