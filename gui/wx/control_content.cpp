@@ -15,6 +15,18 @@
 
 wxIMPLEMENT_CLASS(WxControlContent, wxScrolledWindow);
 
+WxControlContent::~WxControlContent() {
+    ReleasePart(m_commitBar);
+    ReleasePart(GetMainChild());
+}
+
+void WxControlContent::ReleasePart(WxControlBase* part) {
+    wxWindow* window = part ? part->GetWindow() : nullptr;
+    if (!window) return;
+    window->Unbind(wxEVT_DESTROY, &WxControlContent::OnPartDestroyed, this);
+    window->Unbind(wxEVT_DESTROY, &WxControlContent::OnChildDestroyed, static_cast<WxControlFrame*>(this));
+}
+
 bool WxControlContent::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;

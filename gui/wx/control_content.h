@@ -7,6 +7,8 @@
 class WxControlContent : public WxControlFrame {
 public:
     WxControlContent() = default;
+    // Lets go of the parts' destroy events before the parts die with it.
+    ~WxControlContent() override;
 
     // The scrolled window "Content" at the creation context's place,
     // sunken in system-colour or screen-reader mode, registered as the
@@ -28,6 +30,7 @@ private:
     void OnScrollPage(wxScrollWinEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnPartDestroyed(wxWindowDestroyEvent& event);
+    void ReleasePart(WxControlBase* part);
 
     WxControlBase* m_commitBar = nullptr;
     int m_backgroundSlot = 9;
