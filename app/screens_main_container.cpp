@@ -29,9 +29,9 @@ public:
         m_main = std::make_unique<CMainContainer>();
         if (!m_main->CreateControls()) return false;
         CElementView* view = m_main->GetOwnView();
-        if (!view || !view->GetControl()) return false;
-        Refresh();
-        return true;
+        // The window is laid out once the task list and the screen exist:
+        // a layout made now would leave those panes unplaced.
+        return view && view->GetControl();
     }
 
     bool ShowTaskList() override {
