@@ -1,5 +1,6 @@
 #include "gui/wx/control_file_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <wx/button.h>
