@@ -108,8 +108,7 @@ bool CDocumentManagerContainer::Close() {
 
 bool OpenDocumentManagerDialog(const std::string& folder) {
     g_stateByteAtOpening = GetDocumentStateByte();
-    OpenModal(new CDocumentManagerContainer(), folder, std::string());
-    return true;
+    return OpenModal(new CDocumentManagerContainer(), folder, std::string());
 }
 
 bool OpenDocumentManagerAt(const std::string& folder) {

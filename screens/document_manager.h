@@ -32,7 +32,7 @@ private:
 };
 
 // Keeps the document's state byte and opens the document manager on the
-// folder.
+// folder; false when its dialog could not be made.
 bool OpenDocumentManagerDialog(const std::string& folder);
 // Commits the current view first: when it cannot, the queued messages are
 // asked with Ok and Cancel, and a Cancel opens nothing.

@@ -182,10 +182,8 @@ bool CPopupContainer::Close() {
 // ---- Opening and closing.
 
 bool OpenPopupScreen(const std::string& name, const std::string& path) {
-    auto* popup = new CPopupContainer();
-    OpenModal(popup, name, path);
-    // A screen that did not load closed the pop-up again.
-    return GetTopContainer() == popup;
+    // A screen that does not load closes the pop-up again.
+    return OpenModal(new CPopupContainer(), name, path);
 }
 
 bool OpenFileScreenDialog() {
@@ -196,13 +194,15 @@ void RegisterPopupContainers() {
     SetScreenDialogOpener(OpenPopupScreen);
 }
 
-void OpenModal(CElementContainer* container, const std::string& name, const std::string& path) {
+bool OpenModal(CElementContainer* container, const std::string& name, const std::string& path) {
     CElementContainer* beneath = container->GetPreviousContainer();
     SetCreationParent(beneath);
     CBusyScope busy;
     container->SetSavedView(GetCurrentView());
     if (CElementView* view = beneath ? beneath->GetOwnView() : nullptr) view->Disable();
-    if (!container->OpenContent(name, path)) CloseContainer(container);
+    if (container->OpenContent(name, path)) return true;
+    CloseContainer(container);
+    return false;
 }
 
 bool CloseContainer(CElementContainer* container) {

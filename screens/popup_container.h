@@ -52,8 +52,8 @@ void RegisterPopupContainers();
 // ---- The stack.
 // Opens a new top container over the one beneath: that one is disabled,
 // the current view is kept to be focused again, and the content opens;
-// content that does not open closes the container at once.
-void OpenModal(CElementContainer* container, const std::string& name, const std::string& path);
+// content that does not open closes the container at once (false).
+bool OpenModal(CElementContainer* container, const std::string& name, const std::string& path);
 // Closes the container: the one beneath is shown and enabled, becomes the
 // creation parent and its registry current, and the kept view takes the
 // focus again (else the next field after it).
