@@ -56,6 +56,18 @@ std::set<int> HelpTopics(std::string& error) {
 
 }  // namespace
 
+std::string MissingProductScreens(const ScreenData& data) {
+    static const char* const screens[] = {"MENU",     "OVERNEEM", "GEVONDEN", "GAATDOEN", "PERSOON",  "WIJZIG",
+                                          "AANGEVER", "HUISHDN",  "PARTNER",  "VKIND",    "KIND",     "REKENING",
+                                          "INTMED",   "OVERZCHT", "VERZEND",  "PRINT",    "SETTINGS", "BESTAND",
+                                          "IBHULP",   "JOHULP",   "LSHULP"};
+    std::string missing;
+    for (const char* screen : screens)
+        if (!data.screens.count(std::string(screen) + ".SCR"))
+            missing += (missing.empty() ? "" : " ") + std::string(screen);
+    return missing;
+}
+
 ScreenData ReadBuiltScreenData(std::string& error) {
     ScreenData data;
     ReadArchive("qv2008.scr", "Schermen QV2008", data.screens, error);

@@ -7,6 +7,10 @@
 
 #include "screen_data_check.h"
 
+// The screen items the product needs ("MENU" for the task list), names
+// without ".SCR"; the ones of these that data lacks, joined by blanks.
+std::string MissingProductScreens(const ScreenData& data);
+
 // Reads qv2008.scr and qv2008.top from the build's output folder and the
 // help contents from data/help; what cannot be read is added to error.
 ScreenData ReadBuiltScreenData(std::string& error);

@@ -185,7 +185,9 @@ public:
     void Report(const std::string& item, int line, const std::string& what) {
         std::string where = item;
         if (line > 0) where += " line " + std::to_string(line);
-        problems.push_back(where + ": " + what);
+        // A loop or a screen shown for ten rows repeats its faults.
+        const std::string problem = where + ": " + what;
+        if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(problem);
     }
 
     // Reports a name in the item where it is written: the parsed item or
@@ -272,8 +274,15 @@ public:
         }
     }
 
+    void NoteBoundField(CFieldReference* reference) {
+        if (!reference || !reference->IsResolved() || reference->GetMember() < 0) return;
+        const int kind = reference->GetMemberKind();
+        if (kind == MemberKindSavedField || kind == MemberKindUnsavedField) boundFields.insert(reference->GetPath());
+    }
+
     void Walk(CScreenElement* element) {
         if (!element) return;
+        NoteBoundField(element->GetValueReference());
         CheckReference(element->GetValueReference(), "value");
         CheckReference(element->GetVisibilityReference(), "visibility");
         CheckReference(element->GetEnabledReference(), "enabled condition");
@@ -281,7 +290,10 @@ public:
             CheckReference(group->GetConditionReference(), "condition field");
             CheckReference(group->GetSourceReference(), "source field");
         }
-        if (auto* task = dynamic_cast<CTaskEntry*>(element)) CheckReference(task->GetDoneField(), "done mark");
+        if (auto* task = dynamic_cast<CTaskEntry*>(element)) {
+            CheckReference(task->GetDoneField(), "done mark");
+            NoteBoundField(task->GetDoneField());
+        }
         if (auto* toggle = dynamic_cast<CInstructionToggleElement*>(element)) {
             if (toggles.insert(toggle).second) CheckToggle(toggle);
         }
@@ -298,8 +310,12 @@ public:
     }
 
     void CheckPlaceholders(const std::string& item, const std::string& text, int record) {
+        // A loop variable stands for a row number: the first row shows the
+        // name, "#1i#" being the loop's value plus 1.
+        static const std::regex nextRow(R"(#1[A-Za-z_]\w*#)");
+        static const std::regex row(R"(#[A-Za-z_]\w*#)");
         for (const std::string& path : PlaceholderPaths(text))
-            if (!ResolvesFrom(path, record))
+            if (!ResolvesFrom(std::regex_replace(std::regex_replace(path, nextRow, "1"), row, "0"), record))
                 Report(item, LineOf(text, path), "placeholder \"" + path + "\" resolves to nothing" + current.context);
     }
 
@@ -326,6 +342,9 @@ public:
         ParseScope scope(page, use.applicant);
         page.SelectRecord(use.record);
         current = {use, item, " in " + Describe(use), &page};
+        // Toggles are told apart within one page: a later page's may reuse
+        // a gone page's addresses.
+        toggles.clear();
         if (!ParseScript(text->second.c_str(), &page, true)) {
             const ScriptError& error = GetLastScriptError();
             Report(ErrorItem(error.item, item), error.line, "does not parse (" + error.text + ")" + current.context);
@@ -370,6 +389,7 @@ public:
     std::map<std::string, std::string> askedKeys;  // explanation key -> record path
     std::set<std::string> parsedItems;
     std::set<std::string> includedItems;
+    std::set<std::string> boundFields;
     bool screensChecked = false;
 };
 
@@ -383,6 +403,10 @@ const std::vector<std::string>& ScreenDataCheck::Problems() const {
 
 const std::set<ScreenUse>& ScreenDataCheck::Uses() const {
     return m_impl->uses;
+}
+
+const std::set<std::string>& ScreenDataCheck::BoundFields() const {
+    return m_impl->boundFields;
 }
 
 std::vector<std::string> ScreenDataCheck::CheckAll() {
@@ -408,6 +432,7 @@ void ScreenDataCheck::CheckTaskList() {
         page.SetName("menu");
         ParseScope scope(page, true);
         d.current = {ScreenUse{"menu", true, ""}, kTaskListItem, "", &page};
+        d.toggles.clear();
         if (!ParseScript(text->second.c_str(), &page, false)) {
             const ScriptError& error = GetLastScriptError();
             d.Report(ErrorItem(error.item, kTaskListItem), error.line, "does not parse (" + error.text + ")");

@@ -54,6 +54,9 @@ public:
     const std::vector<std::string>& Problems() const;
     // The screens shown, with where from.
     const std::set<ScreenUse>& Uses() const;
+    // The paths of the fields some element of a parsed screen or of the task
+    // list binds as its value: inputs, choices, check boxes, done marks.
+    const std::set<std::string>& BoundFields() const;
 
 private:
     class Impl;
