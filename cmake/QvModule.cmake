@@ -45,7 +45,14 @@ function(qv_test name)
   endif()
   target_compile_definitions(${name} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/data"
                                              QV_BUILD_OUT_DIR="${QV_OUTPUT_DIR}")
+  # Window tests share one X server: focus and simulated input belong to
+  # one test at a time, while the headless tests run beside them.
+  set(lock "")
+  if(T_TOOLKIT)
+    set(lock RESOURCE_LOCK x_display)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES ENVIRONMENT "QV_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp"
-                                  TIMEOUT 300)  # a hung window test fails instead of eating the CI run
+                                  TIMEOUT 300  # a hung window test fails instead of eating the CI run
+                                  ${lock})
 endfunction()
