@@ -29,9 +29,12 @@ public:
         m_main = std::make_unique<CMainContainer>();
         if (!m_main->CreateControls()) return false;
         CElementView* view = m_main->GetOwnView();
-        // The window is laid out once the task list and the screen exist:
-        // a layout made now would leave those panes unplaced.
-        return view && view->GetControl();
+        if (!view || !view->GetControl()) return false;
+        // The window shows now but is laid out once the task list and the
+        // screen exist: a layout made now would leave those panes unplaced.
+        bool hasBinding = false;
+        m_main->Validate(&hasBinding, nullptr);
+        return true;
     }
 
     bool ShowTaskList() override {

@@ -80,6 +80,9 @@ protected:
         ASSERT_TRUE(gui->StartUp()) << gui->GetLastError();
         container = CreateScreensMainContainer();
         ASSERT_TRUE(container->CreateControls());
+        // The program lays the window out once its task list is shown; these
+        // tests have none.
+        gui->GetMainWindowControl()->LayoutChildren();
         Pump(100);
     }
 
