@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/node/node_path.h"
 #include "core/text/text_services.h"
 #include "form_fixture.h"
 #include "product_data.h"
 #include "screens/element_task.h"
 #include "screens/field_reference.h"
 #include "screens/page_menu.h"
+#include "screens/page_screen.h"
 #include "screens/parser.h"
 #include "screens/task_list.h"
 
@@ -111,6 +113,38 @@ protected:
             if (task->GetScreenName() == name && (record.empty() || task->GetRecordPath() == record)) return task;
         ADD_FAILURE() << "no task " << name << " " << record;
         return nullptr;
+    }
+
+    // The fields of the screen, opened as its task opens it, that take part
+    // and would show on their own, yet stand in a section that hides them.
+    std::vector<std::string> HiddenAnswers(const std::string& screen) {
+        CTaskEntry* task = Task(screen);
+        if (!task) return {};
+        CScreenPage page;
+        page.SetName(screen);
+        CFieldRegistry* previous = SetCurrentRegistry(&page.GetRegistry());
+        SelectScreenPerson(task->IsApplicant());
+        page.SelectRecord(task->GetRecordPath());
+        EXPECT_TRUE(ParseScript(m_data.screens[screen + ".SCR"].c_str(), &page, true)) << screen;
+        std::vector<std::string> hidden;
+        CollectHidden(page.GetContent(), hidden);
+        SetCurrentRegistry(previous);
+        SelectScreenPerson(true);
+        return hidden;
+    }
+    static void CollectHidden(CScreenElement* element, std::vector<std::string>& hidden) {
+        CFieldReference* value = element->GetValueReference();
+        if (value && value->GetNode() >= 0 && !element->GetVisibilityReference() && element->IsVisible()) {
+            for (CScreenElement* above = element->GetParent(); above; above = above->GetParent())
+                if (!above->IsVisible()) {
+                    hidden.push_back(NodePath(value->GetNode(), value->GetMember()));
+                    break;
+                }
+        }
+        if (ElementList* children = element->GetChildren()) {
+            CPointerListIterator<CScreenElement> it(*children);
+            while (CScreenElement* child = it.Next()) CollectHidden(child, hidden);
+        }
     }
 
     void ChangeRequest() {
@@ -226,6 +260,39 @@ TEST_F(TaskListDataTest, CompanionListsTakeTheTickOfAScreenThatMustBeSeenAgain) 
         UpdateTaskStates(true);
         EXPECT_FALSE(task->IsDone()) << c.screen << " after a change of " << c.watched;
         EXPECT_FALSE(Truth(c.doneMark)) << c.screen << " after a change of " << c.watched;
+    }
+}
+
+// A question the answers ask for must not disappear in a section placed
+// before it: items after a section stay in it unless a new row leaves it.
+TEST_F(TaskListDataTest, QuestionsThatTakePartAreNotHiddenBySections) {
+    ASSERT_TRUE(Started());
+    const std::vector<std::pair<const char*, std::function<void()>>> requests =
+        {
+            {"nothing answered",
+             [] {
+             }},
+            {"an application",
+             [this] {
+        Application();
+             }},
+            {"a full change",
+             [this] {
+        ChangeRequest();
+        Answer("aangever.wijzig.helemaalBijwerken", 'J');
+             }},
+                                                                     };
+    for (const auto& request : requests) {
+        Fresh();
+        request.second();
+        for (const char* screen : {"GAATDOEN", "PERSOON", "WIJZIG", "HUISHDN"}) {
+            // Starting a new change is offered only once something was sent.
+            const std::vector<std::string> gated =
+                std::string(screen) == "GAATDOEN"
+                    ? std::vector<std::string>{"aangever.verzondenOpnieuwWijzigen.cWijzigen"}
+                    : std::vector<std::string>{};
+            EXPECT_EQ(HiddenAnswers(screen), gated) << screen << " in " << request.first;
+        }
     }
 }
 
