@@ -27,6 +27,9 @@ CMessageElement::CMessageElement(MessageKind kind, bool explanationHint)
 }
 
 CMessageElement::~CMessageElement() {
+    // The queue holds script messages without owning them: one still
+    // waiting there when its page is emptied must not be shown afterwards.
+    WithdrawMessage(this);
     CMessageElement::ReleaseBindings();
 }
 

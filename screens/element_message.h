@@ -16,7 +16,7 @@ public:
     // Kind 3 error, 2 warning, 1 info; the hint appends the explanation
     // hint text when shown.
     CMessageElement(MessageKind kind, bool explanationHint);
-    // Unsubscribes every condition.
+    // Leaves the message queue and unsubscribes every condition.
     ~CMessageElement() override;
 
     void SetKind(MessageKind kind) { m_kind = kind; }

@@ -1,5 +1,7 @@
 #include "core/text/message_queue.h"
 
+#include <algorithm>
+
 #include "core/text/text_message.h"
 #include "core/text/text_services.h"
 
@@ -76,9 +78,36 @@ void CMessageQueue::DropAll() {
     ReleaseHeld();
 }
 
+int CMessageQueue::Remove(const CQueuedMessage* element) {
+    if (element == nullptr) {
+        return 0;
+    }
+    const auto first = std::remove_if(m_entries.begin(), m_entries.end(),
+                                      [element](const Entry& entry) { return entry.element == element; });
+    const int removed = static_cast<int>(m_entries.end() - first);
+    m_entries.erase(first, m_entries.end());
+    if (removed > 0 && m_entries.empty()) {
+        m_highestKind = MessageKindNone;
+    }
+    return removed;
+}
+
+namespace {
+
+// The process's queue, which tells when it has gone: elements destroyed
+// later at exit must not reach into it.
+bool g_processQueueGone = false;
+
+struct ProcessQueue {
+    ~ProcessQueue() { g_processQueueGone = true; }
+    CMessageQueue queue;
+};
+
+}  // namespace
+
 CMessageQueue& GetMessageQueue() {
-    static CMessageQueue queue;
-    return queue;
+    static ProcessQueue process;
+    return process.queue;
 }
 
 CQueuedMessage* QueueMessage(MessageKind kind, const std::string& text, CScreenElement* subject, MessageButtons buttons,
@@ -98,6 +127,10 @@ void PushMessageOwned(CQueuedMessage* element, bool owned) {
 
 CQueuedMessage* PopMessage() {
     return GetMessageQueue().Pop();
+}
+
+void WithdrawMessage(const CQueuedMessage* element) {
+    if (!g_processQueueGone) GetMessageQueue().Remove(element);
 }
 
 MessageResult ShowMessageNow(MessageKind kind, const std::string& text, CScreenElement* subject, MessageButtons buttons,

@@ -30,6 +30,9 @@ public:
     // it needs it, so that pops during its showing cannot delete it.
     CQueuedMessage* Take(std::unique_ptr<CQueuedMessage>& owner);
     void DropAll();
+    // Forgets every waiting entry of the element without deleting it, for an
+    // element that goes before the queue is shown; answers how many went.
+    int Remove(const CQueuedMessage* element);
 
 private:
     struct Entry {
@@ -54,6 +57,8 @@ CQueuedMessage* QueueMessage(MessageKind kind, const std::string& text, CScreenE
 void PushMessage(CQueuedMessage* element);
 void PushMessageOwned(CQueuedMessage* element, bool owned);
 CQueuedMessage* PopMessage();
+// Takes a message that is about to be deleted out of the queue.
+void WithdrawMessage(const CQueuedMessage* element);
 
 // Shows a message modally at once; nothing is queued.
 MessageResult ShowMessageNow(MessageKind kind, const std::string& text, CScreenElement* subject = nullptr,

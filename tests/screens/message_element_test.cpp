@@ -17,6 +17,7 @@
 #include "screens/view_message.h"
 #include "support/fake_gui_system.h"
 #include "support/in_memory_text_services.h"
+#include "support/recording_message_presenter.h"
 #include "test_page.h"
 
 using namespace screentest;
@@ -240,4 +241,19 @@ TEST(MessageElement, AMissingHintMessageIsNotAppended) {
     message->Show();
     ASSERT_EQ(s.gui.ShownMessages().size(), 1u);
     EXPECT_EQ(s.gui.ShownMessages().front().text, "Let op");
+}
+
+TEST(MessageElement, AQueuedMessageWhosePageIsEmptiedIsNeverShown) {
+    NameScreen s;
+    CRecordingMessagePresenter presenter;
+    s.AddMessage(MessageKindError, false, "Vul uw naam in");
+    ASSERT_TRUE(s.name->GetMessageList()->Validate(nullptr, nullptr));
+    QueueMessage(MessageKindInfo, "Blijft staan");
+    ASSERT_EQ(PendingMessageCount(), 2);
+
+    s.page.DeleteChildren();
+    EXPECT_EQ(PendingMessageCount(), 1);
+    EXPECT_EQ(ShowQueuedMessages(false), MessageResultOk);
+    EXPECT_EQ(presenter.ShownTexts(), std::vector<std::string>({"Blijft staan"}));
+    EXPECT_FALSE(s.gui.WasCalled("CreateMessageBox"));
 }

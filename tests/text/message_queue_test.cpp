@@ -144,6 +144,29 @@ TEST_F(MessageQueueTest, RepushedPoppedElementIsNotDeletedByNextPop) {
     EXPECT_TRUE(destroyed);
 }
 
+TEST_F(MessageQueueTest, RemovedElementIsNeverShownAndTheOthersStayInOrder) {
+    bool destroyed = false;
+    auto* going = new CFakeElement(MessageKindError, &destroyed);
+    QueueMessage(MessageKindInfo, "eerste");
+    PushMessage(going);
+    QueueMessage(MessageKindInfo, "tweede");
+    PushMessage(going);
+    EXPECT_EQ(GetMessageQueue().Remove(going), 2);
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(GetMessageQueue().Remove(going), 0);
+    delete going;
+    EXPECT_EQ(PendingMessageCount(), 2);
+    EXPECT_EQ(ShowQueuedMessages(false), MessageResultOk);
+    EXPECT_EQ(m_presenter.ShownTexts(), (std::vector<std::string>{"tweede", "eerste"}));
+
+    // Emptied by the removal, the queue forgets the highest kind.
+    CFakeElement only(MessageKindError);
+    PushMessage(&only);
+    WithdrawMessage(&only);
+    EXPECT_EQ(PendingMessageCount(), 0);
+    EXPECT_EQ(HighestMessageKind(), MessageKindNone);
+}
+
 TEST_F(MessageQueueTest, ShowMessagesUntilAnswerStopsAtNoOrCancel) {
     const struct {
         std::vector<MessageResult> answers;
