@@ -45,6 +45,7 @@
 #include "gui/wx/wx_gui_system.h"
 #include "gui/wx/wx_text.h"
 #include "gui_test_support.h"
+#include "product_start.h"
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
 
@@ -135,21 +136,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(ToolkitStarted());
         const std::string scratch = MakeTestScratchFolder("label-control");
-        m_variables.SetHome(scratch + "home");
-        m_variables.Set("QV_SCREEN_READER", "0");
-        m_variables.Set("QV_HIGH_CONTRAST", "0");
-        const std::string program = scratch + "program/";
-        fs::create_directories(program);
-        for (const char* name : {"qv2008.mld", "qv2008.scr", "qv2008.pfr", "qv2008.top", "qv2008.efr", "qv2008.gui",
-                                 "qv2008.htb", "qv2008.bdr", "qv2008d", "qv2008d.cfg", "qv2008d.cer"})
-            fs::copy_file(fs::path(QV_BUILD_OUT_DIR) / name, program + name);
-        ResetEnvironmentForTesting();
-        ResetMessageQueue();
-        ResetDisplaySettingsForTesting();
-        SetEnvironmentFactory(CreateFormEnvironment);
-        CreateGuiSystem();
+        ASSERT_FALSE(StartProductEnvironment(scratch, m_variables).empty());
         gui = WxGuiSystem::Get();
-        ASSERT_TRUE(StartEnvironment(program));
         ASSERT_TRUE(GetEnvironment()->OpenComponentArchives());
         ASSERT_TRUE(gui->StartUp()) << gui->GetLastError();
 
