@@ -11,6 +11,7 @@
 #include "screens/page_screen.h"
 #include "screens/parser.h"
 #include "screens/view.h"
+#include "screens/view_kinds.h"
 
 namespace {
 
@@ -97,6 +98,20 @@ private:
 };
 
 }  // namespace
+
+bool CElementContainer::ShowScreen(const std::string& name, bool applicant, const std::string& recordPath) {
+    auto* page = static_cast<CScreenPage*>(GetScreenPage());
+    if (!page) {
+        page = new CScreenPage();
+        AddChild(page, true);
+        SetScreenPage(page);
+        page->CreateControls();
+    }
+    if (auto* view = dynamic_cast<CGroupFocusView*>(page->GetOwnView())) view->ForgetFirstFocus();
+    SetCurrentRegistry(&page->GetRegistry());
+    SelectScreenPerson(applicant);
+    return LoadScreen(page, name, recordPath, true);
+}
 
 bool CElementContainer::LoadScreen(CPageBase* page, const std::string& name, const std::string& recordPath, bool rows) {
     CTextServices* services = GetTextServices();

@@ -57,6 +57,9 @@ public:
     // not parse. The page's Leave event runs before it is emptied. rows: the
     // script is laid out in rows (screens; not the task list).
     bool LoadScreen(CPageBase* page, const std::string& name, const std::string& recordPath, bool rows);
+    // Shows a screen in the screen page (made on first use) for the
+    // applicant or the partner and a record path.
+    bool ShowScreen(const std::string& name, bool applicant, const std::string& recordPath);
     // Opens a journal level and lets the product fill the screen's overview
     // cells.
     void BeginScreenTransaction(const std::string& name);

@@ -7,6 +7,7 @@
 #include "core/text/placeholder.h"
 #include "core/text/text_services.h"
 #include "gui/gui_system.h"
+#include "screens/busy_scope.h"
 #include "screens/context_pane.h"
 #include "screens/element_button.h"
 #include "screens/element_container_link.h"
@@ -51,19 +52,6 @@ protected:
         const std::string title = HasEnvironment() ? GetEnvironment()->GetTitle() : std::string();
         return gui.CreateMainWindow(this, title);
     }
-};
-
-// The busy cursor while a screen loads; off again on every way out.
-class CBusyCursor {
-public:
-    CBusyCursor() {
-        if (CGuiSystem* gui = GetGuiSystem()) gui->SetBusy(nullptr, true);
-    }
-    ~CBusyCursor() {
-        if (CGuiSystem* gui = GetGuiSystem()) gui->SetBusy(nullptr, false);
-    }
-    CBusyCursor(const CBusyCursor&) = delete;
-    CBusyCursor& operator=(const CBusyCursor&) = delete;
 };
 
 void RecordActivation(CTaskEntry* task) {
@@ -202,20 +190,6 @@ bool CMainContainer::LoadTaskList(const std::string& name) {
         BeginScreenTransaction(first->GetScreenName());
     }
     return true;
-}
-
-bool CMainContainer::ShowScreen(const std::string& name, bool applicant, const std::string& recordPath) {
-    CScreenPage* page = GetMainScreenPage();
-    if (!page) {
-        page = new CScreenPage();
-        AddChild(page, true);
-        SetScreenPage(page);
-        page->CreateControls();
-    }
-    if (auto* view = dynamic_cast<CGroupFocusView*>(page->GetOwnView())) view->ForgetFirstFocus();
-    SetCurrentRegistry(&page->GetRegistry());
-    SelectScreenPerson(applicant);
-    return LoadScreen(page, name, recordPath, true);
 }
 
 bool CMainContainer::ValidatePage(int mode) {
@@ -378,7 +352,7 @@ bool CMainContainer::Accept() {
         menu->Reset();
         ::Validate(menu);
     }
-    CBusyCursor busy;
+    CBusyScope busy;
     CTaskEntry* next = GetNextTask(true);
     if (next) {
         ShowTask(next);

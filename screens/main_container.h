@@ -49,9 +49,6 @@ public:
     // Loads the task list into the menu page, reads the companion lists,
     // shows the first valid task's screen and begins its journal level.
     bool LoadTaskList(const std::string& name);
-    // Shows a screen in the screen page (made on first use) for the
-    // applicant or the partner and a record path.
-    bool ShowScreen(const std::string& name, bool applicant, const std::string& recordPath);
     // Validates, writes the overview cells, ticks the task, commits the
     // journal level and saves when a saved field changed or the task
     // became done. False when the page refused.

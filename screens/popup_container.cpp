@@ -1,4 +1,5 @@
 #include "screens/popup_container.h"
+#include "screens/busy_scope.h"
 
 #include <memory>
 
@@ -26,19 +27,6 @@ constexpr int kModeAllMessages = 1;
 bool IsPopupCommand(int code) {
     return code == 1 || code == 3 || code == 6;
 }
-
-// The busy cursor while containers open and close; off on every way out.
-class CBusyScope {
-public:
-    CBusyScope() {
-        if (CGuiSystem* gui = GetGuiSystem()) gui->SetBusy(nullptr, true);
-    }
-    ~CBusyScope() {
-        if (CGuiSystem* gui = GetGuiSystem()) gui->SetBusy(nullptr, false);
-    }
-    CBusyScope(const CBusyScope&) = delete;
-    CBusyScope& operator=(const CBusyScope&) = delete;
-};
 
 CProgramEnvironment* Environment() {
     return HasEnvironment() ? GetEnvironment() : nullptr;
@@ -88,20 +76,6 @@ protected:
 
 CPopupContainer::CPopupContainer() {
     SetView(std::make_unique<CPopupView>(this));
-}
-
-bool CPopupContainer::ShowScreen(const std::string& name, bool applicant, const std::string& recordPath) {
-    auto* page = static_cast<CScreenPage*>(GetScreenPage());
-    if (!page) {
-        page = new CScreenPage();
-        AddChild(page, true);
-        SetScreenPage(page);
-        page->CreateControls();
-    }
-    if (auto* view = dynamic_cast<CGroupFocusView*>(page->GetOwnView())) view->ForgetFirstFocus();
-    SetCurrentRegistry(&page->GetRegistry());
-    SelectScreenPerson(applicant);
-    return LoadScreen(page, name, recordPath, true);
 }
 
 bool CPopupContainer::OpenContent(const std::string& name, const std::string& path) {

@@ -36,8 +36,6 @@ public:
     bool HasChanged() const { return m_changed; }
 
 private:
-    bool ShowScreen(const std::string& name, bool applicant, const std::string& recordPath);
-
     bool m_changed = false;
 };
 
