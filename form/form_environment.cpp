@@ -5,6 +5,7 @@
 #include "core/env/screen_link.h"
 #include "core/node/calc_cache.h"
 #include "core/node/node_tree.h"
+#include "form/done_reset.h"
 #include "form/form_document.h"
 #include "form/product_colours.h"
 #include "form/product_functions.h"
@@ -26,6 +27,7 @@ CProgramEnvironment* CreateFormEnvironment() {
 
 CFormEnvironment::CFormEnvironment() {
     ApplyProductColours();
+    ResetDoneResetTable();
 
     m_title = "Kroostvergoeding 2008 aanvragen of wijzigen";
     SetProgramYear(2008);
@@ -109,6 +111,14 @@ bool CFormEnvironment::SendDocument() {
 void CFormEnvironment::ReloadScreens() {
     CCalcCache::InvalidateAll();
     if (CScreenLink* screens = GetScreenLink()) screens->RefreshTaskList(true);
+}
+
+void CFormEnvironment::PrepareScreenTable(const std::string& screenName) {
+    ResolveDoneResetGroup(screenName);
+}
+
+void CFormEnvironment::StoreScreenTable(const std::string& screenName) {
+    ResetLaterScreensDone(screenName);
 }
 
 bool CFormEnvironment::CreateDocument() {

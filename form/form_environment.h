@@ -34,6 +34,10 @@ public:
     bool SendDocument() override;
     // Every cached rule is computed anew.
     void ReloadScreens() override;
+    // The done-reset table: snapshots when a screen loads, the later done
+    // marks cleared when it is accepted.
+    void PrepareScreenTable(const std::string& screenName) override;
+    void StoreScreenTable(const std::string& screenName) override;
     // Registers the static containers, allocates the root document, then
     // creates the calculation cache.
     bool CreateDocument() override;
