@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/text/message_types.h"
 #include "gui/keys.h"
+#include "gui/progress_window.h"
 
 class CControl;
 class CControlOwner;
@@ -55,6 +57,9 @@ public:
     virtual CControl* CreateFileManagerDialog(CControlOwner* owner, const std::string& caption,
                                               const std::string& path) = 0;
     virtual CControl* CreateProgressDialog(CControlOwner* owner, const std::string& caption) = 0;
+    // Gives the open progress dialog the help topic and answers a handle on
+    // it; null when no progress dialog is open.
+    virtual std::unique_ptr<CProgressWindow> GetProgressInterface(int /*helpTopic*/) { return nullptr; }
     virtual CControl* CreateMenu(CControlOwner* owner) = 0;
     virtual CControl* CreateContext(CControlOwner* owner) = 0;
     virtual CControl* CreateContent(CControlOwner* owner) = 0;

@@ -6,6 +6,7 @@
 #include "screens/main_container.h"
 #include "screens/page_base.h"
 #include "screens/popup_container.h"
+#include "screens/progress_container.h"
 
 CElementScreenLink::CElementScreenLink() : m_previous(SetScreenLink(this)) {}
 
@@ -43,4 +44,16 @@ bool CElementScreenLink::OpenDocumentManager(const std::string& folder) {
 
 bool CElementScreenLink::OpenFileScreen() {
     return OpenFileScreenDialog();
+}
+
+bool CElementScreenLink::CreateProgressDialog() {
+    return OpenProgressContainer();
+}
+
+bool CElementScreenLink::ShowProgressDialog() {
+    return ShowProgressContainer();
+}
+
+bool CElementScreenLink::CloseProgressDialog() {
+    return CloseProgressContainer();
 }

@@ -3,8 +3,8 @@
 // pages bound to it; the tool bar's buttons, the page refresh, the task
 // list after a document change and the question before a document is left
 // go to the main container; the document manager and the file screen open
-// as containers on top. Progress and print jobs answer false until their
-// containers supply them.
+// as containers on top, as does the progress dialog. Print jobs answer false
+// until their container supplies them.
 #pragma once
 
 #include "core/env/screen_link.h"
@@ -26,9 +26,10 @@ public:
     bool OpenDocumentManager(const std::string& folder) override;
     // The file screen as a pop-up.
     bool OpenFileScreen() override;
-    bool CreateProgressDialog() override { return false; }
-    bool ShowProgressDialog() override { return false; }
-    bool CloseProgressDialog() override { return false; }
+    // The progress container: opened on top, shown, closed.
+    bool CreateProgressDialog() override;
+    bool ShowProgressDialog() override;
+    bool CloseProgressDialog() override;
     bool PrintLayout(const std::string&, bool, const std::string&, bool) override { return false; }
     void RefreshMainPage(bool store) override;
     void RefreshTaskList(bool toFirst) override;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "gui/wx/control_file_manager.h"
+#include "gui/wx/control_progress.h"
 #include "gui/wx/wx_gui_system.h"
 
 CControl* WxGuiSystem::CreateFileManagerDialog(CControlOwner* owner, const std::string& caption,
@@ -14,6 +15,17 @@ CControl* WxGuiSystem::CreateFileManagerDialog(CControlOwner* owner, const std::
     }
     return dialog;
 }
-CControl* WxGuiSystem::CreateProgressDialog(CControlOwner*, const std::string&) {
-    return NotMade();
+
+CControl* WxGuiSystem::CreateProgressDialog(CControlOwner* owner, const std::string& caption) {
+    ClearLastError();
+    auto* dialog = new WxProgressDialog(caption);
+    if (!dialog->Build(owner)) {
+        dialog->WxTopLevelControl::Destroy();
+        return NotMade();
+    }
+    return dialog;
+}
+
+std::unique_ptr<CProgressWindow> WxGuiSystem::GetProgressInterface(int helpTopic) {
+    return ::GetProgressInterface(helpTopic);
 }

@@ -31,6 +31,7 @@ public:
     CControl* CreateFileManagerDialog(CControlOwner* owner, const std::string& caption,
                                       const std::string& path) override;
     CControl* CreateProgressDialog(CControlOwner* owner, const std::string& caption) override;
+    std::unique_ptr<CProgressWindow> GetProgressInterface(int helpTopic) override;
     CControl* CreateMenu(CControlOwner* owner) override;
     CControl* CreateContext(CControlOwner* owner) override;
     CControl* CreateContent(CControlOwner* owner) override;

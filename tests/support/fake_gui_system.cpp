@@ -40,6 +40,46 @@ std::string Flag(bool on) {
     return on ? "1" : "0";
 }
 
+// A progress window that records what it is told into the fake's shared
+// state, so the record outlives the window.
+class FakeProgressWindow : public CProgressWindow {
+public:
+    explicit FakeProgressWindow(std::shared_ptr<FakeProgressState> state) : m_state(std::move(state)) {}
+    ~FakeProgressWindow() override { Record("Release"); }
+
+    void SetTitle(const std::string& text) override { Record("SetTitle:" + text); }
+    void SetMessage(const std::string& text) override { Record("SetMessage:" + text); }
+    void SetPercent(long percent) override { Record("SetPercent:" + std::to_string(percent)); }
+    bool Poll() override {
+        Record("Poll");
+        return m_state->cancelled;
+    }
+    void WaitForOk() override { Record("WaitForOk"); }
+    bool RunModal() override {
+        Record("RunModal");
+        return m_state->cancelled;
+    }
+    void SetCancelled(bool cancelled) override {
+        Record("SetCancelled:" + Flag(cancelled));
+        m_state->cancelled = cancelled;
+    }
+    bool IsCancelled() override { return m_state->cancelled; }
+    void SetOkPressed(bool pressed) override {
+        Record("SetOkPressed:" + Flag(pressed));
+        m_state->okPressed = pressed;
+    }
+    bool IsOkPressed() override { return m_state->okPressed; }
+    void ShowHelp() override { Record("ShowHelp"); }
+    void EnableHelp(int topic) override { Record("EnableHelp:" + std::to_string(topic)); }
+    void Done() override { Record("Done"); }
+    void HideButtons() override { Record("HideButtons"); }
+
+private:
+    void Record(const std::string& call) { m_state->calls.push_back(call); }
+
+    std::shared_ptr<FakeProgressState> m_state;
+};
+
 }  // namespace
 
 FakeGuiSystem::FakeGuiSystem() : m_previous(SetGuiSystem(this)) {
@@ -131,6 +171,7 @@ void FakeGuiSystem::Reset() {
     m_failures.clear();
     m_showActions.clear();
     m_helpSections.clear();
+    m_progress = std::make_shared<FakeProgressState>();
     m_clipboard.clear();
     m_fontsUsable = true;
     m_secondInstance = false;
@@ -221,6 +262,14 @@ CControl* FakeGuiSystem::CreateFileManagerDialog(CControlOwner* owner, const std
 
 CControl* FakeGuiSystem::CreateProgressDialog(CControlOwner* owner, const std::string& caption) {
     return Make("ProgressDialog", owner, {}, caption);
+}
+
+std::unique_ptr<CProgressWindow> FakeGuiSystem::GetProgressInterface(int helpTopic) {
+    Record("GetProgressInterface:" + std::to_string(helpTopic));
+    FakeControl* dialog = LastControl("ProgressDialog");
+    if (dialog == nullptr || dialog->IsDestroyed()) return nullptr;
+    m_progress->helpTopic = helpTopic;
+    return std::make_unique<FakeProgressWindow>(m_progress);
 }
 
 CControl* FakeGuiSystem::CreateMenu(CControlOwner* owner) {

@@ -30,6 +30,18 @@ struct FakeShownMessage {
     MessageResult answer = MessageResultNone;
 };
 
+// What the progress windows handed out by the fake were told, and the
+// state they answer from.
+struct FakeProgressState {
+    // "SetTitle:<text>", "SetMessage:<text>", "SetPercent:<n>", "Poll",
+    // "WaitForOk", "RunModal", "SetCancelled:<0|1>", "SetOkPressed:<0|1>",
+    // "ShowHelp", "EnableHelp:<topic>", "Done", "HideButtons", "Release".
+    std::vector<std::string> calls;
+    bool cancelled = false;  // Poll, RunModal and IsCancelled answer it
+    bool okPressed = false;
+    int helpTopic = 0;  // the topic GetProgressInterface was given
+};
+
 class FakeGuiSystem : public CGuiSystemBase {
 public:
     FakeGuiSystem();
@@ -54,6 +66,8 @@ public:
     const std::vector<int>& HelpSections() const { return m_helpSections; }
     const std::vector<std::string>& ClipboardTexts() const { return m_clipboard; }
     int BusyDepth() const { return m_busyDepth; }
+    // The progress windows' record and state (scripted by setting it).
+    FakeProgressState& Progress() { return *m_progress; }
     bool IsShutDown() const { return m_shutDown; }
 
     // ---- Scripting.
@@ -96,6 +110,8 @@ public:
     CControl* CreateFileManagerDialog(CControlOwner* owner, const std::string& caption,
                                       const std::string& path) override;
     CControl* CreateProgressDialog(CControlOwner* owner, const std::string& caption) override;
+    // A recording window while the newest progress dialog lives; else null.
+    std::unique_ptr<CProgressWindow> GetProgressInterface(int helpTopic) override;
     CControl* CreateMenu(CControlOwner* owner) override;
     CControl* CreateContext(CControlOwner* owner) override;
     CControl* CreateContent(CControlOwner* owner) override;
@@ -181,6 +197,7 @@ private:
     std::map<std::string, int> m_failures;
     std::map<std::string, std::function<void(FakeControl&)>> m_showActions;
     std::vector<int> m_helpSections;
+    std::shared_ptr<FakeProgressState> m_progress = std::make_shared<FakeProgressState>();
     std::vector<std::string> m_clipboard;
     bool m_fontsUsable = true;
     bool m_secondInstance = false;

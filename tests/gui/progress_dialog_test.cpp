@@ -1,0 +1,195 @@
+// The progress dialog on a real window, opened by its container and driven
+// by the progress task: messages with an empty line between them (a red
+// one without its "!"), the percent label and bar, Cancel by its button,
+// Escape and the close box ending the operation's polls while everything
+// later is ignored, OK ending the wait after a page, and a window that
+// goes quiet once the container closed the dialog.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "gui/display_settings.h"
+#include "gui/wx/control_progress.h"
+#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/wx_text.h"
+#include "gui_test_support.h"
+#include "screens/element_container.h"
+#include "screens/progress_container.h"
+#include "screens/progress_task.h"
+#include "support/in_memory_text_services.h"
+#include "support/scratch_folder.h"
+#include "support/test_variables.h"
+
+namespace {
+
+const char kTitle[] = "Voortgang van de print";
+
+void Pump(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+void Click(wxWindow* window) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+    wxYield();
+    mouse.MouseClick();
+}
+
+class ProgressDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ToolkitStarted());
+        m_variables.SetHome(MakeTestScratchFolder("progress-dialog") + "home");
+        ResetContainerStackForTesting();
+        ResetDisplaySettingsForTesting();
+        CreateGuiSystem();
+        texts.SetMessage(16151, kTitle);
+        ASSERT_TRUE(OpenProgressContainer());
+        dialog = GetProgressDialog();
+        ASSERT_NE(dialog, nullptr);
+        task = CreateProgressTask(815, 16151, {100});
+        ASSERT_TRUE(task->HasWindow());
+        ASSERT_TRUE(ShowProgressContainer());
+        Pump(100);
+    }
+
+    void TearDown() override {
+        if (HasFailure()) SaveScreenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        CloseProgressContainer();
+        if (task) task->Close();
+        task.reset();
+        Pump(50);
+        ResetContainerStackForTesting();
+        if (GetGuiSystem()) GetGuiSystem()->ShutDown();
+        Pump(20);
+        ResetDisplaySettingsForTesting();
+    }
+
+    // Polls as a long operation does until the user cancels; false when
+    // nothing cancelled within the time.
+    bool PollUntilCancelled(int timeoutMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end) {
+            if (task->Poll()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    std::string Messages() const { return FromWxString(dialog->GetMessageBox()->GetValue()); }
+    std::string PercentLabel() const { return FromWxString(dialog->GetPercentLabel()->GetLabel()); }
+
+    CTestVariables m_variables;
+    CInMemoryTextServices texts;
+    WxProgressDialog* dialog = nullptr;
+    std::unique_ptr<CProgressTask> task;
+};
+
+TEST_F(ProgressDialogTest, ShowsMessagesAndPercentAndCancelsByItsButton) {
+    EXPECT_EQ(dialog->WxTopLevelControl::GetTitle(), kTitle);
+    EXPECT_TRUE(dialog->GetCancelButton()->IsEnabled());
+    EXPECT_FALSE(dialog->GetOkButton()->IsEnabled());
+    EXPECT_FALSE(dialog->GetHelpButton()->IsEnabled());
+
+    task->SetMessage("Pagina: 1");
+    task->SetMessage("!Pagina: 1234567");
+    EXPECT_EQ(Messages(), "Pagina: 1\n\nPagina: 1234567");
+    wxTextAttr style;
+    ASSERT_TRUE(dialog->GetMessageBox()->GetStyle(dialog->GetMessageBox()->GetLastPosition() - 1, style));
+    EXPECT_EQ(style.GetTextColour(), *wxRED);
+
+    task->SetPercent(42);
+    EXPECT_EQ(PercentLabel(), "42%    ");
+    EXPECT_EQ(dialog->GetGauge()->GetValue(), 42);
+
+    Click(dialog->GetCancelButton());
+    ASSERT_TRUE(PollUntilCancelled(3000));
+    EXPECT_EQ(GetProgressDialog(), dialog);
+
+    // The print's end after a cancel changes nothing any more.
+    task->SetMessage("Print is afgebroken");
+    task->SetPercent(100);
+    EXPECT_EQ(Messages(), "Pagina: 1\n\nPagina: 1234567");
+    EXPECT_EQ(dialog->GetGauge()->GetValue(), 42);
+    EXPECT_TRUE(task->SetMessageAndPoll(nullptr));
+
+    task->SetCancelled(true);
+    task->HideButtons();
+    ASSERT_TRUE(CloseProgressContainer());
+    EXPECT_EQ(GetProgressDialog(), nullptr);
+    Pump(50);
+    // The window outlives its dialog quietly.
+    EXPECT_TRUE(task->Poll());
+    task->SetMessage("nog iets");
+}
+
+TEST_F(ProgressDialogTest, EscapeAndTheCloseBoxCancel) {
+    const unsigned long window = WaitForWindow(kTitle, 3000, nullptr, getpid());
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(PressKeys(window, "Escape"));
+    ASSERT_TRUE(PollUntilCancelled(3000)) << "Escape";
+
+    // A second dialog, closed by the window manager's close.
+    task->Close();
+    ASSERT_TRUE(CloseProgressContainer());
+    Pump(100);
+    ASSERT_TRUE(OpenProgressContainer());
+    dialog = GetProgressDialog();
+    task = CreateProgressTask(0, 16151, {100});
+    ASSERT_TRUE(ShowProgressContainer());
+    Pump(100);
+    const unsigned long second = WaitForWindow(kTitle, 3000, nullptr, getpid());
+    ASSERT_NE(second, 0u);
+    ASSERT_TRUE(RequestClose(second));
+    ASSERT_TRUE(PollUntilCancelled(3000)) << "close box";
+    EXPECT_EQ(GetProgressDialog(), dialog) << "the dialog stays until its container closes it";
+}
+
+TEST_F(ProgressDialogTest, FullBarBlanksTheLabelAndOkEndsTheWaitAfterAPage) {
+    task->SetPercent(100);
+    EXPECT_EQ(PercentLabel(), "   ");
+    EXPECT_EQ(dialog->GetGauge()->GetValue(), 100);
+
+    wxTimer press;
+    press.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        EXPECT_TRUE(dialog->GetOkButton()->IsEnabled());
+        EXPECT_FALSE(dialog->GetCancelButton()->IsEnabled());
+        Click(dialog->GetOkButton());
+    });
+    press.StartOnce(300);
+    // A wait nothing ended fails the test instead of hanging it.
+    wxTimer watchdog;
+    bool timedOut = false;
+    watchdog.Bind(wxEVT_TIMER, [this, &timedOut](wxTimerEvent&) {
+        timedOut = true;
+        if (dialog->IsModal()) dialog->EndModal(0);
+    });
+    watchdog.StartOnce(5000);
+    EXPECT_TRUE(task->SetMessageAndWait("Druk op OK voor de volgende pagina"));
+    watchdog.Stop();
+    EXPECT_FALSE(timedOut);
+    EXPECT_TRUE(dialog->IsOkPressed());
+    EXPECT_FALSE(dialog->IsCancelled());
+    EXPECT_TRUE(dialog->IsShown());
+}
+
+}  // namespace
