@@ -6,6 +6,7 @@
 #include <wx/dc.h>
 
 #include "core/text/message_queue.h"
+#include "core/value/wipe.h"
 #include "gui/colour_table.h"
 #include "gui/control_owner.h"
 #include "gui/control_text.h"
@@ -168,28 +169,37 @@ void WxControlIText::Disable() {
 void WxControlIText::SetLabel(const std::string& text) {
     if (text != m_lastText) {
         m_lastText = text;
-        ShowText(ToWxString(text));
+        ShowText(text);
     } else if (wxTextCtrl::IsModified()) {
         DiscardEdits();
     }
 }
 
 std::string WxControlIText::GetLabel() {
-    if (wxTextCtrl::IsModified()) m_lastText = FromWxString(GetValue());
-    return m_lastText;
+    if (wxTextCtrl::IsModified()) m_lastText = ReadText();
+    return std::string(m_lastText);
 }
 
-void WxControlIText::ShowText(const wxString& text) {
+CSecretText WxControlIText::ReadText() {
+    wxString typed = GetValue();
+    CSecretText text = SecretFromWxString(typed);
+    WipeWxString(typed);
+    return text;
+}
+
+void WxControlIText::ShowText(std::string_view text) {
+    wxString shown = ToWxString(text);
     // The native limit stops typing only. GTK refuses a whole text longer
     // than the limit, so a display form with dashes or dots (a date, a
     // citizen number) widens the limit until a shorter text comes.
     if (IsMultiLine() || m_maxLength <= 0) {
-        SetValue(text);
-        return;
+        SetValue(shown);
+    } else {
+        SetMaxLength(0);
+        SetValue(shown);
+        SetMaxLength(std::max(static_cast<unsigned long>(m_maxLength), static_cast<unsigned long>(shown.length())));
     }
-    SetMaxLength(0);
-    SetValue(text);
-    SetMaxLength(std::max(static_cast<unsigned long>(m_maxLength), static_cast<unsigned long>(text.length())));
+    WipeWxString(shown);
 }
 
 bool WxControlIText::IsModified() {
@@ -266,9 +276,9 @@ void WxControlIText::ReformatOnFocus(bool arriving) {
 
 void WxControlIText::Reformat(bool toStored) {
     CControlOwner* owner = GetOwner();
-    std::string text = FromWxString(GetValue());
-    if (!owner || text.empty()) return;
+    if (!owner || IsEmpty()) return;
     // The conversions work in place on a string that grows as they need.
+    std::string text(ReadText());
     if (toStored) {
         owner->ToStoredText(text);
     } else {
@@ -279,6 +289,7 @@ void WxControlIText::Reformat(bool toStored) {
     const bool modified = wxTextCtrl::IsModified();
     SetLabel(text);
     if (modified) MarkDirty();
+    WipeText(text);
 }
 
 void WxControlIText::OnTextUpdated(wxCommandEvent& event) {
@@ -287,7 +298,7 @@ void WxControlIText::OnTextUpdated(wxCommandEvent& event) {
     if (validator && !validator->Validate(this) && wxTextCtrl::IsModified()) {
         // A key outside the class came in some other way (a paste): the
         // last good text comes back.
-        ShowText(ToWxString(m_lastText));
+        ShowText(m_lastText);
         return;
     }
     if (wxTextCtrl::IsModified()) ArmCommitTimer();

@@ -2,7 +2,8 @@
 // the field's text, filters keys, keeps the last text the program set, and
 // hands the text to its owner view at the commit points: TAB, a click into
 // another control and, for value entries, 1000 ms after the last editing
-// key. It stores nothing itself.
+// key. It stores nothing itself. Its text may be a PIN or a password: the
+// entry's own copies of it are wiped when they are replaced or freed.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "core/value/secret_text.h"
 #include "gui/wx/control_base.h"
 
 class wxValidator;
@@ -111,11 +113,13 @@ private:
     void FilterKey(CInputEvent& event);
     // Puts a text the program sets into the native control, widening the
     // native limit for a display form longer than the maximum length.
-    void ShowText(const wxString& text);
+    void ShowText(std::string_view text);
+    // The native control's text; the toolkit's copy is wiped.
+    CSecretText ReadText();
 
     int m_maxLength = 0;
     std::unique_ptr<wxTimer> m_commitTimer;
-    std::string m_lastText;
+    CSecretText m_lastText;
     int m_charClass = TextCharNone;
 
     wxDECLARE_CLASS(WxControlIText);

@@ -1,6 +1,7 @@
 #include "gui/wx/wx_text.h"
 
 #include "core/util/windows1252.h"
+#include "core/value/wipe.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ char ByteOf(wxUniChar character) {
 }  // namespace
 
 wxString ToWxString(const std::string& text) {
+    return ToWxString(std::string_view(text));
+}
+
+wxString ToWxString(std::string_view text) {
     wxString result;
     result.reserve(text.size());
     for (const char byte : text) result += wxUniChar(CharacterOf(static_cast<unsigned char>(byte)));
@@ -33,4 +38,20 @@ std::string FromWxString(const wxString& text) {
     result.reserve(text.length());
     for (const wxUniChar character : text) result += ByteOf(character);
     return result;
+}
+
+CSecretText SecretFromWxString(const wxString& text) {
+    CSecretText result;
+    // Reserved up front, so that no partial copy is left behind by growing.
+    result.reserve(text.length());
+    for (const wxUniChar character : text) result.push_back(ByteOf(character));
+    return result;
+}
+
+void WipeWxString(wxString& text) {
+    // The characters live in one buffer of the string's own; growing to
+    // the capacity makes all of it reachable without moving it.
+    text.resize(text.capacity());
+    WipeBytes(const_cast<wxStringCharType*>(text.wx_str()), text.length() * sizeof(wxStringCharType));
+    text.clear();
 }

@@ -4,13 +4,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <wx/string.h>
+
+#include "core/value/secret_text.h"
 
 // Every byte becomes its Windows-1252 character; the five bytes that code
 // page leaves undefined become U+FFFD.
 wxString ToWxString(const std::string& text);
 wxString ToWxString(const char* text);
+wxString ToWxString(std::string_view text);
 // Every character becomes its Windows-1252 byte; a character without one
 // becomes "?".
 std::string FromWxString(const wxString& text);
+
+// The same conversion into a text that wipes its bytes, for an entry's
+// text, which may be a PIN or a password.
+CSecretText SecretFromWxString(const wxString& text);
+// Zeroes the toolkit string's whole buffer, then empties it.
+void WipeWxString(wxString& text);
