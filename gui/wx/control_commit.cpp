@@ -42,7 +42,13 @@ bool WxControlCommit::Create(CControlOwner* owner) {
 }
 
 bool WxControlCommit::LayoutChildren() {
-    if (GetSizer()) return true;
+    if (GetSizer()) {
+        // The bar stays while each screen brings its own buttons: those not
+        // placed yet join their groups.
+        for (WxControlBase* child : ChildControls(this))
+            if (!child->GetWindow()->GetContainingSizer()) AddChild(child);
+        return true;
+    }
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_left = new wxBoxSizer(wxHORIZONTAL);
     m_right = new wxBoxSizer(wxHORIZONTAL);

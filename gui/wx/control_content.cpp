@@ -16,15 +16,17 @@
 wxIMPLEMENT_CLASS(WxControlContent, wxScrolledWindow);
 
 WxControlContent::~WxControlContent() {
-    ReleasePart(m_commitBar);
-    ReleasePart(GetMainChild());
+    ReleaseCommitBar();
 }
 
-void WxControlContent::ReleasePart(WxControlBase* part) {
-    wxWindow* window = part ? part->GetWindow() : nullptr;
-    if (!window) return;
-    window->Unbind(wxEVT_DESTROY, &WxControlContent::OnPartDestroyed, this);
-    window->Unbind(wxEVT_DESTROY, &WxControlContent::OnChildDestroyed, static_cast<WxControlFrame*>(this));
+void WxControlContent::ReleaseCommitBar() {
+    if (m_commitWindow) m_commitWindow->Unbind(wxEVT_DESTROY, &WxControlContent::OnPartDestroyed, this);
+    m_commitWindow = nullptr;
+    m_commitBar = nullptr;
+}
+
+void WxControlContent::DropLayout() {
+    if (GetSizer()) SetSizer(nullptr);
 }
 
 bool WxControlContent::Create(CControlOwner* owner) {
@@ -54,9 +56,13 @@ void WxControlContent::ApplyColours() {
 
 WxControlBase* WxControlContent::AttachCommitBar(WxControlBase* bar) {
     WxControlBase* old = m_commitBar;
-    if (bar) {
+    if (bar && bar != old) {
+        ReleaseCommitBar();
         m_commitBar = bar;
-        if (bar->GetWindow()) bar->GetWindow()->Bind(wxEVT_DESTROY, &WxControlContent::OnPartDestroyed, this);
+        m_commitWindow = bar->GetWindow();
+        if (m_commitWindow) m_commitWindow->Bind(wxEVT_DESTROY, &WxControlContent::OnPartDestroyed, this);
+        // A new bar is placed by the next layout.
+        DropLayout();
     }
     return old;
 }
@@ -76,9 +82,8 @@ bool WxControlContent::LayoutChildren() {
     if (!GetMainChild()) {
         for (wxWindow* child : GetChildren()) {
             WxControlBase* control = ControlFromWindow(child);
-            if (control && control != m_commitBar) {
+            if (control && control != m_commitBar && !child->IsBeingDeleted()) {
                 SetMainChild(control);
-                child->Bind(wxEVT_DESTROY, &WxControlContent::OnPartDestroyed, this);
                 break;
             }
         }
@@ -122,11 +127,17 @@ void WxControlContent::OnSysColourChanged(wxSysColourChangedEvent& event) {
     event.Skip();
 }
 
+// Each screen shown brings a new screen panel (and a page may bring a new
+// commit bar): when a part dies the layout goes with it, so that the next
+// layout places the new part instead of leaving it unplaced.
 void WxControlContent::OnPartDestroyed(wxWindowDestroyEvent& event) {
-    wxObject* dying = event.GetEventObject();
-    if (m_commitBar && m_commitBar->GetWindow() == dying) m_commitBar = nullptr;
-    WxControlBase* screen = GetMainChild();
-    const bool screenGone = !screen || screen->GetWindow() == dying;
-    if (!m_commitBar && screenGone && GetSizer()) SetSizer(nullptr);
+    if (m_commitWindow && event.GetEventObject() == m_commitWindow) {
+        ReleaseCommitBar();
+        DropLayout();
+    }
     event.Skip();
+}
+
+void WxControlContent::OnMainChildGone() {
+    DropLayout();
 }

@@ -30,9 +30,14 @@ private:
     void OnScrollPage(wxScrollWinEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnPartDestroyed(wxWindowDestroyEvent& event);
-    void ReleasePart(WxControlBase* part);
+    void OnMainChildGone() override;
+    void ReleaseCommitBar();
+    // Drops the sizer so that the next layout places the parts there are
+    // then.
+    void DropLayout();
 
     WxControlBase* m_commitBar = nullptr;
+    wxWindow* m_commitWindow = nullptr;
     int m_backgroundSlot = 9;
     int m_foregroundSlot = 19;
     bool m_explicitBackground = false;

@@ -60,13 +60,25 @@ void WxControlFrame::FitToChildren() {
     }
 }
 
+WxControlFrame::~WxControlFrame() {
+    ForgetMainChild();
+}
+
 WxControlBase* WxControlFrame::SetMainChild(WxControlBase* child) {
     WxControlBase* old = m_mainChild;
-    if (child) {
+    if (child && child != old) {
+        ForgetMainChild();
         m_mainChild = child;
-        if (child->GetWindow()) child->GetWindow()->Bind(wxEVT_DESTROY, &WxControlFrame::OnChildDestroyed, this);
+        m_mainWindow = child->GetWindow();
+        if (m_mainWindow) m_mainWindow->Bind(wxEVT_DESTROY, &WxControlFrame::OnChildDestroyed, this);
     }
     return old;
+}
+
+void WxControlFrame::ForgetMainChild() {
+    if (m_mainWindow) m_mainWindow->Unbind(wxEVT_DESTROY, &WxControlFrame::OnChildDestroyed, this);
+    m_mainWindow = nullptr;
+    m_mainChild = nullptr;
 }
 
 void WxControlFrame::OnScrollLine(wxScrollWinEvent& event) {
@@ -83,6 +95,9 @@ void WxControlFrame::OnScrollLine(wxScrollWinEvent& event) {
 }
 
 void WxControlFrame::OnChildDestroyed(wxWindowDestroyEvent& event) {
-    if (m_mainChild && event.GetEventObject() == m_mainChild->GetWindow()) m_mainChild = nullptr;
+    if (m_mainWindow && event.GetEventObject() == m_mainWindow) {
+        ForgetMainChild();
+        OnMainChildGone();
+    }
     event.Skip();
 }

@@ -10,6 +10,9 @@
 class WxControlFrame : public wxScrolledWindow, public WxControlBase {
 public:
     WxControlFrame();
+    // Lets go of the main child's destroy event: a child dying after this
+    // frame part is gone must not call into it.
+    ~WxControlFrame() override;
 
     // Stores both rates and enables scrolling in each direction whose rate
     // is above 0.
@@ -30,9 +33,14 @@ protected:
     void OnScrollLine(wxScrollWinEvent& event);
     // The main child is forgotten when it dies.
     void OnChildDestroyed(wxWindowDestroyEvent& event);
+    // Forgets the main child and lets go of its destroy event.
+    void ForgetMainChild();
+    // Called once the main child has died and been forgotten.
+    virtual void OnMainChildGone() {}
 
 private:
     WxControlBase* m_mainChild = nullptr;
+    wxWindow* m_mainWindow = nullptr;  // the main child's window, bound for its death
     bool m_activated = false;
     int m_rateX = 0;
     int m_rateY = 0;

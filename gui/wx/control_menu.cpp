@@ -12,6 +12,7 @@
 #include "gui/gui_system.h"
 #include "gui/wx/bitmap_store.h"
 #include "gui/wx/focus.h"
+#include "gui/wx/layout_sizers.h"
 #include "gui/wx/paint_context.h"
 #include "gui/wx/top_level_control.h"
 #include "gui/wx/wx_colour.h"
@@ -46,8 +47,12 @@ bool WxControlMenu::LayoutChildren() {
     column->Add(10, 26);
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     line->Add(10, 10);
-    wxWindowList& children = GetChildren();
-    if (!children.empty()) line->Add(children.front(), 1);
+    // The task list is the menu's main child: F12 shows and hides it.
+    const std::vector<WxControlBase*> children = ChildControls(this);
+    if (!children.empty()) {
+        SetMainChild(children.front());
+        line->Add(children.front()->GetWindow(), 1);
+    }
     line->Add(std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)), 10);
     column->Add(line, 1, wxEXPAND);
     column->Add(10, 26);

@@ -29,6 +29,9 @@ bool WxControlRow::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
     if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxSize(0, 0), wxWANTS_CHARS)) return false;
+    // The 0 x 0 is where the row starts, not its minimum: until its layout
+    // says otherwise the row is as large as what it holds.
+    SetMinSize(wxDefaultSize);
     HideUntilShown();
     CCreationContext* context = GetGuiSystem()->GetCreationContext();
     const uint32_t code = context->GetColourCode();
@@ -79,7 +82,10 @@ bool WxControlRow::LayoutChildren() {
     m_layout.Finish(width);
     SetSizer(BuildPlannedSizers(m_layout.Plan(), m_layoutWindows));
     m_layoutWindows.clear();
-    SetMinSize(wxSize(width, m_rowHeight));
+    // A row made with no rows of its own takes the height its sizer needs,
+    // its tallest child's: a minimum of 0 would squeeze the children to
+    // nothing.
+    SetMinSize(wxSize(width, m_rowHeight > 0 ? m_rowHeight : wxDefaultCoord));
     return GetSizer() != nullptr;
 }
 
