@@ -27,6 +27,10 @@ bool CTaskView::IsActiveTask() {
     return m_task->IsActive();
 }
 
+bool CTaskView::IsTickable() {
+    return m_task->GetValueReference() != nullptr;
+}
+
 CControl* CTaskView::CreateControl(CGuiSystem& gui) {
     return gui.CreateTask(this);
 }

@@ -18,6 +18,8 @@ public:
     // The tick.
     bool IsDone() override;
     bool IsActiveTask() override;
+    // Bound to a field, the task can be ticked.
+    bool IsTickable() override;
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override;

@@ -27,6 +27,9 @@ public:
     std::string GetLabel() override { return WxControlBase::GetLabel(); }
     // The parent control's commit (true without one).
     bool Commit() override;
+    // A screen's label is no focus target (TAB and the first focus pass it
+    // by); a label that paints itself, a task's caption, is.
+    bool CanFocus() override { return m_ownPainting && WxControlBase::CanFocus(); }
     // 512 for right alignment, else 0.
     int GetLabelValue() override { return m_alignment; }
     bool StretchesInLine() override { return m_fontKind == 1; }

@@ -24,6 +24,9 @@ public:
     // context's colour pair, bound to the owner.
     virtual bool Create(CControlOwner* owner);
 
+    // A row holds the controls that take the focus; it is no focus target
+    // itself (task entries are).
+    bool CanFocus() override { return false; }
     // Repaints the row's area on its parent, then hides.
     void Hide() override;
     // Builds the line bands once; an empty row of height 0 takes no space

@@ -25,6 +25,8 @@ public:
     bool SetModified(bool modified) override;
     void Select() override;
     void Deselect() override;
+    // Unlike a screen's row, an entry takes the focus.
+    bool CanFocus() override { return WxControlBase::CanFocus(); }
     // The focus passes on to the caption. (The window's own SetFocus
     // shadows the control's, so the hand-over happens when the entry
     // becomes the current control.)
