@@ -34,11 +34,14 @@ FontKind FontOfLabelKind(int kind) {
 
 }  // namespace
 
-void SetWrappedLabel(wxWindow* window, const std::string& text, int width) {
+void SetWrappedLabel(wxWindow* window, const std::string& text, int width, bool keepMnemonic) {
     if (!window) return;
     const std::wstring shown = ToWxString(text).ToStdWstring();
+    const auto prepare = [keepMnemonic](const std::wstring& fitted) {
+        return wxString(keepMnemonic ? fitted : DoubleAmpersands(fitted));
+    };
     if (width <= 0) {
-        window->SetLabel(wxString(DoubleAmpersands(shown)));
+        window->SetLabel(prepare(shown));
         return;
     }
     wxClientDC dc(window);
@@ -46,7 +49,7 @@ void SetWrappedLabel(wxWindow* window, const std::string& text, int width) {
     const WideTextMeasure measure = [&dc](const std::wstring& piece) {
         return dc.GetTextExtent(wxString(piece)).x;
     };
-    window->SetLabel(wxString(DoubleAmpersands(FitLabelText(shown, width, measure))));
+    window->SetLabel(prepare(FitLabelText(shown, width, measure)));
 }
 
 WxControlLabel::WxControlLabel() : WxControlBase(this, true) {}

@@ -79,6 +79,7 @@ private:
 };
 
 // Wraps and shortens the text (Windows-1252) to the width in pixels with the
-// window's font and sets it, ampersands doubled, as the window's label.
-// Without a window or with width 0 the text is set unwrapped.
-void SetWrappedLabel(wxWindow* window, const std::string& text, int width);
+// window's font and sets it as the window's label, ampersands doubled unless
+// they mark a mnemonic. Without a window or with width 0 the text is set
+// unwrapped.
+void SetWrappedLabel(wxWindow* window, const std::string& text, int width, bool keepMnemonic = false);

@@ -78,7 +78,8 @@ void WxControlRadio::SetColours() {
 
 void WxControlRadio::SetLabel(const std::string& text) {
     m_label = text;
-    SetWrappedLabel(this, text, ScaleColumns(m_width));
+    // A radio option's "&" marks the letter that chooses it.
+    SetWrappedLabel(this, text, ScaleColumns(m_width), true);
     InvalidateBestSize();
     SetSize(GetBestSize());
 }
