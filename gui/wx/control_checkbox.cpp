@@ -37,7 +37,11 @@ wxSize LabelledBoxSize(const wxWindow* window, const wxString& label, int extraH
 }
 
 wxSize WxCheckBox::DoGetBestSize() const {
-    return LabelledBoxSize(this, GetLabel(), 2);
+    // Never narrower than the native control needs for its indicator and
+    // spacing, which some themes draw wider than the font.
+    wxSize size = LabelledBoxSize(this, GetLabel(), 2);
+    size.IncTo(wxCheckBox::DoGetBestSize());
+    return size;
 }
 
 WxControlCheckbox::WxControlCheckbox() : WxControlBase(this, true) {}

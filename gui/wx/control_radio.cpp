@@ -48,7 +48,10 @@ void WxRadioButton::SetNativeValue(bool on) {
 }
 
 wxSize WxRadioButton::DoGetBestSize() const {
-    return LabelledBoxSize(this, GetLabel(), 0);
+    // As the check box: never narrower than the native control needs.
+    wxSize size = LabelledBoxSize(this, GetLabel(), 0);
+    size.IncTo(wxRadioButton::DoGetBestSize());
+    return size;
 }
 
 WxControlRadio::WxControlRadio() : WxRadioControlBase(this, true) {}
