@@ -7,6 +7,7 @@
 #include "gui/colour_table.h"
 #include "gui/control_owner.h"
 #include "gui/display_settings.h"
+#include "gui/wx/control_arrow.h"
 #include "gui/wx/control_events.h"
 #include "gui/wx/control_ids.h"
 #include "gui/wx/creation_place.h"
@@ -97,6 +98,17 @@ bool WxControlContent::LayoutChildren() {
     SetVirtualSize(0, 0);
     column->FitInside(this);
     return true;
+}
+
+void WxControlContent::FitToChildren() {
+    WxControlFrame::FitToChildren();
+    if (m_arrowsPending) return;
+    m_arrowsPending = true;
+    // The rows are placed by the layout that follows this fit.
+    CallAfter([this] {
+        m_arrowsPending = false;
+        WxControlArrow::RepositionAll();
+    });
 }
 
 void WxControlContent::OnNavigate(wxCommandEvent& event) {

@@ -22,6 +22,9 @@ public:
     // The screen stretching above the commit bar, scrolled by lines of 15
     // scaled pixels.
     bool LayoutChildren() override;
+    // Fits the scrolled area to the screen, then puts the arrows back on
+    // the controls they point from once the rows have their places.
+    void FitToChildren() override;
     int GetBackgroundSlot() const { return m_backgroundSlot; }
 
 private:
@@ -38,6 +41,7 @@ private:
 
     WxControlBase* m_commitBar = nullptr;
     wxWindow* m_commitWindow = nullptr;
+    bool m_arrowsPending = false;
     int m_backgroundSlot = 9;
     int m_foregroundSlot = 19;
     bool m_explicitBackground = false;

@@ -173,8 +173,10 @@ std::string SaveScreenshot(const std::string& name, const char* display) {
     std::string file;
     for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) || c == '.' ? c : '_';
     const std::string path = OutputFolder() + "/" + file + ".png";
+    // The first DISPLAY of an environment wins: the inherited one goes.
     std::vector<std::string> environment;
-    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    for (char** variable = environ; *variable; ++variable)
+        if (!display || std::strncmp(*variable, "DISPLAY=", 8) != 0) environment.push_back(*variable);
     if (display) environment.push_back(std::string("DISPLAY=") + display);
     const pid_t pid = Spawn({"/usr/bin/import", "-window", "root", path}, environment, nullptr);
     if (pid < 0) return std::string();

@@ -7,16 +7,9 @@
 // "Akkoord" ticks the task and shows the next one, a task click on a changed
 // screen asks whether to keep the changes, and the grid positions of a
 // screen's rows survive the sizer layout.
-//
-// The tests are disabled until the window shows the fixture's screens: the
-// main window builds its sizer once, when the container creates its
-// controls, before the task list and the screen page exist, so neither is
-// placed in it; a screen shown anew leaves the content area without its
-// screen panel; a row opened by "(+)" and the task list's panel are laid
-// out 0 pixels high, so their entries cannot be seen or clicked. Run them
-// with --gtest_also_run_disabled_tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -164,7 +157,10 @@ private:
             if (dialog != m_current) {
                 m_current = dialog;
                 m_since = std::chrono::steady_clock::now();
-                m_seen.push_back(Seen{TextOf(dialog), dialog->GetAnswerIds()});
+                // The dialog wraps the text at its own width.
+                std::string text = TextOf(dialog);
+                std::replace(text.begin(), text.end(), '\n', ' ');
+                m_seen.push_back(Seen{text, dialog->GetAnswerIds()});
                 if (auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(m_answer))) {
                     wxUIActionSimulator sim;
                     sim.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
@@ -230,10 +226,11 @@ protected:
     // layout does not show.
     static void PrintWindows(wxWindow* window, int depth) {
         const wxRect rect = window->GetRect();
-        std::printf("%*s%s '%s' %d,%d %dx%d%s\n", depth * 2, "",
+        const wxSize minimum = window->GetEffectiveMinSize();
+        std::printf("%*s%s '%s' %d,%d %dx%d (min %dx%d)%s\n", depth * 2, "",
                     static_cast<const char*>(wxString(window->GetClassInfo()->GetClassName()).utf8_str()),
                     static_cast<const char*>(window->GetName().utf8_str()), rect.x, rect.y, rect.width, rect.height,
-                    window->IsShown() ? "" : " hidden");
+                    minimum.x, minimum.y, window->IsShown() ? "" : " hidden");
         for (wxWindow* child : window->GetChildren()) PrintWindows(child, depth + 1);
     }
 
@@ -271,6 +268,9 @@ protected:
         date.day = 1;
         date.month = 1;
         Write("aangever.gaatDoen.ingangsdatum.ddmm.dmDagMnd", date);
+        // The citizen service number names the document, so that a done
+        // task can be saved.
+        Write("aangever.soFi.sNr", CValue::FromText("111222333"));
         environment->CommitTransaction();
         environment->ReloadScreens();
         ASSERT_TRUE(IsActiveNode("aangever.inkomen.inkomstenbelasting.invoer")) << "the amount does not take part";
@@ -378,7 +378,7 @@ private:
     std::unique_ptr<CApplicationStart> m_start;
 };
 
-TEST_F(NavigationTest, DISABLED_TheFirstTaskShowsWithItsTitleAndTheFocusInItsFirstEntry) {
+TEST_F(NavigationTest, TheFirstTaskShowsWithItsTitleAndTheFocusInItsFirstEntry) {
     EXPECT_EQ("PERSOON", Screen());
     EXPECT_EQ(Task("PERSOON"), GetActiveTask());
     wxWindow* main = wxTheApp->GetTopWindow();
@@ -392,7 +392,7 @@ TEST_F(NavigationTest, DISABLED_TheFirstTaskShowsWithItsTitleAndTheFocusInItsFir
     EXPECT_TRUE(host.errors.empty());
 }
 
-TEST_F(NavigationTest, DISABLED_TypingAndTabStoreTextAndAmountAndAkkoordTicksAndShowsTheNextTask) {
+TEST_F(NavigationTest, TypingAndTabStoreTextAndAmountAndAkkoordTicksAndShowsTheNextTask) {
     WxControlIText* initials = Entry(0);
     WxControlIText* street = Entry(1);
     ASSERT_TRUE(initials && street);
@@ -440,7 +440,7 @@ TEST_F(NavigationTest, DISABLED_TypingAndTabStoreTextAndAmountAndAkkoordTicksAnd
     EXPECT_EQ("GAATDOEN", Screen()) << "the separator is passed over";
 }
 
-TEST_F(NavigationTest, DISABLED_AnAmountCommitsByItselfASecondAfterTheLastKey) {
+TEST_F(NavigationTest, AnAmountCommitsByItselfASecondAfterTheLastKey) {
     Click(TaskControl("AANGEVER")->GetCaption()->GetWindow(), 600);
     ASSERT_EQ("AANGEVER", Screen());
     auto* amount = dynamic_cast<WxControlIValue*>(Entry(0));
@@ -457,7 +457,7 @@ TEST_F(NavigationTest, DISABLED_AnAmountCommitsByItselfASecondAfterTheLastKey) {
     EXPECT_EQ(static_cast<CControl*>(amount), GetFocusControl());
 }
 
-TEST_F(NavigationTest, DISABLED_ATaskClickOnAChangedScreenAsksWhetherToKeepTheChanges) {
+TEST_F(NavigationTest, ATaskClickOnAChangedScreenAsksWhetherToKeepTheChanges) {
     const char* keepChanges = NumberedMessageText(kKeepChangesMessage);
     const std::string firstLine = std::string(keepChanges).substr(0, std::string(keepChanges).find('\n'));
     ASSERT_FALSE(firstLine.empty());
@@ -504,7 +504,7 @@ TEST_F(NavigationTest, DISABLED_ATaskClickOnAChangedScreenAsksWhetherToKeepTheCh
     }
 }
 
-TEST_F(NavigationTest, DISABLED_RowPositionsOfTheGridSurviveTheLayout) {
+TEST_F(NavigationTest, RowPositionsOfTheGridSurviveTheLayout) {
     WxControlIText* initials = Entry(0);
     WxControlIText* street = Entry(1);
     ASSERT_TRUE(initials && street);

@@ -264,6 +264,12 @@ TEST(TaskStates, HiddenTasksAndSeparatorsTakeNoPart) {
     EXPECT_EQ(GetTaskEntries().size(), 4u);
 }
 
+TEST(TaskStates, OnlyATaskBoundToAFieldCanBeTicked) {
+    TaskList list("ok { taak A \"A\" <bA> taak X \"X\" }");
+    EXPECT_TRUE(TaskList::Task("A")->GetOwnView()->IsTickable());
+    EXPECT_FALSE(TaskList::Task("X")->GetOwnView()->IsTickable());
+}
+
 TEST(TaskStates, TheFirstValidTaskIsTheFirstVisibleAndEnabledOne) {
     TaskList list("ok { taak B \"B\" <bB> [bToonB] taak D \"D\" <bD> [bToonD] }");
     EXPECT_EQ(FirstValidTask(), TaskList::Task("B"));  // none valid: the first
