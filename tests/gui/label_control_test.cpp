@@ -479,6 +479,8 @@ TEST_F(LabelControlTest, AListShowsOptionsWithoutMnemonicsAndHandsTheChoiceToThe
     gui->GetCreationContext()->SetParent(parent);
     EXPECT_EQ(nullptr, gui->CreateListOption(&yesOwner, "Los"));
     EXPECT_NE(0, gui->GetLastError());
+    // Options have no window: their views destroy them, here the test.
+    no->Destroy();
 }
 
 // ---- Lines, arrows and bitmaps.
