@@ -40,15 +40,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (std::chrono::steady_clock::now() < end);
-}
-
 std::string CellText(wxListCtrl* list, long row, int column) {
     return FromWxString(list->GetItemText(row, column));
 }

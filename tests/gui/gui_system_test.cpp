@@ -35,15 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
 class GuiSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -118,6 +118,15 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
 
 }  // namespace
 
+void Pump(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < end);
+}
+
 bool ToolkitStarted() {
     return g_registered && g_toolkitStarted;
 }

@@ -11,6 +11,8 @@
 
 // True once the toolkit runs on the display.
 bool ToolkitStarted();
+// Handles the toolkit's pending events for the time, at least once.
+void Pump(int milliseconds);
 
 // Shown top-level windows of the display (null: $DISPLAY) whose title is the
 // text and, with a process id, that belong to that process (tests running

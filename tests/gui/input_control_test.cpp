@@ -30,15 +30,6 @@
 
 namespace {
 
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (std::chrono::steady_clock::now() < end);
-}
-
 // The window that holds the entries, connected to the program's event
 // handler as a screen's group is.
 class HolderPanel : public wxPanel, public WxControlBase {

@@ -53,15 +53,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 // An owner view that records what its control asks.
 class RecordingOwner : public CControlOwner {
 public:

@@ -81,15 +81,6 @@ const char kIncomeDone[] = "aangever.scherm.bDone";
 constexpr int kAcceptCode = 16;
 constexpr int kKeepChangesMessage = 2403;
 
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (std::chrono::steady_clock::now() < end);
-}
-
 void SetProductColour(int slot, uint32_t rgb) {
     if (CGuiSystem* gui = GetGuiSystem()) gui->SetColour(slot, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }

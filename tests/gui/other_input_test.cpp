@@ -49,15 +49,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (std::chrono::steady_clock::now() < end);
-}
-
 using TextForm = std::string (*)(std::string_view);
 
 // An owner that shows and stores its text in the forms of one input kind

@@ -38,15 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (std::chrono::steady_clock::now() < end);
-}
-
 const char kInitials[] = "aangever.sVoorletters";
 
 std::string ReadField(const std::string& path) {

@@ -38,15 +38,6 @@ namespace {
 
 const char kTitle[] = "Voortgang van de print";
 
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } while (std::chrono::steady_clock::now() < end);
-}
-
 void Click(wxWindow* window) {
     wxUIActionSimulator mouse;
     mouse.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
