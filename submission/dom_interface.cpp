@@ -3,6 +3,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/value/wipe.h"
 #include "submission/cp1252_utf8.h"
 
 namespace {
@@ -20,13 +21,18 @@ CDom::CDom(CDomInterface& owner, int index)
 CDom::~CDom() = default;
 
 void CDom::Read(std::istream& utf8) {
+    // The document element goes under the nameless root, where Write looks
+    // for it, so a document read and written back comes out whole.
     soap* context = owner_->Context();
-    utf8 >> *root_;
-    if (context->error != SOAP_OK) {
+    soap_dom_element* element = soap_elt_new(context, nullptr, nullptr);
+    if (element == nullptr) return;
+    utf8 >> *element;
+    if (context->error != SOAP_OK || element->name == nullptr) {
         // A partly parsed template must not be walked.
-        root_ = std::make_unique<soap_dom_element>(context);
         context->error = SOAP_OK;
+        return;
     }
+    DomAppendChild(root_.get(), element);
 }
 
 bool CDom::Write(std::ostream& out) const {
@@ -47,6 +53,8 @@ CDomInterface::CDomInterface() : context_(soap_new()) {
 
 CDomInterface::~CDomInterface() {
     if (context_ != nullptr) {
+        // The context's buffer may still hold message text.
+        WipeBytes(context_->buf, sizeof(context_->buf));
         soap_destroy(context_);
         soap_end(context_);
         soap_free(context_);
@@ -86,8 +94,10 @@ soap_dom_element* CDomInterface::NewElement(const char* ns, const char* name, co
     if (context_ == nullptr) return nullptr;
     soap_dom_element* element = soap_elt_new(context_, ns, name);
     if (element != nullptr && text != nullptr) {
+        // The text may be a PIN digest: the converted copy is wiped.
         std::string utf8 = Cp1252ToUtf8(text);
         soap_elt_text(element, utf8.c_str());
+        WipeText(utf8);
         if (element->text == nullptr) return nullptr;
     }
     return element;

@@ -33,7 +33,13 @@ TEST_F(DomInterfaceTest, ParsesATemplateFromAStream) {
     std::istringstream in(kTemplate);
     ASSERT_EQ(1, dom->CreateDocumentFromStream(in));
 
-    soap_dom_element* root = dom->GetDocument(1)->GetRoot();
+    // The document element sits under the nameless root, as in a written
+    // document.
+    soap_dom_element* top = dom->GetDocument(1)->GetRoot();
+    EXPECT_EQ(nullptr, top->name);
+    soap_dom_element* root = top->elts;
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(nullptr, root->next);
     ASSERT_NE(nullptr, root->name);
     EXPECT_STREQ("m:Bericht", root->name);
     EXPECT_STREQ("urn:Upload_RVW_Service", root->nstr);
@@ -131,9 +137,34 @@ TEST_F(DomInterfaceTest, AccentsAndEuroSurviveWriteAndRead) {
     CDomInterface dom;
     std::istringstream in(Utf8ToCp1252(written));
     ASSERT_EQ(0, dom.CreateDocumentFromStream(in));
-    soap_dom_element* message = dom.GetDocument(0)->GetRoot();
+    soap_dom_element* message = dom.GetDocument(0)->GetRoot()->elts;
+    ASSERT_NE(nullptr, message);
     ASSERT_NE(nullptr, message->elts);
     EXPECT_EQ(text, DomElementText(message->elts));
+}
+
+TEST_F(DomInterfaceTest, ADocumentReadAndWrittenBackComesOutWhole) {
+    const char kDocument[] =
+        "<m:Bericht xmlns:m=\"urn:Upload_RVW_Service\" container=\"1\" version=\"2008.1\">"
+        "<m:Kop container=\"1\"><Model fixed=\"1\">Aanvraag</Model></m:Kop>"
+        "<Kind maxOccurs=\"10\">aangever.kinderen.regels(0).sVoornaam</Kind>"
+        "<Leeg></Leeg></m:Bericht>";
+    CDomInterface dom;
+    dom.SetNamespaces(kMessageNamespaces);
+    std::istringstream in(kDocument);
+    ASSERT_EQ(0, dom.CreateDocumentFromStream(in));
+    std::ostringstream written;
+    ASSERT_TRUE(dom.GetDocument(0)->Write(written));
+    std::istringstream again(written.str());
+    ASSERT_EQ(1, dom.CreateDocumentFromStream(again));
+    std::ostringstream rewritten;
+    ASSERT_TRUE(dom.GetDocument(1)->Write(rewritten));
+    EXPECT_EQ(written.str(), rewritten.str());
+    for (const char* part : {"<m:Bericht", "<m:Kop container=\"1\"><Model fixed=\"1\">Aanvraag</Model></m:Kop>",
+                             "<Kind maxOccurs=\"10\">aangever.kinderen.regels(0).sVoornaam</Kind>",
+                             "version=\"2008.1\"", "</m:Bericht>"}) {
+        EXPECT_NE(std::string::npos, written.str().find(part)) << part << " in " << written.str();
+    }
 }
 
 TEST_F(DomInterfaceTest, WriteNeedsAGoodStreamAndADocumentElement) {

@@ -1,5 +1,5 @@
-#include "submission/md5.h"
-#include "submission/md5_hex_digest.h"
+#include "submission/digest/md5.h"
+#include "submission/digest/md5_hex_digest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // digest behind in freed heap blocks or in blocks still held.
 #include <gtest/gtest.h>
 
-#include "submission/md5_hex_digest.h"
+#include "submission/digest/md5_hex_digest.h"
 #include "submission/message_text.h"
 #include "support/heap_probe.h"
 

@@ -1,9 +1,9 @@
-#include "submission/md5_hex_digest.h"
+#include "submission/digest/md5_hex_digest.h"
 
 #include <string>
 
 #include "core/value/wipe.h"
-#include "submission/md5.h"
+#include "submission/digest/md5.h"
 
 CValue Md5HexDigest(const CValue& value) {
     CValue result = CValue::OfKind(ValueKind::String);

@@ -1,4 +1,4 @@
-#include "submission/md5.h"
+#include "submission/digest/md5.h"
 
 #include <cstring>
 

@@ -1,0 +1,108 @@
+#include "submission/message_builder.h"
+
+#include <cstring>
+#include <sstream>
+
+#include "core/env/environment.h"
+#include "core/value/wipe.h"
+#include "submission/dom_interface.h"
+#include "submission/message_value_source.h"
+#include "submission/secret_stream.h"
+#include "submission/template_walker.h"
+
+namespace {
+
+const char kTemplateItem[] = "ediframe.txt";
+const char kTemplateSection[] = "EFR";
+
+// gSOAP keeps the pointer: the table lives as long as the program.
+Namespace kMessageNamespaces[] = {
+    {"m", "urn:Upload_RVW_Service", nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+// The XML layer lives only while one message is built.
+class CDomScope {
+public:
+    CDomScope() { DeleteDomInterface(); }
+    ~CDomScope() { DeleteDomInterface(); }
+    CDomScope(const CDomScope&) = delete;
+    CDomScope& operator=(const CDomScope&) = delete;
+};
+
+// Overwrites the digests in the DOM and leaves those elements empty.
+void BlankDigests(const std::vector<soap_dom_element*>& elements) {
+    static const char kEmpty[] = "";
+    for (soap_dom_element* element : elements) {
+        if (element->text != nullptr) WipeBytes(const_cast<char*>(element->text), std::strlen(element->text));
+        element->text = kEmpty;
+    }
+}
+
+}  // namespace
+
+MessageBuildError BuildMessageFromTemplate(const char* templateText, CBuiltMessage& message) {
+    message.text.release();
+    message.dump.clear();
+    if (templateText == nullptr) return MessageBuildError::NoTemplate;
+
+    CDomScope scope;
+    CDomInterface* dom = GetDomInterface();
+    const int output = dom->CreateDocument();
+    dom->SetNamespaces(kMessageNamespaces);
+    std::istringstream in(templateText);
+    const int parsed = dom->CreateDocumentFromStream(in);
+    if (output < 0 || parsed < 0) return MessageBuildError::WriteFailed;
+
+    const soap_dom_element* templateElement = dom->GetDocument(parsed)->GetRoot()->elts;
+    if (templateElement == nullptr) return MessageBuildError::UnreadableTemplate;
+
+    CMessageValueSource source;
+    CTemplateWalker walker(*dom, source);
+    CDom* out = dom->GetDocument(output);
+    if (!walker.WalkTemplate(templateElement, out->GetRoot(), 0)) {
+        BlankDigests(walker.DigestElements());
+        return MessageBuildError::NothingToSend;
+    }
+
+    CSecretOStream text(message.text);
+    const bool written = out->Write(text);
+    BlankDigests(walker.DigestElements());
+    std::ostringstream dump;
+    if (!written || !out->Write(dump)) {
+        message.text.release();
+        return MessageBuildError::WriteFailed;
+    }
+    message.dump = dump.str();
+    return MessageBuildError::None;
+}
+
+MessageBuildError BuildElectronicMessage(CProgramEnvironment& environment, CBuiltMessage& message) {
+    message.text.release();
+    message.dump.clear();
+    if (environment.GetRootDocument() == nullptr) return MessageBuildError::NoDocument;
+    size_t size = 0;
+    const char* templateText = environment.LoadComponentItem(kTemplateItem, kTemplateSection, &size);
+    if (templateText == nullptr) return MessageBuildError::NoTemplate;
+    const MessageBuildError error = BuildMessageFromTemplate(templateText, message);
+    environment.FreeComponentItem(kTemplateSection);
+    return error;
+}
+
+const char* MessageBuildErrorText(MessageBuildError error) {
+    switch (error) {
+        case MessageBuildError::None:
+            return "built";
+        case MessageBuildError::NoDocument:
+            return "no open document";
+        case MessageBuildError::NoTemplate:
+            return "no message template";
+        case MessageBuildError::UnreadableTemplate:
+            return "the message template is not well-formed";
+        case MessageBuildError::NothingToSend:
+            return "the message template gives nothing to send";
+        case MessageBuildError::WriteFailed:
+            return "the message could not be written";
+    }
+    return "unknown";
+}

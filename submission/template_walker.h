@@ -1,0 +1,34 @@
+// The walk that copies the message template into the output message: each
+// template element is a container (copied, its children walked, repeated by
+// its count), a fixed text, or a data path whose value becomes a leaf.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stdsoap2.h"
+
+class CDomInterface;
+class CMessageValueSource;
+
+class CTemplateWalker {
+public:
+    CTemplateWalker(CDomInterface& dom, const CMessageValueSource& source) : m_dom(dom), m_source(source) {}
+
+    // Walks template element t into the output element out at repetition
+    // index; answers whether anything was put out.
+    bool WalkTemplate(const soap_dom_element* t, soap_dom_element* out, int index);
+
+    // The output leaves whose text came from a path naming the PIN-digest
+    // rule: emptied in the dump copy and wiped before the DOM is freed.
+    const std::vector<soap_dom_element*>& DigestElements() const { return m_digestElements; }
+
+private:
+    bool WalkContainer(const soap_dom_element* t, soap_dom_element* out, int repetitions, bool hasVersion,
+                       const std::string& version);
+    bool AppendLeaf(const soap_dom_element* t, soap_dom_element* out, const char* text, bool digest);
+
+    CDomInterface& m_dom;
+    const CMessageValueSource& m_source;
+    std::vector<soap_dom_element*> m_digestElements;
+};
