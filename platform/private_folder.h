@@ -1,0 +1,10 @@
+// Folders that only the current user may enter, for files other users must
+// neither read nor replace (the sender link's socket).
+#pragma once
+
+#include <string>
+
+// Makes the folder with mode 0700 when it is missing. Answers true only when
+// the path then is a real folder (not a symbolic link) owned by this user
+// with no rights for group or others; an existing folder is never changed.
+bool EnsurePrivateFolder(const std::string& path);

@@ -1,0 +1,130 @@
+// The sender's process and socket folder stand-ins: a child started with
+// secret lines on its standard input only, watched and killed; the private
+// folder refused when another could enter or replace it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/child_process.h"
+#include "platform/private_folder.h"
+#include "platform/system_random.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WaitForEnd(CChildProcess& child) {
+    for (int i = 0; i < 500 && child.IsRunning(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !child.IsRunning();
+}
+
+TEST(ChildProcessTest, InputReachesStandardInputOnly) {
+    const std::string folder = MakeTestScratchFolder("child-process");
+    const std::string script = folder + "child";
+    {
+        std::ofstream out(script);
+        // What the child saw: its arguments, its input and how many files it
+        // had open beyond the standard three.
+        out << "#!/bin/sh\n"
+               "echo \"$@\" > \"$1\"\n"
+               "cat >> \"$1\"\n"
+               "ls /proc/$$/fd | wc -l >> \"$1\"\n"
+               "exit 7\n";
+    }
+    chmod(script.c_str(), 0700);
+    // An open file of ours must not reach the child.
+    const int ours = open(script.c_str(), O_RDONLY);
+    ASSERT_GE(ours, 0);
+
+    CChildProcess child;
+    ASSERT_TRUE(child.Start(script, {folder + "seen", "42"}, "/run/sock\nsecret\n"));
+    EXPECT_FALSE(child.Start(script, {}, ""));
+    ASSERT_TRUE(WaitForEnd(child));
+    close(ours);
+    EXPECT_EQ(child.ExitStatus(), 7);
+    std::istringstream seen(ReadText(folder + "seen"));
+    std::string line;
+    std::getline(seen, line);
+    EXPECT_EQ(line, folder + "seen 42");
+    std::getline(seen, line);
+    EXPECT_EQ(line, "/run/sock");
+    std::getline(seen, line);
+    EXPECT_EQ(line, "secret");
+    std::getline(seen, line);
+    // 0, 1, 2 and the listing's own descriptor.
+    EXPECT_LE(std::stoi(line), 4);
+}
+
+TEST(ChildProcessTest, KillEndsARunningChild) {
+    CChildProcess child;
+    ASSERT_TRUE(child.Start("/bin/sleep", {"30"}, ""));
+    EXPECT_TRUE(child.IsRunning());
+    const pid_t pid = child.Pid();
+    child.Kill();
+    EXPECT_FALSE(child.IsRunning());
+    EXPECT_EQ(child.ExitStatus(), -1);
+    // Reaped: the id names no child of ours any more.
+    EXPECT_NE(kill(pid, 0), 0);
+}
+
+TEST(ChildProcessTest, OnlyAbsolutePathsOfPrograms) {
+    CChildProcess child;
+    EXPECT_FALSE(child.Start("sleep", {"1"}, ""));
+    EXPECT_FALSE(child.Start("/nonexistent/qv2008d", {}, ""));
+    EXPECT_FALSE(child.Start("/etc/hostname", {}, ""));
+    EXPECT_FALSE(child.IsRunning());
+}
+
+TEST(PrivateFolderTest, OnlyARealFolderOfOursWithoutRightsForOthers) {
+    const std::string folder = MakeTestScratchFolder("private-folder");
+    const std::string made = folder + "made";
+    ASSERT_TRUE(EnsurePrivateFolder(made));
+    struct stat info {};
+    ASSERT_EQ(stat(made.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(EnsurePrivateFolder(made));
+
+    const std::string open = folder + "open";
+    ASSERT_EQ(mkdir(open.c_str(), 0700), 0);
+    chmod(open.c_str(), 0750);
+    EXPECT_FALSE(EnsurePrivateFolder(open));
+    // Refused, and left as it was.
+    ASSERT_EQ(stat(open.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0750u);
+
+    const std::string link = folder + "link";
+    ASSERT_EQ(symlink(made.c_str(), link.c_str()), 0);
+    EXPECT_FALSE(EnsurePrivateFolder(link));
+
+    const std::string file = folder + "file";
+    std::ofstream(file) << "x";
+    EXPECT_FALSE(EnsurePrivateFolder(file));
+    EXPECT_FALSE(EnsurePrivateFolder("relative/folder"));
+    // A folder another user owns (the system's root folder).
+    EXPECT_FALSE(EnsurePrivateFolder("/"));
+}
+
+TEST(SystemRandomTest, FillsTheBuffer) {
+    unsigned char a[16] = {}, b[16] = {};
+    ASSERT_TRUE(SystemRandomBytes(a, sizeof a));
+    ASSERT_TRUE(SystemRandomBytes(b, sizeof b));
+    EXPECT_NE(std::string(reinterpret_cast<char*>(a), 16), std::string(reinterpret_cast<char*>(b), 16));
+}
+
+}  // namespace
