@@ -6,10 +6,12 @@
 #include "core/node/cached_truth.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
+#include "core/value/wipe.h"
 #include "form/person_containers.h"
 #include "form/persons.h"
 #include "form/question_helpers.h"
 #include "form/request.h"
+#include "submission/digest/md5_hex_digest.h"
 
 namespace {
 
@@ -242,14 +244,47 @@ CValue& CFormSend::ACTDoVerzend(CValue& result, const CValue&, bool, bool) {
     return result = CValue::FromBool(false);
 }
 
-// The signers' numbers and PIN digests need the message walker's signer
-// argument; without it no element is written.
-CValue& CFormSend::XMLSofiNummer(CValue& result, const CValue&, bool, bool) {
-    return result = EmptyString();
+CHandtekening* CFormSend::SignerSignature(int slot) const {
+    if (slot == 0) return SignatureOf(Applicant());
+    if (slot == 1) return SignatureOf(Partner());
+    CMedebewoners* coResidents = Medebewoners();
+    return coResidents ? coResidents->Signer(slot - 2) : nullptr;
 }
 
-CValue& CFormSend::XMLPinCode(CValue& result, const CValue&, bool, bool) {
-    return result = EmptyString();
+CValue& CFormSend::SignerValue(CValue& result, const CValue& slotArgument, bool digest) {
+    CFormSignature* own = Signature();
+    CValue viaPin;
+    if (!own || !ValueIsTrue(own->ViaPin(viaPin))) return result = EmptyString();
+    CValue value;
+    const bool slotGiven = slotArgument.kind == ValueKind::Number && !slotArgument.IsEmpty();
+    const int64_t slot = slotGiven ? ValueToInteger(slotArgument) : -1;
+    if (IsActive() && slot >= 0 && slot < kSignerSlots) {
+        if (digest) {
+            CHandtekening* signature = SignerSignature(static_cast<int>(slot));
+            if (signature) {
+                CValue pin;
+                value = Md5HexDigest(signature->sPin1(pin));
+                WipeValue(pin);
+            }
+        } else if (slot < 2) {
+            CAangever* person = slot == 0 ? Applicant() : static_cast<CAangever*>(Partner());
+            if (person && person->SoFi()) person->SoFi()->sNr(value);
+        } else if (auto* coResident =
+                       dynamic_cast<CMedebewonerHandtekening*>(SignerSignature(static_cast<int>(slot)))) {
+            coResident->Sofinummer(value);
+        }
+    }
+    if (value.IsEmpty()) return result = CValue::FromText("NIL");
+    result = std::move(value);
+    return result;
+}
+
+CValue& CFormSend::XMLSofiNummer(CValue& result, const CValue& newValue, bool, bool) {
+    return SignerValue(result, newValue, false);
+}
+
+CValue& CFormSend::XMLPinCode(CValue& result, const CValue& newValue, bool, bool) {
+    return SignerValue(result, newValue, true);
 }
 
 CValue& CFormSend::XMLCustIdType(CValue& result, const CValue&, bool, bool) {

@@ -72,6 +72,10 @@ protected:
 class CFormSend : public CVerzend {
     QV_NODE_CLASS(CFormSend, CVerzend)
 public:
+    // Signer slots of XMLSofiNummer and XMLPinCode: 0 the applicant, 1 the
+    // partner, 2..7 the co-residents.
+    static constexpr int kSignerSlots = 8;
+
     QV_FIELD(bVerzondenEnGewijzigd, BooleanField())
 
     QV_RULE(ACTDoVerzend);
@@ -114,6 +118,14 @@ private:
     bool CoResidentsSign();
     CValue& PartyText(CValue& result, const char* both, const char* partner, const char* coResidents, const char* none);
     CValue& TextWhenPin(CValue& result, const char* text);
+
+    // The signature of signer slot 0 (applicant), 1 (partner) or 2..7
+    // (co-residents); null for another slot.
+    CHandtekening* SignerSignature(int slot) const;
+    // Under PIN signing: the citizen number (or the PIN digest) of the
+    // signer slot given as the rule's argument, "NIL" when there is none;
+    // without PIN signing the empty String.
+    CValue& SignerValue(CValue& result, const CValue& slotArgument, bool digest);
 
     CNodeArrayOf<CMedebewoners> m_medebewoners;
 };
