@@ -1,8 +1,7 @@
-# Creates, empty, each sender file of the output folder DIR that is not
-# there yet: the program checks at start that they exist. The sender's own
-# build replaces them.
-foreach(name qv2008d qv2008d.cfg qv2008d.cer)
-  if(NOT EXISTS ${DIR}/${name})
-    file(TOUCH ${DIR}/${name})
-  endif()
+# Copies the sender's configuration file and certificate from sender/ into
+# the output folder DIR, beside the sender program that sender/ builds
+# there. Both are placeholders while the receiving service's address and
+# certificate are not known (see sender/qv2008d.cfg).
+foreach(name qv2008d.cfg qv2008d.cer)
+  file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/../sender/${name} ${DIR}/${name} ONLY_IF_DIFFERENT)
 endforeach()

@@ -34,10 +34,10 @@ set(rules
   "submission/payload|submission/payload"
   "submission/digest|submission/digest core/value platform"
   "gui|gui core/* platform"
-  "gui/wx|gui/wx gui core/* platform"
+  "gui/wx|gui/wx gui core/* platform submission/payload"
   "screens|screens gui core/* platform"
   "app|*"
-  "sender|sender submission/payload platform"
+  "sender|sender submission/payload core/value platform"
   "tools|tools core/* platform"
   # Never included by the program's own code.
   "tests|"

@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev
   libgsoap-dev gsoap
+  libcurl4-openssl-dev libssl-dev
   zlib1g-dev
   xvfb xauth xdotool libx11-dev imagemagick
   locales

@@ -1,0 +1,254 @@
+#include "sender/submission_transport.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "core/value/wipe.h"
+#include "sender/receiving_protocol.h"
+
+namespace {
+
+// An answer is a few short lines; more than this is not one.
+constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+
+void AddPart(std::string& body, const std::string& boundary, const std::string& name, const std::string& value,
+             const char* contentType) {
+    body += "--" + boundary + "\r\n";
+    body += "Content-Disposition: form-data; name=\"" + name + "\"\r\n";
+    body += "Content-Type: ";
+    body += contentType;
+    body += "\r\n\r\n";
+    body += value;
+    body += "\r\n";
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The body grows to its final size once, so that no copy of the
+// identity data is left behind in a freed buffer.
+std::size_t BodySize(const Submission& submission) {
+    std::size_t size = submission.message.size() + 2048;
+    for (const SignerIdentity& signer : submission.signers) {
+        size += signer.bsn.size() + signer.digidUser.size() + signer.digidPassword.size() + 512;
+    }
+    return size;
+}
+
+struct Transfer {
+    std::string answer;
+    bool answerTooLarge = false;
+    TransportObserver* observer = nullptr;
+    int lastPercent = -1;
+};
+
+size_t OnAnswerBytes(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (transfer->answer.size() + bytes > kMaxAnswerBytes) {
+        transfer->answerTooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    transfer->answer.append(data, bytes);
+    return bytes;
+}
+
+int OnTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploadNow) {
+    auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->observer != nullptr && uploadTotal > 0) {
+        int percent = static_cast<int>(uploadNow * 100 / uploadTotal);
+        if (percent != transfer->lastPercent) {
+            transfer->lastPercent = percent;
+            transfer->observer->OnUploadPercent(percent);
+        }
+    }
+    return 0;
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// What a failed transfer means, and whether trying again may help.
+SendStatus ClassifyCurlError(CURLcode code, bool* transient) {
+    *transient = false;
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT:
+            *transient = true;
+            return SendStatus::kTimeout;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+            return SendStatus::kCertificate;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return SendStatus::kConfiguration;
+        case CURLE_WRITE_ERROR:
+            return SendStatus::kBadAnswer;
+        default:
+            // No connection, a broken one, a failed handshake: the network
+            // may recover.
+            *transient = true;
+            return SendStatus::kConnection;
+    }
+}
+
+// Reads one HTTP answer into result; answers whether another attempt may help.
+bool ReadAnswer(long httpStatus, const std::string& body, SendResult* result) {
+    receiving::Answer answer = receiving::ParseAnswer(body);
+    if (httpStatus == receiving::kHttpAccepted) {
+        if (answer.status == "accepted" && !answer.receipt.empty()) {
+            result->status = SendStatus::kAccepted;
+            result->receipt = answer.receipt;
+        } else {
+            result->status = SendStatus::kBadAnswer;
+            result->detail = "an answer 200 without a receipt";
+        }
+        return false;
+    }
+    if (httpStatus >= 500 && httpStatus <= 599) {
+        result->status = SendStatus::kConnection;
+        result->detail = "the service answered " + std::to_string(httpStatus);
+        return true;
+    }
+    if (httpStatus >= 400 && httpStatus <= 499 && answer.status == "refused") {
+        result->status = SendStatus::kRefused;
+        result->refusalCode = answer.code;
+        result->refusalReason = answer.reason;
+        return false;
+    }
+    result->status = SendStatus::kBadAnswer;
+    result->detail = "an unexpected answer " + std::to_string(httpStatus);
+    return false;
+}
+
+// One attempt; answers whether another attempt may help.
+bool Attempt(const SenderConfig& config, const std::string& body, const std::string& boundary,
+             TransportObserver* observer, SendResult* result) {
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        result->status = SendStatus::kConnection;
+        result->detail = "no transfer handle";
+        return false;
+    }
+    Transfer transfer;
+    transfer.observer = observer;
+    std::string contentType = "Content-Type: multipart/form-data; boundary=" + boundary;
+    curl_slist* headers = curl_slist_append(nullptr, contentType.c_str());
+    // The whole body goes at once; no waiting for "100 Continue".
+    headers = curl_slist_append(headers, "Expect:");
+
+    curl_easy_setopt(curl, CURLOPT_URL, config.address.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // The service must prove itself with a certificate from the configured
+    // authority, for the address's host name; no other authority counts.
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CAINFO, config.certificateFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, config.connectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, config.timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnAnswerBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnTransferInfo);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+    CURLcode code = curl_easy_perform(curl);
+    bool again = false;
+    if (code == CURLE_OK) {
+        long httpStatus = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &httpStatus);
+        result->httpStatus = httpStatus;
+        again = ReadAnswer(httpStatus, transfer.answer, result);
+    } else {
+        result->status = ClassifyCurlError(code, &again);
+        result->detail = curl_easy_strerror(code);
+        if (transfer.answerTooLarge) result->detail = "the answer is too large";
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return again;
+}
+
+}  // namespace
+
+Submission::~Submission() {
+    WipeText(message);
+    for (SignerIdentity& signer : signers) {
+        WipeText(signer.bsn);
+        WipeText(signer.digidUser);
+        WipeText(signer.digidPassword);
+    }
+}
+
+std::string BuildSubmissionBody(const Submission& submission, const std::string& boundary) {
+    std::string body;
+    body.reserve(BodySize(submission));
+    AddPart(body, boundary, receiving::kPartMessage, submission.message, "application/xml");
+    AddPart(body, boundary, receiving::kPartAuthMode, submission.authMode, "text/plain");
+    AddPart(body, boundary, receiving::kPartSignerCount, std::to_string(submission.signers.size()), "text/plain");
+    bool digiD = submission.authMode == sender_link::kAuthDigiD;
+    for (std::size_t i = 0; i < submission.signers.size(); ++i) {
+        const SignerIdentity& signer = submission.signers[i];
+        int n = static_cast<int>(i);
+        AddPart(body, boundary, receiving::SignerPart(n, receiving::kSignerBsn), signer.bsn, "text/plain");
+        if (digiD) {
+            AddPart(body, boundary, receiving::SignerPart(n, receiving::kSignerDigiDUser), signer.digidUser,
+                    "text/plain");
+            AddPart(body, boundary, receiving::SignerPart(n, receiving::kSignerDigiDPassword), signer.digidPassword,
+                    "text/plain");
+        }
+    }
+    body += "--" + boundary + "--\r\n";
+    return body;
+}
+
+std::string ChooseBoundary(const Submission& submission) {
+    std::random_device source;
+    std::mt19937_64 random(source());
+    static const char digits[] = "0123456789abcdef";
+    while (true) {
+        std::string boundary = "qv2008d-";
+        for (int i = 0; i < 24; ++i) boundary += digits[random() % 16];
+        bool used = Contains(submission.message, boundary);
+        for (const SignerIdentity& signer : submission.signers) {
+            used = used || Contains(signer.bsn, boundary) || Contains(signer.digidUser, boundary) ||
+                   Contains(signer.digidPassword, boundary);
+        }
+        if (!used) return boundary;
+    }
+}
+
+SendResult SendSubmission(const SenderConfig& config, const Submission& submission, TransportObserver* observer) {
+    InitCurlOnce();
+    std::string boundary = ChooseBoundary(submission);
+    std::string body = BuildSubmissionBody(submission, boundary);
+    SendResult result;
+    int attempts = 1 + config.retries;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (attempt > 1 && config.retryDelaySeconds > 0) {
+            std::this_thread::sleep_for(std::chrono::seconds(config.retryDelaySeconds));
+        }
+        if (observer != nullptr) observer->OnAttempt(attempt, attempts);
+        result = SendResult();
+        result.attempts = attempt;
+        if (!Attempt(config, body, boundary, observer, &result)) break;
+    }
+    WipeText(body);
+    return result;
+}
