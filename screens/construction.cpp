@@ -159,8 +159,7 @@ void CScriptBuilder::ScreenEventRule(int code, const char* rule) {
 
 void CScriptBuilder::EndScreen() {
     Body()->AddChild(new CScreenEndMarker(), true);
-    m_target->EndBlock();
-    m_current = m_target;
+    EndBlock();
 }
 
 void CScriptBuilder::BeginPrintBand(bool footer) {
@@ -180,8 +179,17 @@ void CScriptBuilder::PrintBandSource(const char* path) {
 }
 
 void CScriptBuilder::EndPrintBand() {
+    EndBlock();
+}
+
+void CScriptBuilder::EndBlock() {
     m_target->EndBlock();
     m_current = m_target;
+    // A print job has deleted the block's elements by now.
+    if (m_target->IsPrintTarget()) {
+        m_currentRow = nullptr;
+        m_lastTask = nullptr;
+    }
 }
 
 bool CScriptBuilder::SelectRecord(const char* path) {
@@ -203,10 +211,7 @@ void CScriptBuilder::PageControl(bool pageNumber, const char* condition, bool to
         Body()->AddChild(marker, true);
     else
         m_current->AddChild(marker, true);
-    if (pageNumber && topLevel) {
-        m_target->EndBlock();
-        m_current = m_target;
-    }
+    if (pageNumber && topLevel) EndBlock();
 }
 
 bool CScriptBuilder::EvaluateCondition(const char* condition) {

@@ -149,6 +149,8 @@ private:
     CScreenElement* AppendCurrent(CScreenElement* element);
     // The element holding the target's content (the target without one).
     CScreenElement* Body() const;
+    // The target's end of a block; the target is current again.
+    void EndBlock();
     int ColumnIndent() const;
 
     const CScriptLoops& m_loops;

@@ -41,6 +41,8 @@ public:
     // By code: a pop-up button fires its Click, plus adds one, a toggle
     // flips its truth; the rest go to the parent's OnButton.
     bool OnClick() override;
+    // A visible pop-up button prints its caption; other buttons nothing.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
     int32_t GetCode() const { return m_code; }
     // The print and open buttons of the tool bar start hidden until enabled.

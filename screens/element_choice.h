@@ -52,6 +52,8 @@ public:
     // The option's number from the script (0 none).
     void SetNumber(int number) { m_number = number; }
     int GetNumber() const { return m_number; }
+    // The caption of the chosen option, when visible.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
 private:
     std::string m_value;
@@ -90,6 +92,8 @@ private:
 class COptionElement : public CScreenElement {
 public:
     COptionElement();
+    // The caption of the chosen option, when visible.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
     void SetValue(const std::string& value) { m_value = value; }
     const std::string& GetValue() const { return m_value; }
@@ -109,6 +113,8 @@ public:
     void SetWidth(int width) override { m_width = width; }
     int GetWidth() const { return m_width; }
     bool IsBold() const { return m_bold; }
+    // Counts as bound (and filled with a value); the caption when ticked.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
 private:
     bool m_bold;

@@ -6,6 +6,7 @@
 #include "screens/main_container.h"
 #include "screens/page_base.h"
 #include "screens/popup_container.h"
+#include "screens/print_job.h"
 #include "screens/progress_container.h"
 
 CElementScreenLink::CElementScreenLink() : m_previous(SetScreenLink(this)) {}
@@ -56,4 +57,9 @@ bool CElementScreenLink::ShowProgressDialog() {
 
 bool CElementScreenLink::CloseProgressDialog() {
     return CloseProgressContainer();
+}
+
+bool CElementScreenLink::PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName,
+                                     bool preview) {
+    return RunPrintLayout(layoutName, stepFlag, fileName, preview);
 }

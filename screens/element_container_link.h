@@ -3,8 +3,8 @@
 // pages bound to it; the tool bar's buttons, the page refresh, the task
 // list after a document change and the question before a document is left
 // go to the main container; the document manager and the file screen open
-// as containers on top, as does the progress dialog. Print jobs answer false
-// until their container supplies them.
+// as containers on top, as does the progress dialog; print layouts run as
+// print jobs.
 #pragma once
 
 #include "core/env/screen_link.h"
@@ -30,7 +30,8 @@ public:
     bool CreateProgressDialog() override;
     bool ShowProgressDialog() override;
     bool CloseProgressDialog() override;
-    bool PrintLayout(const std::string&, bool, const std::string&, bool) override { return false; }
+    // A print job on the layout, from the top container.
+    bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview) override;
     void RefreshMainPage(bool store) override;
     void RefreshTaskList(bool toFirst) override;
     // The main container leaves the shown screen (asking when it changed);

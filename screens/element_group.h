@@ -27,6 +27,9 @@ public:
     // With a view: the parent's label element.
     CScreenElement* GetLabelElement() override;
     void ReleaseBindings() override;
+    // Prints the children on the group's place; a group that printed
+    // nothing, or whose bound fields are all empty, leaves no trace.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
     CFieldReference* GetConditionReference() const { return m_conditionRef; }
     CFieldReference* GetSourceReference() const { return m_sourceRef; }
@@ -52,6 +55,8 @@ public:
     CScreenElement* GetLabelElement() override { return m_labelElement; }
     // The first shown toggle among the children, else the previous row's.
     void ShowInstruction() override;
+    // As a group; what it kept moves the print position below it.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
 private:
     CScreenElement* m_labelElement = nullptr;
@@ -75,6 +80,8 @@ public:
 
     const std::string& GetName() const { return m_name; }
     const std::string& GetSectionText() const { return m_text; }
+    // As a group, kept together on one page.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
 private:
     std::string m_name;

@@ -32,6 +32,9 @@ public:
     // True for an empty text, no limit, or a text within the limit; else,
     // with a buffer, the first part that fits is put there.
     bool CheckMaxLength(const std::string& text, std::string* buffer);
+    // The bound field in its display form; counts as bound, and as filled
+    // with a value. PINs and passwords never print.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
     CInputView* GetInputView() const;
 

@@ -29,6 +29,9 @@ public:
     bool ValidateText(const std::string* /*text*/) override { return true; }
     // A visible label with more than blanks labels the row asking for one.
     bool Validate(bool* hasBinding, CScreenElement** labelElement) override;
+    // The caption at the label's place, width and alignment; a screen title
+    // between two lines.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
 private:
     int32_t m_style;
@@ -61,6 +64,8 @@ public:
     // Script line style 1 ".", 2 "-", 3 "-.", 4 "-..".
     void SetLineStyle(int style) { m_lineStyle = style; }
     int GetLineStyle() const { return m_lineStyle; }
+    // The line, when visible.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
 private:
     bool m_horizontal = true;
@@ -86,6 +91,8 @@ public:
     }
     int GetTargetColumn() const { return m_targetColumn; }
     int GetTargetRow() const { return m_targetRow; }
+    // The arrow to its target point, when visible.
+    bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
 private:
     bool m_vertical = false;

@@ -80,6 +80,7 @@ void CInputView::ComputeLayout() {
 }
 
 void CInputView::ApplyDefaults() {
+    m_defaultsApplied = true;
     auto fixed = [this](const FixedSize& size) {
         m_minLength = size.minLength;
         m_maxLength = size.maxLength;
@@ -144,6 +145,10 @@ void CInputView::ApplyDefaults() {
             }
             break;
     }
+}
+
+void CInputView::PrepareForPrint() {
+    if (!m_defaultsApplied) ApplyDefaults();
 }
 
 CControl* CInputView::CreateControl(CGuiSystem& gui) {

@@ -55,6 +55,8 @@ public:
     // The sizes of the numeric kinds from the maximum length, decimals,
     // sign and width.
     void ComputeLayout();
+    // The kind's sizes as the control would get them, for printing (once).
+    void PrepareForPrint();
 
     // The field's value, shown through SetCaption (never expanded).
     void RefreshCaption() override;
@@ -96,6 +98,7 @@ private:
     int m_decimals = 0;
     bool m_leftPart = false;
     int m_lines = 0;
+    bool m_defaultsApplied = false;
 };
 
 // Whether value displays take the focus (a screen reader reads them); set
