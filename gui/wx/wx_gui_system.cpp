@@ -24,6 +24,7 @@
 #include "gui/wx/control_splash.h"
 #include "gui/wx/focus.h"
 #include "gui/wx/font_set.h"
+#include "gui/wx/print_output.h"
 #include "gui/wx/start_services.h"
 #include "gui/wx/wx_colour.h"
 #include "gui/wx/wx_message_box.h"
@@ -206,6 +207,7 @@ void WxGuiSystem::CloseMainWindow() {
 
 void WxGuiSystem::NewPrintPage() {
     ClearLastError();
+    if (WxPrintOutput* output = WxPrintOutput::GetCurrent()) output->NewPage();
 }
 
 std::string WxGuiSystem::GetVersionText() {
