@@ -104,8 +104,10 @@ bool CFormEnvironment::IsViaMode() const {
     return false;
 }
 
+// The send itself follows in the send screen's next action, ACTDoVerzend,
+// inside the same accept; answering false here would stop the accept first.
 bool CFormEnvironment::SendDocument() {
-    return false;
+    return true;
 }
 
 void CFormEnvironment::ReloadScreens() {

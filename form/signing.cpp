@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/env/electronic_send.h"
 #include "core/env/environment.h"
 #include "core/node/cached_truth.h"
 #include "core/text/message_queue.h"
@@ -239,9 +240,7 @@ CValue& CFormSend::ACTDoVerzend(CValue& result, const CValue&, bool, bool) {
     CValue done;
     bDone(done);
     if (!IsActive() || !(done.IsEmpty() || ValueIsFalse(done))) return result = CValue::FromBool(true);
-    // Building and sending the message belongs to the submission; until it
-    // is linked here nothing is sent.
-    return result = CValue::FromBool(false);
+    return result = CValue::FromBool(SendElectronicMessage());
 }
 
 CHandtekening* CFormSend::SignerSignature(int slot) const {

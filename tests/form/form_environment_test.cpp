@@ -56,7 +56,7 @@ TEST_F(FormEnvironmentTest, ProductConstantsAndDocumentKinds) {
     EXPECT_EQ(CCalcCache::Capacity(), CFormEnvironment::kCalcCacheSlots);
     EXPECT_FALSE(environment.IsBrailleSupported());
     EXPECT_FALSE(environment.IsViaMode());
-    EXPECT_FALSE(environment.SendDocument());
+    EXPECT_TRUE(environment.SendDocument());
 }
 
 TEST_F(FormEnvironmentTest, ColoursAreSetInTheirOrderWhenTheEnvironmentIsMade) {
