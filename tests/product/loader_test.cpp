@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "full_application.h"
 #include "product_data.h"
 #include "screen_data_check.h"
 
@@ -66,6 +67,17 @@ ScreenData FaultyData() {
         "}\n"
         "\"aangever.persoon:0:PERSOON\" { }\n"
         "\"aangever.rekening:0:REKENING\" { \"x\" ;\n";
+    // A print layout: a header with a wrong placeholder, a missing include,
+    // a wrong name and a placeholder under the record it selected, a
+    // signer's secret, and a screen that includes another.
+    data.screens["DUBBEL.SCR"] = "t0100 ok { \"Twee\" }\n#include LEEG\n";
+    data.prints["FOUT.PRT"] =
+        "printheader { (0,0) \"@@</PRTNaamX()>\" }\n"
+        "#include GEEN\n"
+        "<aangever.rekening>\n"
+        "ok { \"Rekening\" (,30) bedrag <sNrX> }\n"
+        "ok { \"Nummer @@<sNrY>\" (,30) itekst </aangever.verzend.handtekening.sDigiDUID> }\n"
+        "#include DUBBEL\n";
     data.explanations["REKENING.I01"] = "Uw rekeningnummer. [t0100]";
     data.explanations["REKENING.I03"] = "Niemand vraagt hierom.";
     data.explanations["LEEG.I01"] = "Een kapot merkteken [t12]";
@@ -86,8 +98,18 @@ TEST_F(ScreenDataCheckTest, NamesTheItemLineAndNameOfEveryFault) {
     // A second screen statement (DEEL) replaces the first one's TEXTID.
     const std::string inRekening = " in REKENING (applicant, record aangever.rekening)";
     const std::string inZoek = " in ZOEK (applicant, record aangever.bestaatniet)";
+    // A print's names resolve from the record selected where they stand.
+    const std::string inFout = " in FOUT.PRT";
     const std::vector<std::string> expected = {
         "DEEL.SCR line 2: enabled condition \"aangever.nergens\" resolves to nothing" + inRekening,
+        "DUBBEL.SCR line 2: does not parse (include inside an included text)" + inFout,
+        "DUBBEL.SCR: the screen has no TEXTID, so F1 finds no help page",
+        "FOUT.PRT line 1: placeholder \"/PRTNaamX()\" resolves to nothing" + inFout,
+        "FOUT.PRT line 2: includes GEEN.SCR, which does not exist",
+        "FOUT.PRT line 4: value \"sNrX\" resolves to nothing" + inFout,
+        "FOUT.PRT line 5: placeholder \"sNrY\" resolves to nothing" + inFout,
+        "FOUT.PRT line 5: prints aangever.verzend.handtekening.sDigiDUID, a signer's secret" + inFout,
+        "FOUT.PRT line 6: includes DUBBEL.SCR, which includes again; an included text cannot include",
         "LEEG.I01 line 1: the help marker is \"[tNNNN]\" at the very end",
         "LEEG.I01: no help clause asks for this explanation",
         "LEEG.SCR: the screen has no TEXTID, so F1 finds no help page",
@@ -144,3 +166,77 @@ TEST_F(ScreenDataCheckTest, EveryItemOfTheBuiltArchivesLoadsAndResolvesAgainstTh
     }
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << Joined(problems);
 }
+
+// The print layouts as built, on a fully filled application and on a new
+// one: what each prints, statement by statement. A screen is in the
+// application's print exactly when its task takes part; the calculation
+// has a block per child that takes part.
+struct PrintCase {
+    const char* name;
+    bool full;
+    const char* layout;
+    std::vector<std::string> printed;  // titles of the blocks that print; "" a band
+};
+
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintLayoutDataTest : public FormTest, public ::testing::WithParamInterface<PrintCase> {};
+
+std::vector<std::string> ChildTitles(const std::string& before) {
+    std::vector<std::string> titles;
+    for (const char* name : {"Anna", "Bram", "Carla", "Daan", "Eva", "Fleur", "Gijs", "Hanna", "Ivo", "Julia"})
+        titles.push_back(before + name);
+    return titles;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second,
+                                const std::vector<std::string>& third = {}) {
+    first.insert(first.end(), second.begin(), second.end());
+    first.insert(first.end(), third.begin(), third.end());
+    return first;
+}
+
+TEST_P(PrintLayoutDataTest, PrintsTheScreensAndBlocksThatTakePart) {
+    ASSERT_TRUE(Started());
+    const PrintCase& c = GetParam();
+    if (c.full) {
+        const std::vector<std::string> failed = FillFullApplication();
+        ASSERT_TRUE(failed.empty()) << failed.front();
+    }
+    std::string error;
+    const ScreenData data = ReadBuiltScreenData(error);
+    ASSERT_TRUE(error.empty()) << error;
+    ScreenDataCheck check(data);
+    check.CheckPrints();
+    EXPECT_TRUE(check.Problems().empty()) << Joined(check.Problems());
+
+    const auto blocks = check.PrintBlocks().find(c.layout);
+    ASSERT_NE(blocks, check.PrintBlocks().end());
+    std::vector<std::string> printed;
+    for (const PrintBlock& block : blocks->second)
+        if (block.Prints()) printed.push_back(block.title);
+    EXPECT_EQ(printed, c.printed) << Joined(printed);
+}
+
+const std::vector<std::string> kBands = {"", ""};
+const std::vector<std::string> kFullApplication =
+    Joined(Joined(kBands, {"Wat wilt u doen?", "Uw persoonsgegevens", "Werk en inkomen", "Uw huishouden",
+                           "Gegevens van uw toeslagpartner", "Werk en inkomen van uw toeslagpartner", "Kinderen"}),
+           std::vector<std::string>(10, "Gegevens van het kind"),
+           {"Rekeningnummer", "Intermediair", "Overzicht", "Verzenden"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PrintLayoutDataTest,
+    ::testing::Values(
+        PrintCase{"ApplicationFull", true, "AANGIFTE.PRT", kFullApplication},
+        // A new document: the choice screen, though it takes part, holds
+        // nothing filled in; the personal data hold a default answer.
+        PrintCase{"ApplicationNew", false, "AANGIFTE.PRT", Joined(kBands, {"Uw persoonsgegevens", "Verzenden"})},
+        PrintCase{"CalculationFull", true, "BEREKEN.PRT",
+                  Joined(Joined(kBands, {"Berekening van uw kroostvergoeding over 2008", "Toetsingsinkomen"}),
+                         ChildTitles("Kroostvergoeding voor "), {"Totaal"})},
+        PrintCase{"CalculationNew", false, "BEREKEN.PRT",
+                  Joined(kBands, {"Berekening van uw kroostvergoeding over 2008"})}),
+    [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });

@@ -72,6 +72,7 @@ ScreenData ReadBuiltScreenData(std::string& error) {
     ScreenData data;
     ReadArchive("qv2008.scr", "Schermen QV2008", data.screens, error);
     ReadArchive("qv2008.top", "Toelichting QV2008", data.explanations, error);
+    ReadArchive("qv2008.pfr", "Print QV2008", data.prints, error);
     data.helpTopics = HelpTopics(error);
     return data;
 }

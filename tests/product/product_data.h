@@ -1,6 +1,6 @@
 // The product's screen data as the build made it: the items of the built
-// screens and explanations archives, and the topic numbers of the help
-// book's contents.
+// screens, explanations and print archives, and the topic numbers of the
+// help book's contents.
 #pragma once
 
 #include <string>
@@ -11,6 +11,6 @@
 // without ".SCR"; the ones of these that data lacks, joined by blanks.
 std::string MissingProductScreens(const ScreenData& data);
 
-// Reads qv2008.scr and qv2008.top from the build's output folder and the
+// Reads qv2008.scr, qv2008.top and qv2008.pfr from the build's output folder and the
 // help contents from data/help; what cannot be read is added to error.
 ScreenData ReadBuiltScreenData(std::string& error);

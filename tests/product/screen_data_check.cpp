@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <regex>
 #include <tuple>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "screens/element_simple.h"
 #include "screens/element_task.h"
 #include "screens/field_reference.h"
+#include "screens/page_base.h"
 #include "screens/page_menu.h"
 #include "screens/page_screen.h"
 #include "screens/parser.h"
@@ -28,6 +30,7 @@ namespace {
 const char kTaskListItem[] = "MENU.SCR";
 const char kScreenSuffix[] = ".SCR";
 const char kCompanionSuffix[] = ".SUR";
+const char kPrintSuffix[] = ".PRT";
 // The pop-ups the tool bar and its keys open, without a record.
 const char* const kToolbarPopups[] = {"PRINT", "SETTINGS", "BESTAND"};
 
@@ -136,6 +139,7 @@ public:
         const std::map<std::string, std::string>* items = nullptr;
         if (section == "SCR") items = &m_data.screens;
         if (section == "TOP") items = &m_data.explanations;
+        if (section == "PRT") items = &m_data.prints;
         if (!items) return m_previous && m_previous->LoadItemText(itemName, sectionId, text);
         const auto found = items->find(Upper(itemName ? itemName : ""));
         if (found == items->end()) return false;
@@ -171,6 +175,48 @@ private:
     CFieldRegistry* m_previous;
 };
 
+// Stands in for the print job: a print target whose document is handed to
+// the check and emptied at the end of every block, as a print flushes it.
+class CheckedPrint : public CPageBase {
+public:
+    using BlockCheck = std::function<void(CScreenElement& document, const std::string& title)>;
+
+    explicit CheckedPrint(BlockCheck check) : m_check(std::move(check)) { AddChild(m_document, true); }
+
+    void SelectRecord(const std::string& path) override { SelectCurrentRecord(path); }
+    void ApplyScreenFlags(int32_t) override {}
+    CScreenElement* GetContent() override { return m_document; }
+    void EndBlock() override {
+        m_check(*m_document, m_title);
+        m_title.clear();
+        m_document->DeleteChildren();
+    }
+    bool IsPrintTarget() override { return true; }
+    void SetTitle(const std::string& title) override { m_title = title; }
+
+private:
+    BlockCheck m_check;
+    CScreenElement* m_document = new CBoundGroupElement();
+    std::string m_title;
+};
+
+// The record a line of a print layout leaves selected for the lines after
+// it: a record statement, an include's record or a band (the whole
+// document, unless the band names a record); false when the line selects
+// nothing. Loop variables stand for row 0.
+bool RecordOfPrintLine(const std::string& line, std::string& record) {
+    static const std::regex statement(R"(^\s*<([^>]*)>\s*(//.*)?$)");
+    static const std::regex include(R"(#include\s*(?:\[[^\]]*\])?\s*<([^>]*)>)");
+    static const std::regex band(R"(^\s*print(?:header|footer)\b\s*(?:<([^>]*)>)?)");
+    static const std::regex loopVariable(R"(#1?[A-Za-z_]\w*#)");
+    std::smatch match;
+    if (!std::regex_search(line, match, statement) && !std::regex_search(line, match, include) &&
+        !std::regex_search(line, match, band))
+        return false;
+    record = std::regex_replace(match[1].str(), loopVariable, "0");
+    return true;
+}
+
 }  // namespace
 
 bool ScreenUse::operator<(const ScreenUse& other) const {
@@ -194,15 +240,23 @@ public:
     // one of its includes.
     void ReportName(const std::string& item, const std::string& name, const std::string& what) {
         std::vector<std::string> items{item};
-        const auto text = data.screens.find(item);
-        if (text != data.screens.end())
-            for (const std::string& included : IncludedItems(text->second)) items.push_back(included);
+        if (const std::string* text = ItemText(item))
+            for (const std::string& included : IncludedItems(*text)) items.push_back(included);
         for (const std::string& candidate : items) {
-            const auto found = data.screens.find(candidate);
-            if (found == data.screens.end()) continue;
-            if (const int line = LineOf(found->second, name)) return Report(candidate, line, what);
+            const std::string* text = ItemText(candidate);
+            if (!text) continue;
+            if (const int line = LineOf(*text, name)) return Report(candidate, line, what);
         }
         Report(item, 0, what);
+    }
+
+    // A screen or print item's text; null when the data lacks it.
+    const std::string* ItemText(const std::string& item) const {
+        for (const auto* items : {&data.screens, &data.prints}) {
+            const auto found = items->find(item);
+            if (found != items->end()) return &found->second;
+        }
+        return nullptr;
     }
 
     void CheckReference(CFieldReference* reference, const std::string& what) {
@@ -282,6 +336,7 @@ public:
 
     void Walk(CScreenElement* element) {
         if (!element) return;
+        if (current.block) return WalkPrinted(element);
         NoteBoundField(element->GetValueReference());
         CheckReference(element->GetValueReference(), "value");
         CheckReference(element->GetVisibilityReference(), "visibility");
@@ -306,6 +361,52 @@ public:
         if (ElementList* children = element->GetChildren()) {
             CPointerListIterator<CScreenElement> it(*children);
             while (CScreenElement* child = it.Next()) Walk(child);
+        }
+    }
+
+    // An element of a print block: its names resolve and it binds no
+    // signer's secret. Help, messages and events do nothing on paper.
+    void WalkPrinted(CScreenElement* element) {
+        CFieldReference* value = element->GetValueReference();
+        CheckReference(value, "value");
+        CheckReference(element->GetVisibilityReference(), "visibility");
+        CheckReference(element->GetEnabledReference(), "enabled condition");
+        if (auto* group = dynamic_cast<CBoundGroupElement*>(element)) {
+            CheckReference(group->GetConditionReference(), "condition field");
+            CheckReference(group->GetSourceReference(), "source field");
+        }
+        if (value && value->IsResolved()) {
+            ++current.block->bound;
+            if (value->HasValue()) ++current.block->filled;
+            const std::string path = value->GetPath();
+            if (value->GetMemberKind() == MemberKindUnsavedField && path.find(".handtekening.") != std::string::npos)
+                ReportName(current.item, path.substr(path.rfind('.') + 1),
+                           "prints " + path + ", a signer's secret" + current.context);
+        }
+        if (ElementList* children = element->GetChildren()) {
+            CPointerListIterator<CScreenElement> it(*children);
+            while (CScreenElement* child = it.Next()) WalkPrinted(child);
+        }
+    }
+
+    // Placeholders of a print layout resolve from the record selected where
+    // they stand: by the last record statement, include or band above them.
+    void CheckPrintPlaceholders(const std::string& item, const std::string& text) {
+        static const std::regex nextRow(R"(#1[A-Za-z_]\w*#)");
+        static const std::regex row(R"(#[A-Za-z_]\w*#)");
+        int record = -1;
+        size_t start = 0;
+        for (int line = 1; start <= text.size(); ++line) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            const std::string content = text.substr(start, end - start);
+            start = end + 1;
+            std::string path;
+            if (RecordOfPrintLine(content, path)) record = NodeOfPath(path);
+            if (content.find("//") != std::string::npos && content.find("@@") == std::string::npos) continue;
+            for (const std::string& placeholder : PlaceholderPaths(content))
+                if (!ResolvesFrom(std::regex_replace(std::regex_replace(placeholder, nextRow, "1"), row, "0"), record))
+                    Report(item, line, "placeholder \"" + placeholder + "\" resolves to nothing" + current.context);
         }
     }
 
@@ -370,6 +471,8 @@ public:
         std::string item;
         std::string context;
         CPageBase* page = nullptr;
+        // The block of a print being checked; null outside a print.
+        PrintBlock* block = nullptr;
     };
     struct PopupUse {
         ScreenUse use;
@@ -391,6 +494,7 @@ public:
     std::set<std::string> includedItems;
     std::set<std::string> boundFields;
     bool screensChecked = false;
+    std::map<std::string, std::vector<PrintBlock>> printBlocks;
 };
 
 ScreenDataCheck::ScreenDataCheck(const ScreenData& data) : m_impl(std::make_unique<Impl>(data)) {}
@@ -409,10 +513,15 @@ const std::set<std::string>& ScreenDataCheck::BoundFields() const {
     return m_impl->boundFields;
 }
 
+const std::map<std::string, std::vector<PrintBlock>>& ScreenDataCheck::PrintBlocks() const {
+    return m_impl->printBlocks;
+}
+
 std::vector<std::string> ScreenDataCheck::CheckAll() {
     CheckTaskList();
     CheckScreens();
     CheckCompanionLists();
+    CheckPrints();
     CheckExplanations();
     return m_impl->problems;
 }
@@ -534,5 +643,47 @@ void ScreenDataCheck::CheckExplanations() {
         }
         if (d.screensChecked && asked == d.askedKeys.end())
             d.Report(item, 0, "no help clause asks for this explanation");
+    }
+}
+
+void ScreenDataCheck::CheckPrints() {
+    Impl& d = *m_impl;
+    DataTextServices services(d.data);
+    for (const auto& [item, text] : d.data.prints) {
+        if (!EndsWith(item, kPrintSuffix)) continue;
+        for (const std::string& included : IncludedItems(text)) {
+            const std::string* includedText = d.ItemText(included);
+            if (!includedText)
+                d.Report(item, LineOf(text, included.substr(0, included.size() - 4)),
+                         "includes " + included + ", which does not exist");
+            else if (!IncludedItems(*includedText).empty())
+                d.Report(item, LineOf(text, included.substr(0, included.size() - 4)),
+                         "includes " + included + ", which includes again; an included text cannot include");
+        }
+
+        std::vector<PrintBlock>& blocks = d.printBlocks[item];
+        blocks.clear();
+        const std::string context = " in " + item;
+        CheckedPrint print([&d, &blocks, &item, &context](CScreenElement& document, const std::string& title) {
+            PrintBlock block;
+            block.title = title;
+            if (HasPlaceholders(block.title)) ExpandPlaceholders(block.title, 1024);
+            d.current = {ScreenUse{item, true, CurrentRecordPath()}, item, context, nullptr, &block};
+            d.Walk(&document);
+            d.current.block = nullptr;
+            blocks.push_back(block);
+        });
+        print.SetName(item.substr(0, item.size() - 4));
+        {
+            ParseScope scope(print, true);
+            d.current = {ScreenUse{item, true, ""}, item, context, &print};
+            if (!ParseScript(text.c_str(), &print, true)) {
+                const ScriptError& error = GetLastScriptError();
+                d.Report(ErrorItem(error.item, item), error.line, "does not parse (" + error.text + ")" + context);
+            }
+            d.current = {ScreenUse{item, true, ""}, item, context, &print};
+            d.CheckPrintPlaceholders(item, text);
+            d.current = {};
+        }
     }
 }
