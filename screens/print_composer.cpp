@@ -166,11 +166,10 @@ bool CPageComposer::FlushPages() {
         if (!DrawBand(m_header, 0)) return false;
         m_currentRow = m_headerHeight;
     }
-    const int blockStart = m_currentRow;
     int base = m_currentRow;
     int bottom = m_currentRow;
     int movedLevel = 0;
-    bool newPage = false;
+    bool drawn = false;
     const int lastRow = pageLength - m_footerHeight - 1;
     for (size_t i = 0; i < m_body.size(); ++i) {
         const CPrintItem& item = *m_body[i];
@@ -185,26 +184,29 @@ bool CPageComposer::FlushPages() {
         // holds nothing of the body yet a move would only leave it blank.
         if (level > movedLevel && m_pageHasBody && !GroupFits(i, base, lastRow)) {
             if (!NewPage(pageLength)) return false;
-            newPage = true;
             base = m_currentRow - item.GetRow();
             bottom = m_currentRow;
+            drawn = false;
             movedLevel = level;
         }
         // A page break ends even a fresh page.
         if (!item.Fits(lastRow, base) && (m_pageHasBody || item.IsPageBreak())) {
             if (!NewPage(pageLength)) return false;
-            newPage = true;
             base = m_currentRow - item.GetRow();
             bottom = m_currentRow;
+            drawn = false;
         }
         m_currentRow = base + item.GetRow();
         if (!item.DrawOnPage(Target(), base)) return false;
-        if (!item.IsPageBreak()) m_pageHasBody = true;
+        if (item.IsPageBreak()) continue;
+        m_pageHasBody = true;
+        drawn = true;
         bottom = std::max(bottom, m_currentRow);
     }
-    m_currentRow = bottom;
     m_body.clear();
-    if (m_currentRow != 0 && (m_currentRow != blockStart || newPage)) ++m_currentRow;
+    // The next block starts below the lowest item drawn, even when this
+    // block took one row only.
+    m_currentRow = drawn ? bottom + 1 : bottom;
     m_progress.UpdateProgress(0, false);
     return true;
 }

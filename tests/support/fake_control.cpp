@@ -26,6 +26,7 @@ void FakeControl::Destroy() {
     if (m_destroyed) return;
     m_destroyed = true;
     m_shown = false;
+    if (m_destroyAction) m_destroyAction();
     Detach();
 }
 
@@ -53,6 +54,7 @@ void FakeControl::Disable() {
 void FakeControl::SetLabel(const std::string& text) {
     m_calls.push_back("SetLabel:" + text);
     CWindowlessControl::SetLabel(text);
+    if (m_labelAction) m_labelAction(text);
 }
 
 void FakeControl::Select() {

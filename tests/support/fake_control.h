@@ -54,6 +54,9 @@ public:
     void SetFocusable(bool focusable) { m_focusable = focusable; }
     // Runs inside Show, as the run of a modal dialog does.
     void SetShowAction(std::function<void(FakeControl&)> action) { m_showAction = std::move(action); }
+    // Run by SetLabel after it is recorded, and by the first Destroy.
+    void SetLabelAction(std::function<void(const std::string&)> action) { m_labelAction = std::move(action); }
+    void SetDestroyAction(std::function<void()> action) { m_destroyAction = std::move(action); }
 
     void Destroy() override;
     void Show() override;
@@ -83,4 +86,6 @@ private:
     int m_focusCount = 0;
     int m_commitCount = 0;
     std::function<void(FakeControl&)> m_showAction;
+    std::function<void(const std::string&)> m_labelAction;
+    std::function<void()> m_destroyAction;
 };

@@ -8,6 +8,7 @@
 #include "gui/deferred_messages.h"
 #include "gui/display_settings.h"
 #include "gui/focus_record.h"
+#include "gui/print_text_file.h"
 
 namespace {
 
@@ -172,6 +173,8 @@ void FakeGuiSystem::Reset() {
     m_showActions.clear();
     m_helpSections.clear();
     m_progress = std::make_shared<FakeProgressState>();
+    m_printPages.clear();
+    m_printFile.reset();
     m_clipboard.clear();
     m_fontsUsable = true;
     m_secondInstance = false;
@@ -427,17 +430,59 @@ CControl* FakeGuiSystem::CreateBitmap(CControlOwner* owner) {
 }
 
 CControl* FakeGuiSystem::CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview) {
-    return Make("PrintOutput", owner, {preview ? 1 : 0}, fileName);
+    // Like the toolkit's output: a file name opens the text file first.
+    std::shared_ptr<CPrintTextFile> file;
+    if (!fileName.empty() && m_failures.find("PrintOutput") == m_failures.end()) {
+        file = std::make_shared<CPrintTextFile>();
+        if (file->Open(PrintFileName(fileName)) != CPrintTextFile::OpenResult::Opened) {
+            Record("CreatePrintOutput");
+            SetLastError(kGuiErrorFailed);
+            return nullptr;
+        }
+    }
+    CControl* made = Make("PrintOutput", owner, {preview ? 1 : 0}, fileName);
+    if (!made) return nullptr;
+    m_printPages.clear();
+    m_printFile = file;
+    if (file) {
+        static_cast<FakeControl*>(made)->SetDestroyAction([this, file] {
+            // Closing the file queues 2002 when a write failed.
+            if (!file->Close()) SetLastError(kGuiErrorFailed);
+            if (m_printFile == file) m_printFile.reset();
+        });
+    }
+    return made;
+}
+
+CControl* FakeGuiSystem::MakePrintItem(const std::string& kind, CControlOwner* owner, std::vector<int> args,
+                                       const std::string& text) {
+    CControl* made = Make(kind, owner, std::move(args), text);
+    if (made && !m_printFile) {
+        if (m_printPages.empty()) m_printPages.emplace_back();
+        m_printPages.back().items.push_back(static_cast<FakeControl*>(made));
+    }
+    return made;
+}
+
+std::vector<std::string> FakeGuiSystem::PrintPageTexts(size_t page) const {
+    std::vector<std::string> texts;
+    if (page >= m_printPages.size()) return texts;
+    for (const FakeControl* item : m_printPages[page].items) {
+        if (item->Kind() == "PrintText")
+            texts.push_back(std::to_string(item->Arg(0)) + "," + std::to_string(item->Arg(1)) + ":" +
+                            item->Creation().text);
+    }
+    return texts;
 }
 
 CControl* FakeGuiSystem::CreatePrintLine(CControlOwner* owner, int row, int column, int style, int op, int count,
                                          int width, int penStyle, bool horizontal) {
-    return Make("PrintLine", owner, {row, column, style, op, count, width, penStyle, horizontal ? 1 : 0});
+    return MakePrintItem("PrintLine", owner, {row, column, style, op, count, width, penStyle, horizontal ? 1 : 0});
 }
 
 CControl* FakeGuiSystem::CreatePrintArrow(CControlOwner* owner, int row, int column, int style, int endRow,
                                           int endColumn, int arrowStyle) {
-    return Make("PrintArrow", owner, {row, column, style, endRow, endColumn, arrowStyle});
+    return MakePrintItem("PrintArrow", owner, {row, column, style, endRow, endColumn, arrowStyle});
 }
 
 CControl* FakeGuiSystem::CreatePrintSpacer(CControlOwner* owner, int row, int column, std::function<void()>) {
@@ -445,16 +490,24 @@ CControl* FakeGuiSystem::CreatePrintSpacer(CControlOwner* owner, int row, int co
 }
 
 CControl* FakeGuiSystem::CreatePrintBitmap(CControlOwner* owner, int row, int column, const std::string& bitmapName) {
-    return Make("PrintBitmap", owner, {row, column}, bitmapName);
+    return MakePrintItem("PrintBitmap", owner, {row, column}, bitmapName);
 }
 
 CControl* FakeGuiSystem::CreatePrintText(CControlOwner* owner, const std::string& text, int row, int column,
                                          int style) {
-    return Make("PrintText", owner, {row, column, style}, text);
+    return MakePrintItem("PrintText", owner, {row, column, style}, text);
 }
 
 CControl* FakeGuiSystem::CreatePrintFileLine(CControlOwner* owner) {
-    return Make("PrintFileLine", owner, {});
+    CControl* made = Make("PrintFileLine", owner, {});
+    if (!made) return nullptr;
+    std::weak_ptr<CPrintTextFile> target = m_printFile;
+    static_cast<FakeControl*>(made)->SetLabelAction([this, target](const std::string& line) {
+        ClearLastError();
+        std::shared_ptr<CPrintTextFile> file = target.lock();
+        if (!file || !file->WriteLine(line)) SetLastError(kGuiErrorFailed);
+    });
+    return made;
 }
 
 bool FakeGuiSystem::StartUp() {
@@ -484,6 +537,23 @@ void FakeGuiSystem::CloseMainWindow() {
 void FakeGuiSystem::NewPrintPage() {
     ClearLastError();
     Record("NewPrintPage");
+    if (m_printPages.empty()) m_printPages.emplace_back();
+    m_printPages.emplace_back();
+}
+
+void FakeGuiSystem::EndPrintPage() {
+    ClearLastError();
+    Record("EndPrintPage");
+}
+
+void FakeGuiSystem::StartPrintDocument() {
+    ClearLastError();
+    Record("StartPrintDocument");
+}
+
+void FakeGuiSystem::EndPrintDocument() {
+    ClearLastError();
+    Record("EndPrintDocument");
 }
 
 bool FakeGuiSystem::SetColour(int slot, int red, int green, int blue) {

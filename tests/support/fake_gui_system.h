@@ -19,6 +19,14 @@
 #include "gui/gui_system_base.h"
 #include "gui/message_box.h"
 
+class CPrintTextFile;
+
+// One page of the fake's print output: its print items (text, line,
+// arrow, bitmap), in the order they were made.
+struct FakePrintPage {
+    std::vector<FakeControl*> items;
+};
+
 // One message box as the user saw it.
 struct FakeShownMessage {
     std::string text;
@@ -69,6 +77,11 @@ public:
     // The progress windows' record and state (scripted by setting it).
     FakeProgressState& Progress() { return *m_progress; }
     bool IsShutDown() const { return m_shutDown; }
+    // The pages of the newest print output (printer or preview); the first
+    // page is made by the first item.
+    const std::vector<FakePrintPage>& PrintPages() const { return m_printPages; }
+    // A page's text items as "<row>,<column>:<text>", in order.
+    std::vector<std::string> PrintPageTexts(size_t page) const;
 
     // ---- Scripting.
     // Message-box answers in order; afterwards the default answer (Ok).
@@ -162,7 +175,11 @@ public:
     void SetBusy(CControl* control, bool on) override;
     bool IsBusy() override { return m_busyDepth > 0; }
     void CloseMainWindow() override;
+    // Each recorded; NewPrintPage also starts a page of the output.
     void NewPrintPage() override;
+    void EndPrintPage() override;
+    void StartPrintDocument() override;
+    void EndPrintDocument() override;
     bool SetColour(int slot, int red, int green, int blue) override;
     std::string GetVersionText() override;
     bool OpenUrl(const std::string& url, int flags) override;
@@ -187,6 +204,9 @@ private:
                    const std::string& text = std::string());
     void Record(const std::string& call) { m_calls.push_back(call); }
     void DropControls();
+    // A print item of a page: kept on the current page.
+    CControl* MakePrintItem(const std::string& kind, CControlOwner* owner, std::vector<int> args,
+                            const std::string& text = std::string());
 
     CGuiSystem* m_previous;
     std::vector<std::string> m_calls;
@@ -212,4 +232,8 @@ private:
     std::string m_versionText = "Linux.\nwxWidgets 3.2.";
     bool m_deleteOnShutDown = false;
     bool m_shutDown = false;
+    std::vector<FakePrintPage> m_printPages;
+    // The open text file of a print to a file, written through the
+    // program's own print text file.
+    std::shared_ptr<CPrintTextFile> m_printFile;
 };
