@@ -1,0 +1,212 @@
+// The sender link's server on the toolkit's IPC classes, driven by a tiny
+// client in a child process as the sender program would: the proof first,
+// the requests and pokes after it, a wrong proof ending the connection, and
+// no second connection once one has proven the secret.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/ipc.h>
+
+#include "gui/wx/sender_link.h"
+#include "gui_test_support.h"
+#include "submission/payload/payload_scrambler.h"
+#include "submission/payload/sender_link_protocol.h"
+#include "submission/payload/sender_link_session.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const char kStart[] = "4711";
+const char kSecret[] = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+
+class CRecordingProvider : public CIpcDataProvider {
+public:
+    std::string message = "<bericht>inhoud</bericht>";
+    std::vector<std::string> shown;
+
+    std::string_view GetMessageText() override { return message; }
+    std::string GetSignerDigiDPassword(int n) override { return n == 0 ? "geheim" : ""; }
+
+protected:
+    void ShowProgressText(const std::string& text) override { shown.push_back(text); }
+};
+
+// The sender's end of one conversation, in the child process.
+class CTestClient {
+public:
+    explicit CTestClient(const std::string& socketPath) : m_socketPath(socketPath) {
+        unsigned char key = 0;
+        DerivePayloadKey(kStart, &key);
+        m_scrambler.SetKey(key);
+    }
+
+    const std::string& Path() const { return m_socketPath; }
+
+    bool Connect(const char* topic = sender_link::kTopic) {
+        m_connection = m_client.MakeConnection("localhost", wxString::FromUTF8(m_socketPath), topic);
+        return m_connection != nullptr;
+    }
+    // The unscrambled reply; "<none>" when no data came.
+    std::string Ask(const char* item) {
+        size_t size = 0;
+        const void* data = m_connection ? m_connection->Request(item, &size, wxIPC_TEXT) : nullptr;
+        if (!data) return "<none>";
+        const char* bytes = static_cast<const char*>(data);
+        std::string text(bytes, size > 0 && bytes[size - 1] == '\0' ? size - 1 : size);
+        m_scrambler.Run(text.data(), text.size(), CPayloadScrambler::kUnscramble);
+        return text;
+    }
+    void Send(const char* item, std::string text) {
+        m_scrambler.Run(text.data(), text.size(), CPayloadScrambler::kScramble);
+        text.push_back('\0');
+        if (m_connection) m_connection->Poke(item, text.data(), text.size(), wxIPC_TEXT);
+    }
+
+private:
+    std::string m_socketPath;
+    CPayloadScrambler m_scrambler;
+    wxClient m_client;
+    wxConnectionBase* m_connection = nullptr;
+};
+
+class SenderLinkServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ToolkitStarted());
+        const std::string folder = MakeTestScratchFolder("sender-link") + "run";
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        socketPath = folder + "/" + sender_link::kSocketFileName;
+        ASSERT_TRUE(server.Listen(socketPath));
+        server.SetSession(kStart, kSecret, &provider);
+    }
+
+    // Runs the client's script in a child process while this process serves
+    // it, calling whileServing between the turns of its event loop; answers
+    // the lines the script reported, one per observation.
+    std::vector<std::string> RunClient(const std::function<void(CTestClient&, std::vector<std::string>&)>& script,
+                                       const std::function<void()>& whileServing = nullptr) {
+        int ends[2];
+        if (pipe(ends) != 0) return {"<no pipe>"};
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            CTestClient client(socketPath);
+            std::vector<std::string> seen;
+            script(client, seen);
+            std::string out;
+            for (const std::string& line : seen) out += line + "\n";
+            (void)!write(ends[1], out.data(), out.size());
+            _exit(0);
+        }
+        close(ends[1]);
+        int status = 0;
+        for (int i = 0; i < 1000 && waitpid(child, &status, WNOHANG) == 0; ++i) {
+            Pump(10);
+            if (whileServing) whileServing();
+        }
+        if (waitpid(child, &status, WNOHANG) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        std::string out;
+        char buffer[512];
+        for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) out.append(buffer, got);
+        close(ends[0]);
+        std::vector<std::string> lines;
+        for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.push_back(out.substr(start, end - start));
+        return lines;
+    }
+
+    CRecordingProvider provider;
+    CIpcServer server;
+    std::string socketPath;
+};
+
+TEST_F(SenderLinkServerTest, AProvenSenderIsServedAndReports) {
+    const std::vector<std::string> seen = RunClient([](CTestClient& client, std::vector<std::string>& seen) {
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        seen.push_back(client.Ask("R0"));
+        seen.push_back(client.Ask("R9"));
+        client.Send("P2", "voor het bewijs");
+        client.Send("P0", kSecret);
+        seen.push_back(client.Ask("R9"));
+        seen.push_back(client.Ask("R8_0"));
+        seen.push_back(client.Ask("R6_0"));
+        seen.push_back(client.Ask("R8_-1"));
+        seen.push_back(client.Ask("R99"));
+        client.Send("P2", "Bericht verzonden");
+        client.Send("P1", "0");
+        client.Send("P3", "");
+        // The last poke is taken before the connection's end is seen.
+        seen.push_back(client.Ask("R0"));
+    });
+    const std::vector<std::string> expected = {
+        "connected", std::to_string(4711 + sender_link::kProofAddend), "<none>", "25", provider.message, "geheim", "",
+        "<none>",    std::to_string(4711 + sender_link::kProofAddend)};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(provider.shown, std::vector<std::string>{"Bericht verzonden"});
+    EXPECT_EQ(provider.GetStatus(), "0");
+    EXPECT_TRUE(provider.IsFinished());
+    ASSERT_NE(server.GetCurrent(), nullptr);
+}
+
+TEST_F(SenderLinkServerTest, AWrongProofEndsTheConnection) {
+    const std::vector<std::string> seen = RunClient([](CTestClient& client, std::vector<std::string>& seen) {
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        client.Send("P0", "00000000000000000000000000000000");
+        seen.push_back(client.Ask("R0"));
+        client.Send("P1", "0");
+        // Another topic is refused; a new connection may still prove itself.
+        seen.push_back(client.Connect("ANDERS") ? "connected" : "refused");
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        client.Send("P0", kSecret);
+        seen.push_back(client.Ask("R9"));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"connected", "<none>", "refused", "connected", "25"}));
+    EXPECT_EQ(provider.GetStatus(), "");
+    EXPECT_NE(server.GetCurrent(), nullptr);
+}
+
+TEST_F(SenderLinkServerTest, NoOtherConnectionAfterTheProof) {
+    const std::vector<std::string> seen = RunClient([](CTestClient& client, std::vector<std::string>& seen) {
+        CTestClient early(client.Path());
+        seen.push_back(early.Connect() ? "connected" : "refused");
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        client.Send("P0", kSecret);
+        seen.push_back(client.Ask("R9"));
+        // The connection that waited without proof was ended by the proof.
+        seen.push_back(early.Ask("R0"));
+        CTestClient late(client.Path());
+        seen.push_back(late.Connect() ? "connected" : "refused");
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"connected", "connected", "25", "<none>", "refused"}));
+}
+
+TEST_F(SenderLinkServerTest, DisconnectingEndsTheConversation) {
+    const std::vector<std::string> seen = RunClient(
+        [](CTestClient& client, std::vector<std::string>& seen) {
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        client.Send("P0", kSecret);
+        seen.push_back(client.Ask("R9"));
+        client.Send("P2", "wacht");
+        // The server ends the conversation meanwhile.
+        sleep(1);
+        seen.push_back(client.Ask("R9"));
+        },
+        [this] {
+        if (!provider.shown.empty() && server.GetCurrent()) server.DisconnectClient();
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"connected", "25", "<none>"}));
+    EXPECT_EQ(server.GetCurrent(), nullptr);
+}
+
+}  // namespace
