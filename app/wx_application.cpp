@@ -9,13 +9,16 @@
 #include <wx/settings.h>
 
 #include "app/screens_main_container.h"
+#include "app/send_job.h"
 #include "core/archive/archive_failure.h"
+#include "core/env/electronic_send.h"
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "form/form_environment.h"
 #include "form/product_colours.h"
 #include "gui/gui_system.h"
 #include "gui/wx/message_dialog.h"
+#include "gui/wx/sender_link.h"
 #include "gui/wx/wx_gui_system.h"
 #include "gui/wx/wx_text.h"
 #include "platform/program_path.h"
@@ -39,6 +42,8 @@ WxApplication::WxApplication() {
     SetEnvironmentFactory(CreateFormEnvironment);
     RegisterTextTemplates();
     SetProductColourSetter(SetProductColour);
+    SetSenderLinkServerFactory(CreateWxSenderLinkServer);
+    SetMessageTransmitter(TransmitElectronicMessage);
     m_start = std::make_unique<CApplicationStart>(*this, CreateGuiSystem, CreateScreensMainContainer);
     Bind(wxEVT_MENU, &WxApplication::OnAbout, this, kAboutCommand);
     Bind(wxEVT_MENU, &WxApplication::OnHelpContents, this, kHelpContentsCommand);

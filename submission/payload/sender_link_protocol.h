@@ -51,6 +51,9 @@ constexpr char kPokeNumberedText[] = "P5";  // "(n)" and an optional rest: messa
 
 // The status code of an accepted send.
 constexpr char kStatusAccepted[] = "0";
+// The status the program shows itself when the link could not be made or
+// the sender could not be started: the sender's own code for link failures.
+constexpr char kStatusLinkFailed[] = "2";
 
 // Authentication modes answered to kRequestAuthMode.
 constexpr char kAuthPin[] = "AUTH1";

@@ -1,0 +1,173 @@
+#include "app/send_job.h"
+
+#include <string.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "core/env/environment.h"
+#include "core/value/secret_text.h"
+#include "platform/child_process.h"
+#include "platform/private_folder.h"
+#include "platform/system_random.h"
+#include "screens/progress_task.h"
+#include "submission/message_builder.h"
+#include "submission/message_dump.h"
+#include "submission/message_value_source.h"
+#include "submission/payload/sender_link_protocol.h"
+#include "submission/payload/sender_link_session.h"
+
+namespace {
+
+using namespace sender_link;
+
+// "Aanvraag verzenden"
+constexpr int kTitleMessage = 3501;
+// Keys of AreKeysHeld.
+constexpr int kShiftKey = 1;
+constexpr int kControlKey = 2;
+constexpr int kAltKey = 3;
+
+SenderLinkServerFactory g_serverFactory = nullptr;
+
+void Wipe(std::string& text) {
+    explicit_bzero(text.data(), text.size());
+    text.clear();
+}
+
+// A secret text handed to the link as a plain string, which the link wipes.
+std::string Plain(const CSecretText& text) {
+    return std::string(text.data(), text.size());
+}
+
+// What the sender is served with, read from the document when asked, and
+// where its reports go: the send's progress task.
+class CSenderRequestHandler : public CIpcDataProvider {
+public:
+    CSenderRequestHandler(const CSecretText& message, CProgressTask& task) : m_message(message), m_task(task) {}
+
+    std::string GetConfigName() override { return m_source.SenderConfigFileName(); }
+    std::string GetAuthMode() override { return m_source.UsesDigiD() ? kAuthDigiD : kAuthPin; }
+    std::string GetSignerCount() override { return m_source.SignerCount(); }
+    std::string GetSignerSofiNumber(int n) override { return Signer(n, &CMessageValueSource::SignerSofiNumber); }
+    std::string GetSignerDigiDUser(int n) override { return Signer(n, &CMessageValueSource::SignerDigiDUser); }
+    std::string GetSignerDigiDPassword(int n) override { return Signer(n, &CMessageValueSource::SignerDigiDPassword); }
+    std::string_view GetMessageText() override { return std::string_view(m_message.data(), m_message.size()); }
+    std::string GetNumberedText(int n) override { return m_source.MessageText(n); }
+
+protected:
+    void ShowProgressText(const std::string& text) override { m_task.SetMessage(text.c_str()); }
+    void ShowProgressPercent(int percent) override { m_task.SetPercent(percent); }
+    void SetProgressOutcome(int outcome) override { m_task.SetOutcome(outcome); }
+    void ProgressDone() override { m_task.Done(); }
+
+private:
+    using SignerText = bool (CMessageValueSource::*)(int, CSecretText&) const;
+
+    std::string Signer(int n, SignerText read) {
+        if (n < 0) return std::string();
+        CSecretText text;
+        return (m_source.*read)(n, text) ? Plain(text) : std::string();
+    }
+
+    CMessageValueSource m_source;
+    const CSecretText& m_message;
+    CProgressTask& m_task;
+};
+
+bool DumpRequested() {
+    return AreKeysHeld(kControlKey) && AreKeysHeld(kAltKey) && AreKeysHeld(kShiftKey);
+}
+
+// A start number 0..kMaxStartNumber and the secret's hex digits, both from
+// the system's random source.
+bool DrawStartAndSecret(std::string& startNumber, std::string& secretHex) {
+    unsigned char bytes[kSecretBytes + 2];
+    if (!SystemRandomBytes(bytes, sizeof bytes)) return false;
+    startNumber = std::to_string(((bytes[0] << 8) | bytes[1]) & kMaxStartNumber);
+    static const char kDigits[] = "0123456789abcdef";
+    secretHex.clear();
+    secretHex.reserve(kSecretHexLength);
+    for (std::size_t i = 2; i < sizeof bytes; ++i) {
+        secretHex.push_back(kDigits[bytes[i] >> 4]);
+        secretHex.push_back(kDigits[bytes[i] & 0xF]);
+    }
+    explicit_bzero(bytes, sizeof bytes);
+    return true;
+}
+
+// Starts the sender from the program folder, its start number as its only
+// argument and the socket path and secret on its standard input.
+bool StartSender(CChildProcess& sender, CSenderLinkServer& server, const std::string& socketPath,
+                 CIpcDataProvider& provider) {
+    std::string startNumber, secretHex;
+    if (!DrawStartAndSecret(startNumber, secretHex)) return false;
+    server.SetSession(startNumber, secretHex, &provider);
+    std::string input = socketPath + "\n" + secretHex + "\n";
+    const std::string program = GetEnvironment()->GetSenderProgramFile().GetFullPath();
+    const bool started = sender.Start(program, {startNumber}, input);
+    Wipe(input);
+    Wipe(secretHex);
+    return started;
+}
+
+// Serves the built message to the sender inside the progress dialog;
+// true when the sender ended with status "0".
+bool Send(const CBuiltMessage& message, CProgressTask& task, const std::string& dumpPath) {
+    CMessageValueSource source;
+    CSenderRequestHandler handler(message.text, task);
+    CChildProcess sender;
+
+    const char* runtime = std::getenv(kRuntimeFolderVariable);
+    const std::string folder = SocketFolder(runtime, static_cast<unsigned long>(getuid()));
+    const std::string socketPath = folder + "/" + kSocketFileName;
+    std::unique_ptr<CSenderLinkServer> server = g_serverFactory ? g_serverFactory() : nullptr;
+    const bool listening = server && EnsurePrivateFolder(folder) && server->Listen(socketPath);
+
+    source.ShowProgress();
+    if (!listening || !StartSender(sender, *server, socketPath, handler)) {
+        handler.OnStatus(kStatusLinkFailed);
+        handler.OnFinished();
+    }
+    // Requests and pokes are served inside the dialog's modal run.
+    task.SetMessageAndPoll("");
+    if (task.Poll()) {
+        if (server) server->DisconnectClient();
+        if (sender.IsRunning()) sender.Kill();
+    }
+    if (!dumpPath.empty()) WriteXmlDump(message.dump, dumpPath);
+    const bool accepted = handler.GetStatus() == kStatusAccepted;
+    // The server ends its connections first; the sender then ends on its own.
+    server.reset();
+    return accepted;
+}
+
+}  // namespace
+
+SenderLinkServerFactory SetSenderLinkServerFactory(SenderLinkServerFactory factory) {
+    SenderLinkServerFactory previous = g_serverFactory;
+    g_serverFactory = factory;
+    return previous;
+}
+
+bool TransmitElectronicMessage() {
+    if (!HasEnvironment()) return false;
+    CProgramEnvironment& environment = *GetEnvironment();
+    CMessageValueSource source;
+    source.OpenProgress();
+    std::unique_ptr<CProgressTask> task = CreateProgressTask(environment.GetSendHelpTopic(), kTitleMessage, {100});
+
+    bool accepted = false;
+    {
+        CBuiltMessage message;
+        if (BuildElectronicMessage(environment, message) == MessageBuildError::None) {
+            const std::string dumpPath = DumpRequested() ? MessageDumpPath(environment) : "";
+            accepted = Send(message, *task, dumpPath);
+        }
+    }
+    source.CloseProgress();
+    task->Close();
+    return accepted;
+}
