@@ -17,6 +17,7 @@ public:
     // The output went first.
     void ForgetOutput() { m_output = nullptr; }
     WxPrintOutput* GetOutput() const { return m_output; }
+    wxPrintPreviewBase* GetPreview() const { return m_printPreview; }
 
 private:
     void OnClose(wxCloseEvent& event);

@@ -19,6 +19,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
 
 #include "core/text/message_queue.h"
@@ -71,18 +72,16 @@ int Y(int row) {
     return kMargin + row * kRow;
 }
 
-// Runs `act` from a timer while a modal loop of the toolkit runs.
-class TimedAction {
-public:
-    TimedAction(int delayMs, std::function<void()> act) : m_act(std::move(act)) {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_act(); });
-        m_timer.StartOnce(delayMs);
+// A window of this process with the title, once the toolkit mapped it; 0
+// when none came within five seconds.
+unsigned long PumpUntilWindow(const std::string& title) {
+    for (int i = 0; i < 50; ++i) {
+        Pump(100);
+        const std::vector<unsigned long> windows = FindWindowsByTitle(title, nullptr, getpid());
+        if (!windows.empty()) return windows.front();
     }
-
-private:
-    std::function<void()> m_act;
-    wxTimer m_timer;
-};
+    return 0;
+}
 
 class PrintOutputTest : public ::testing::Test {
 protected:
@@ -228,6 +227,138 @@ TEST_F(PrintOutputTest, PostScriptPagesCarryTheirTexts) {
     ASSERT_NE(std::string::npos, first) << postScript.substr(0, 2000);
     ASSERT_NE(std::string::npos, second);
     EXPECT_LT(first, second);
+}
+
+TEST_F(PrintOutputTest, PreviewShowsEveryPageAndClosingFreesTheOutput) {
+    // Closed while the print job still holds the output, and after the job
+    // destroyed it: either way the close frees the output and the pages.
+    for (const bool jobEndedFirst : {false, true}) {
+        SCOPED_TRACE(jobEndedFirst ? "job ended first" : "output still held");
+        WxPrintOutput* output = MakeOutput(true);
+        ASSERT_NE(nullptr, output);
+        ComposeTwoPages();
+        // The spacer's callback holds the token for as long as the pages live.
+        auto token = std::make_shared<int>(0);
+        const std::weak_ptr<int> pagesAlive = token;
+        ASSERT_NE(nullptr, GetGuiSystem()->CreatePrintSpacer(nullptr, 0, 0, [token] {}));
+        token.reset();
+
+        ASSERT_EQ(1, output->Output());
+        WxPreviewFrame* frame = output->GetPreviewFrame();
+        ASSERT_NE(nullptr, frame);
+        const unsigned long window = PumpUntilWindow(WxPrintOutput::kTitle);
+        ASSERT_NE(0u, window);
+        EXPECT_EQ("frame", frame->GetName());
+        EXPECT_TRUE(frame->IsKindOf(wxCLASSINFO(WxPreviewFrame)));
+
+        wxPrintPreviewBase* preview = frame->GetPreview();
+        ASSERT_NE(nullptr, preview);
+        for (int page = 1; page <= 2; ++page) {
+            ASSERT_TRUE(preview->SetCurrentPage(page));
+            Pump(100);
+            EXPECT_EQ(page, preview->GetCurrentPage());
+            EXPECT_TRUE(preview->RenderPage(page)) << page;
+            // The frame says which page it rendered (the toolkit's own words).
+            ASSERT_NE(nullptr, frame->GetStatusBar());
+            EXPECT_EQ("Page " + std::to_string(page) + " of 2", frame->GetStatusBar()->GetStatusText().ToStdString());
+            EXPECT_EQ(1, preview->GetMinPage());
+            EXPECT_EQ(2, preview->GetMaxPage());
+        }
+
+        if (jobEndedFirst) {
+            output->Destroy();
+            EXPECT_EQ(nullptr, WxPrintOutput::GetCurrent());
+            EXPECT_FALSE(pagesAlive.expired()) << "the preview keeps the pages";
+            EXPECT_EQ(nullptr, frame->GetOutput());
+            ASSERT_TRUE(preview->RenderPage(2));
+        }
+        ASSERT_TRUE(RequestClose(window));
+        for (int i = 0; i < 50 && !pagesAlive.expired(); ++i) Pump(50);
+        EXPECT_TRUE(pagesAlive.expired());
+        EXPECT_EQ(nullptr, WxPrintOutput::GetCurrent());
+        EXPECT_TRUE(FindWindowsByTitle(WxPrintOutput::kTitle, nullptr, getpid()).empty());
+    }
+}
+
+TEST_F(PrintOutputTest, CancelledPrinterDialogQueuesItsMessage) {
+    WxPrintOutput* output = MakeOutput(false);
+    ASSERT_NE(nullptr, output);
+    ComposeTwoPages();
+    ResetMessageQueue();
+
+    // The printer dialog runs its own loop; a timer looks for it and
+    // presses Escape.
+    bool escaped = false;
+    wxTimer finder;
+    finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (const char* title : {"Print", "Afdrukken"}) {
+            const std::vector<unsigned long> windows = FindWindowsByTitle(title, nullptr, getpid());
+            if (windows.empty()) continue;
+            escaped = PressKeys(windows.front(), "Escape") || escaped;
+        }
+    });
+    finder.Start(300);
+    EXPECT_EQ(0, output->Output());
+    finder.Stop();
+    EXPECT_TRUE(escaped);
+    EXPECT_EQ(kGuiErrorFailed, GetGuiSystem()->GetLastError());
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
+    EXPECT_EQ(MessageKindError, queued[0].kind);
+    EXPECT_EQ("U heeft de print afgebroken.", queued[0].text);
+}
+
+TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {
+    CRecordingMessagePresenter presenter;
+    CGuiSystem* gui = GetGuiSystem();
+    const std::string path = m_folder + "aangifte";
+    {
+        CControl* output = gui->CreatePrintOutput(nullptr, path, false);
+        ASSERT_NE(nullptr, output);
+        // Page items made meanwhile are kept undrawn; only the lines count.
+        EXPECT_NE(nullptr, gui->CreatePrintText(nullptr, "niet in het bestand", 0, 0, 0));
+        CControl* line = gui->CreatePrintFileLine(nullptr);
+        ASSERT_NE(nullptr, line);
+        line->SetLabel("Naam aanvrager: J. Jansen");
+        EXPECT_EQ(GuiErrorNone, gui->GetLastError());
+        line->SetLabel("");
+        line->Destroy();
+        EXPECT_EQ(1, output->Output());  // nothing to show for a file
+        output->Destroy();
+    }
+    EXPECT_EQ("Naam aanvrager: J. Jansen\n\n", ReadFile(path + ".txt"));
+    EXPECT_EQ(0, PendingMessageCount());
+
+    // Cancel on the overwrite question: no output, no message, the file stays.
+    presenter.ScriptAnswers({MessageResultCancel});
+    EXPECT_EQ(nullptr, gui->CreatePrintOutput(nullptr, path, false));
+    EXPECT_EQ(kGuiErrorFailed, gui->GetLastError());
+    EXPECT_EQ(0, PendingMessageCount());
+    EXPECT_EQ(nullptr, WxPrintOutput::GetCurrent());
+    EXPECT_EQ("Naam aanvrager: J. Jansen\n\n", ReadFile(path + ".txt"));
+
+    // A name with two colons is refused with 2001.
+    EXPECT_EQ(nullptr, gui->CreatePrintOutput(nullptr, m_folder + "a:b:c", false));
+    EXPECT_EQ(kGuiErrorFailed, gui->GetLastError());
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
+    EXPECT_EQ("Het bestand " + m_folder + "a:b:c.txt kan niet worden aangemaakt.", queued[0].text);
+
+    // A write error reaches the user as 2002 when the output goes. The file
+    // leads to a device that refuses every write.
+    const std::string fullPath = m_folder + "vol.txt";
+    ASSERT_EQ(0, symlink("/dev/full", fullPath.c_str()));
+    presenter.ScriptAnswers({MessageResultOk});
+    CControl* full = gui->CreatePrintOutput(nullptr, fullPath, false);
+    ASSERT_NE(nullptr, full);
+    CControl* line = gui->CreatePrintFileLine(nullptr);
+    line->SetLabel("Regel");
+    line->Destroy();
+    full->Destroy();
+    EXPECT_EQ(kGuiErrorFailed, gui->GetLastError());
+    const std::vector<MessageRequest> failed = TakeQueuedMessages();
+    ASSERT_EQ(1u, failed.size());
+    EXPECT_EQ("Het bestand " + fullPath + " kon niet volledig worden bewaard.", failed[0].text);
 }
 
 }  // namespace
