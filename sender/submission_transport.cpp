@@ -152,6 +152,7 @@ bool Attempt(const SenderConfig& config, const std::string& body, const std::str
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // The service must prove itself with a certificate from the configured
     // authority, for the address's host name; no other authority counts.
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_CAINFO, config.certificateFile.c_str());
