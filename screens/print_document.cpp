@@ -53,11 +53,12 @@ CPrintDocument::~CPrintDocument() {
         m_progress.reset();
     }
     m_composer.reset();
+    m_itemOwner.reset();
 }
 
 // ---- The print.
 
-bool CPrintDocument::Start(CControlOwner* owner, bool textFile) {
+bool CPrintDocument::Start(bool textFile) {
     CLayoutCursor* cursor = GetLayoutCursor();
     cursor->SetLimits(kPrintColumns, -1);
     cursor->Reset();
@@ -68,7 +69,8 @@ bool CPrintDocument::Start(CControlOwner* owner, bool textFile) {
     m_textFile = textFile;
     CGuiSystem* gui = GetGuiSystem();
     if (!gui) return false;
-    m_composer = std::make_unique<CPageComposer>(*this, *gui, owner, textFile);
+    if (!m_itemOwner) m_itemOwner = std::make_unique<CElementView>(this);
+    m_composer = std::make_unique<CPageComposer>(*this, *gui, m_itemOwner.get(), textFile);
     if (!textFile) {
         gui->StartPrintDocument();
         if (gui->GetLastError() != GuiErrorNone) return false;
@@ -114,8 +116,9 @@ void CPrintDocument::UpdateProgress(int page, bool prompt) {
             const std::string text = kPageText + std::to_string(page);
             m_progress->SetMessage(text.c_str());
             if (m_step && prompt) m_progress->SetMessageAndWait(kStepPrompt);
-        } else {
-            m_progress->SetPercent(ScriptProgressPercent());
+        } else if (const int percent = ScriptProgressPercent(); percent > 0) {
+            // After the parse the share reads 0: the bar does not go back.
+            m_progress->SetPercent(percent);
         }
     }
     // Without a dialog nobody could stop the print: it stops itself.

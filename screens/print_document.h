@@ -13,6 +13,7 @@
 #include "screens/element_group.h"
 #include "screens/element_print.h"
 #include "screens/print_composer.h"
+#include "screens/view.h"
 
 class CControlOwner;
 class CProgressTask;
@@ -27,8 +28,8 @@ public:
     // ---- The print.
     // A fresh cursor (80 columns, no row limit), a new composer and, for
     // pages, the output's document; then the progress at 0 and the dialog
-    // shown. owner: the print output's view.
-    bool Start(CControlOwner* owner, bool textFile);
+    // shown.
+    bool Start(bool textFile);
     // The job's end of a block: prints the children, keeps the block unless
     // nothing printed or every bound field in it is empty, lays it out and
     // deletes the children. False on a layout or GUI failure.
@@ -89,6 +90,9 @@ public:
 private:
     void AddItem(std::unique_ptr<CPrintItem> item);
 
+    // Owns the print items the composer makes: not the output's view, which
+    // a dying item would otherwise tell to forget the output.
+    std::unique_ptr<CElementView> m_itemOwner;
     std::unique_ptr<CPageComposer> m_composer;
     std::unique_ptr<CProgressTask> m_progress;
     bool m_step = false;

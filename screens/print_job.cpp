@@ -91,7 +91,7 @@ bool CPrintJob::Prepare(bool stepFlag, const std::string& fileName, bool preview
         m_document->SetCancelled(true);
         return false;
     }
-    if (!m_document->Start(view, view->IsTextFile())) {
+    if (!m_document->Start(view->IsTextFile())) {
         QueueError(kStartFailedMessage);
         m_document->SetCancelled(true);
         return false;
@@ -107,8 +107,10 @@ bool CPrintJob::Prepare(bool stepFlag, const std::string& fileName, bool preview
 bool CPrintJob::CloseTextFile() {
     m_document->ReleaseTextOutput();
     ClearGuiError();
+    const int queued = PendingMessageCount();
     GetPrintView()->DestroyControl();
-    if (!GuiFailed()) return true;
+    // The output reports a file it could not write in full by a message.
+    if (!GuiFailed() && PendingMessageCount() == queued) return true;
     m_document->SetFailed();
     return false;
 }

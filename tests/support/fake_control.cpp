@@ -26,8 +26,8 @@ void FakeControl::Destroy() {
     if (m_destroyed) return;
     m_destroyed = true;
     m_shown = false;
-    if (m_destroyAction) m_destroyAction();
     Detach();
+    if (m_destroyAction) m_destroyAction();
 }
 
 void FakeControl::Show() {
