@@ -126,38 +126,6 @@ int NodeOfPath(const std::string& path) {
     return kind == PathKind::Node ? node : -1;
 }
 
-// Serves the data's items as the archives' items while it lives.
-class DataTextServices : public CTextServices {
-public:
-    explicit DataTextServices(const ScreenData& data) : m_data(data), m_previous(SetTextServices(this)) {}
-    ~DataTextServices() override { SetTextServices(m_previous); }
-    DataTextServices(const DataTextServices&) = delete;
-    DataTextServices& operator=(const DataTextServices&) = delete;
-
-    bool LoadItemText(const char* itemName, const char* sectionId, std::string& text) override {
-        const std::string section = sectionId ? sectionId : "";
-        const std::map<std::string, std::string>* items = nullptr;
-        if (section == "SCR") items = &m_data.screens;
-        if (section == "TOP") items = &m_data.explanations;
-        if (section == "PRT") items = &m_data.prints;
-        if (!items) return m_previous && m_previous->LoadItemText(itemName, sectionId, text);
-        const auto found = items->find(Upper(itemName ? itemName : ""));
-        if (found == items->end()) return false;
-        text = found->second;
-        return true;
-    }
-
-    const char* MessageText(int number, bool* found) override {
-        if (m_previous) return m_previous->MessageText(number, found);
-        if (found) *found = false;
-        return "";
-    }
-
-private:
-    const ScreenData& m_data;
-    CTextServices* m_previous;
-};
-
 // Makes a registry current and selects a person for one parse.
 class ParseScope {
 public:
@@ -218,6 +186,31 @@ bool RecordOfPrintLine(const std::string& line, std::string& record) {
 }
 
 }  // namespace
+
+ScreenDataServices::ScreenDataServices(const ScreenData& data) : m_data(data), m_previous(SetTextServices(this)) {}
+
+ScreenDataServices::~ScreenDataServices() {
+    SetTextServices(m_previous);
+}
+
+bool ScreenDataServices::LoadItemText(const char* itemName, const char* sectionId, std::string& text) {
+    const std::string section = sectionId ? sectionId : "";
+    const std::map<std::string, std::string>* items = nullptr;
+    if (section == "SCR") items = &m_data.screens;
+    if (section == "TOP") items = &m_data.explanations;
+    if (section == "PRT") items = &m_data.prints;
+    if (!items) return m_previous && m_previous->LoadItemText(itemName, sectionId, text);
+    const auto found = items->find(Upper(itemName ? itemName : ""));
+    if (found == items->end()) return false;
+    text = found->second;
+    return true;
+}
+
+const char* ScreenDataServices::MessageText(int number, bool* found) {
+    if (m_previous) return m_previous->MessageText(number, found);
+    if (found) *found = false;
+    return "";
+}
 
 bool ScreenUse::operator<(const ScreenUse& other) const {
     return std::tie(name, applicant, record) < std::tie(other.name, other.applicant, other.record);
@@ -528,7 +521,7 @@ std::vector<std::string> ScreenDataCheck::CheckAll() {
 
 void ScreenDataCheck::CheckTaskList() {
     Impl& d = *m_impl;
-    DataTextServices services(d.data);
+    ScreenDataServices services(d.data);
     const auto text = d.data.screens.find(kTaskListItem);
     if (text == d.data.screens.end()) {
         d.Report(kTaskListItem, 0, "the task list is missing");
@@ -563,7 +556,7 @@ void ScreenDataCheck::CheckTaskList() {
 
 void ScreenDataCheck::CheckScreens() {
     Impl& d = *m_impl;
-    DataTextServices services(d.data);
+    ScreenDataServices services(d.data);
     d.screensChecked = true;
     for (const ScreenUse& task : d.tasks) d.CheckScreen(task, kTaskListItem);
     // The tool bar stands beside the task list: without one there is none.
@@ -583,7 +576,7 @@ void ScreenDataCheck::CheckScreens() {
 
 void ScreenDataCheck::CheckCompanionLists() {
     Impl& d = *m_impl;
-    DataTextServices services(d.data);
+    ScreenDataServices services(d.data);
     for (const auto& [item, text] : d.data.screens) {
         if (!EndsWith(item, kCompanionSuffix)) continue;
         const std::string screen = item.substr(0, item.size() - 4);
@@ -620,7 +613,7 @@ void ScreenDataCheck::CheckCompanionLists() {
 
 void ScreenDataCheck::CheckExplanations() {
     Impl& d = *m_impl;
-    DataTextServices services(d.data);
+    ScreenDataServices services(d.data);
     static const std::regex keyForm(R"([A-Z0-9_]+\.I\d\d)");
     static const std::regex topicMarker(R"(\[t(\d{4})\]\s*$)");
     for (const auto& [item, text] : d.data.explanations) {
@@ -648,7 +641,7 @@ void ScreenDataCheck::CheckExplanations() {
 
 void ScreenDataCheck::CheckPrints() {
     Impl& d = *m_impl;
-    DataTextServices services(d.data);
+    ScreenDataServices services(d.data);
     for (const auto& [item, text] : d.data.prints) {
         if (!EndsWith(item, kPrintSuffix)) continue;
         for (const std::string& included : IncludedItems(text)) {

@@ -13,12 +13,32 @@
 #include <string>
 #include <vector>
 
+#include "core/text/text_services.h"
+
 // The texts the check reads: archive items by upper-case name.
 struct ScreenData {
     std::map<std::string, std::string> screens;       // section SCR: "X.SCR", "X.SUR"
     std::map<std::string, std::string> explanations;  // section TOP: "KEY.INN"
     std::map<std::string, std::string> prints;        // section PRT: "X.PRT"
     std::set<int> helpTopics;                         // topic numbers of the help book
+};
+
+// Serves the data's items as the archives' items (sections SCR, TOP and
+// PRT) while it lives; other sections and the messages go to the services
+// it replaced.
+class ScreenDataServices : public CTextServices {
+public:
+    explicit ScreenDataServices(const ScreenData& data);
+    ~ScreenDataServices() override;
+    ScreenDataServices(const ScreenDataServices&) = delete;
+    ScreenDataServices& operator=(const ScreenDataServices&) = delete;
+
+    bool LoadItemText(const char* itemName, const char* sectionId, std::string& text) override;
+    const char* MessageText(int number, bool* found) override;
+
+private:
+    const ScreenData& m_data;
+    CTextServices* m_previous;
 };
 
 // Where a screen is shown from: its name, person and record path.

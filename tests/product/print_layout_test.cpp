@@ -1,0 +1,232 @@
+// The product's print layouts run by the real print job on a fully filled
+// application, through the recording GUI system: to a text file, where the
+// applicant, the children and the amounts the form computes must stand, and
+// to the printer, where every page carries the header and, while not every
+// screen is done, the footer's warning.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/env/template_link.h"
+#include "core/files/amounts_record.h"
+#include "core/text/message_queue.h"
+#include "form/allowance.h"
+#include "form_fixture.h"
+#include "full_application.h"
+#include "product_data.h"
+#include "screens/element_container_link.h"
+#include "screens/print_document.h"
+#include "screens/print_job.h"
+#include "screens/text_template.h"
+#include "support/fake_gui_system.h"
+
+namespace {
+
+// Amounts printed with cents match the form's to the cent.
+constexpr double kCent = 0.005;
+
+const char* const kChildren[] = {"Anna", "Bram", "Carla", "Daan", "Eva", "Fleur", "Gijs", "Hanna", "Ivo", "Julia"};
+
+std::string Row(int i) {
+    return "aangever.kinderen.regels(" + std::to_string(i) + ")";
+}
+
+bool Holds(const std::string& line, const std::string& part) {
+    return line.find(part) != std::string::npos;
+}
+
+// The amount at the end of a printed line ("EUR   12.345,67"): thousands
+// dots dropped, the decimal comma read as a point. NaN when the line ends in
+// no number.
+double AmountAtEnd(const std::string& line) {
+    const size_t end = line.find_last_of("0123456789");
+    if (end == std::string::npos) return std::nan("");
+    size_t begin = end;
+    while (begin > 0 && std::string("0123456789.,-").find(line[begin - 1]) != std::string::npos) --begin;
+    std::string number;
+    for (size_t i = begin; i <= end; ++i) {
+        if (line[i] == '.') continue;
+        number += line[i] == ',' ? '.' : line[i];
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+class PrintLayoutTest : public FormTest {
+protected:
+    void SetUp() override {
+        // As the program does before its environment starts: texts printed
+        // expand their "@@" markers through the template engine.
+        m_previousLink = RegisterTextTemplates();
+        FormTest::SetUp();
+        ASSERT_TRUE(Started());
+        ASSERT_TRUE(m_amounts.Load(std::string(QV_BUILD_OUT_DIR) + "/qv2008.bdr", "Bedragen QV2008\r\n\x1a"));
+        ResetPercentageBracketsForTesting();
+        std::string error;
+        m_data = ReadBuiltScreenData(error);
+        ASSERT_TRUE(error.empty()) << error;
+        m_services = std::make_unique<ScreenDataServices>(m_data);
+        const std::vector<std::string> failed = FillFullApplication();
+        ASSERT_TRUE(failed.empty()) << failed.front();
+    }
+
+    void TearDown() override {
+        m_services.reset();
+        ResetPercentageBracketsForTesting();
+        FormTest::TearDown();
+        ResetTextTemplatesForTesting();
+        SetTemplateLink(m_previousLink);
+    }
+
+    double Amount(const std::string& rule) { return ValueToDouble(Get(rule)); }
+    // The rule's amount in whole euros, as a display without decimals shows
+    // it: the digits before the decimal comma, the cents dropped.
+    double WholeEuros(const std::string& rule) { return std::trunc(Amount(rule) + kCent / 10); }
+
+    // Runs the layout as the print pop-up does and answers whether the job
+    // succeeded without being cancelled.
+    bool Print(const std::string& layout, const std::string& fileName) {
+        CPrintJob job;
+        const bool ran = job.Run(layout, false, fileName, false);
+        return ran && !job.GetDocument()->IsCancelled() && PendingMessageCount() == 0;
+    }
+
+    // The layout printed to a text file in the data folder, line by line.
+    std::vector<std::string> PrintToFile(const std::string& layout) {
+        const std::string path = DataFolder() + layout + ".txt";
+        EXPECT_TRUE(Print(layout, path)) << layout;
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        EXPECT_FALSE(lines.empty()) << "nothing in " << path;
+        return lines;
+    }
+
+    FakeGuiSystem m_gui;
+    // The progress dialog of a print opens through the screens' link.
+    CElementScreenLink m_link;
+    CAmountsRecord m_amounts;
+    ScreenData m_data;
+    std::unique_ptr<ScreenDataServices> m_services;
+    CTemplateLink* m_previousLink = nullptr;
+};
+
+// The lines holding the text, in order.
+std::vector<std::string> LinesWith(const std::vector<std::string>& lines, const std::string& part) {
+    std::vector<std::string> found;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [&part](const std::string& line) { return Holds(line, part); });
+    return found;
+}
+
+TEST_F(PrintLayoutTest, ApplicationInATextFileNamesTheApplicantTheChildrenAndTheAmounts) {
+    // Secrets typed on the send screen, not yet sent: they stay off paper.
+    SetText("aangever.verzend.handtekening.sPin1", "40719", true);
+    SetText("aangever.verzend.handtekening.sDigiDUID", "jansen1975", true);
+    const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 80U) << line;
+        EXPECT_FALSE(Holds(line, "40719") || Holds(line, "jansen1975")) << line;
+    }
+    // The applicant and the partner, with their numbers in display form.
+    EXPECT_EQ(LinesWith(lines, "Jansen").size() >= 2, true);
+    EXPECT_FALSE(LinesWith(lines, "1234.56.782").empty());
+    EXPECT_FALSE(LinesWith(lines, "Dorpsstraat").empty());
+    EXPECT_FALSE(LinesWith(lines, "Jansen-de Vries").empty());
+    EXPECT_FALSE(LinesWith(lines, "1112.22.333").empty());
+    // Each child: ticked on the children's screen and on a screen of its own.
+    for (const char* child : kChildren) EXPECT_GE(LinesWith(lines, child).size(), 2U) << child;
+
+    // The overview's amounts (in whole euros there) are the form's.
+    const std::vector<std::string> perChild = LinesWith(lines, "Kroostvergoeding voor dit kind");
+    ASSERT_EQ(perChild.size(), 10U);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(AmountAtEnd(perChild[i]), WholeEuros(Row(i) + ".Toeslag()")) << perChild[i];
+    const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding over 2008 in totaal");
+    ASSERT_EQ(total.size(), 1U);
+    EXPECT_GT(Amount("aangever.overzicht.Toeslag()"), 0.0);
+    EXPECT_EQ(AmountAtEnd(total[0]), WholeEuros("aangever.overzicht.Toeslag()"));
+    // A question the answer path skips leaves no line.
+    EXPECT_TRUE(LinesWith(lines, "eigenrisicodrager").empty());
+    EXPECT_FALSE(LinesWith(lines, "nog niet verzonden").empty());
+}
+
+TEST_F(PrintLayoutTest, CalculationInATextFileShowsIncomeCostsAndAllowanceAsTheFormComputesThem) {
+    const std::vector<std::string> lines = PrintToFile("bereken.PRT");
+
+    const std::vector<std::string> own = LinesWith(lines, "Toetsingsinkomen van JP Jansen");
+    ASSERT_EQ(own.size(), 1U);
+    EXPECT_EQ(AmountAtEnd(own[0]), WholeEuros("aangever.inkomen.toetsingsinkomen.Totaal()"));
+    const std::vector<std::string> partner = LinesWith(lines, "Toetsingsinkomen van K Jansen-de Vries");
+    ASSERT_EQ(partner.size(), 1U);
+    EXPECT_EQ(AmountAtEnd(partner[0]), WholeEuros("partner.inkomen.toetsingsinkomen.Totaal()"));
+    const std::vector<std::string> together = LinesWith(lines, "Toetsingsinkomen samen");
+    ASSERT_EQ(together.size(), 1U);
+    EXPECT_EQ(AmountAtEnd(together[0]), WholeEuros("aangever.overzicht.Toetsingsinkomen()"));
+
+    // Per child, in order: hours, counted costs and the allowance; then the
+    // total's list of the allowance per child.
+    const std::vector<std::string> hours = LinesWith(lines, "Opvanguren per maand");
+    const std::vector<std::string> costs = LinesWith(lines, "Kosten die meetellen, samen");
+    std::vector<std::string> allowance;
+    for (const std::string& line : LinesWith(lines, "Kroostvergoeding voor "))
+        if (Holds(line, "EUR")) allowance.push_back(line);
+    ASSERT_EQ(hours.size(), 20U);  // day-care centre and childminder
+    ASSERT_EQ(costs.size(), 10U);
+    ASSERT_EQ(allowance.size(), 10U);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(kChildren[i]);
+        EXPECT_DOUBLE_EQ(AmountAtEnd(hours[2 * i]), Amount(Row(i) + ".opvang.kindercentrum.details.aAantalUren"));
+        EXPECT_DOUBLE_EQ(AmountAtEnd(hours[2 * i + 1]), Amount(Row(i) + ".opvang.gastouder.details.aAantalUren"));
+        EXPECT_NEAR(AmountAtEnd(costs[i]), Amount(Row(i) + ".TotaalBerekendeKosten()"), kCent);
+        EXPECT_TRUE(Holds(allowance[i], std::string("Kroostvergoeding voor ") + kChildren[i]));
+        EXPECT_NEAR(AmountAtEnd(allowance[i]), Amount(Row(i) + ".Toeslag()"), kCent);
+        const auto listed = std::find_if(lines.begin(), lines.end(), [i](const std::string& line) {
+            return line.rfind(kChildren[i], 0) == 0 && Holds(line, "EUR");
+        });
+        ASSERT_NE(listed, lines.end());
+        EXPECT_NEAR(AmountAtEnd(*listed), Amount(Row(i) + ".Toeslag()"), kCent);
+    }
+    const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding over 2008 in totaal");
+    ASSERT_EQ(total.size(), 1U);
+    EXPECT_NEAR(AmountAtEnd(total[0]), Amount("aangever.overzicht.Toeslag()"), kCent);
+}
+
+// On paper every page starts with the header band and ends with the footer
+// band; the footer warns only while some screen is not done.
+TEST_F(PrintLayoutTest, EveryPageCarriesTheHeaderAndTheWarningOnlyWhileNotAllIsDone) {
+    for (const bool allDone : {true, false}) {
+        SCOPED_TRACE(allDone ? "all done" : "account not done");
+        SetBool("aangever.rekening.bDone", allDone);
+        ASSERT_EQ(Truth("VDone()"), allDone);
+        EXPECT_FALSE(Text("PRTNaam()").empty());
+        for (const char* layout : {"aangifte.PRT", "bereken.PRT"}) {
+            SCOPED_TRACE(layout);
+            ASSERT_TRUE(Print(layout, ""));
+            const size_t pages = m_gui.PrintPages().size();
+            ASSERT_GE(pages, 2U);
+            for (size_t page = 0; page < pages; ++page) {
+                SCOPED_TRACE(page);
+                const std::vector<std::string> texts = m_gui.PrintPageTexts(page);
+                auto has = [&texts](const std::string& part) {
+                    return std::any_of(texts.begin(), texts.end(),
+                                       [&part](const std::string& text) { return Holds(text, part); });
+                };
+                EXPECT_TRUE(has("kroostvergoeding 2008"));
+                EXPECT_TRUE(has(Text("PRTNaam()")));
+                EXPECT_TRUE(has(Text("PRTBurgerServiceNummer()")));
+                EXPECT_TRUE(has("Afgedrukt op "));
+                const std::string number = std::to_string(page + 1);
+                EXPECT_TRUE(has("0,77:" + std::string(number.size() < 2 ? " " : "") + number));
+                EXPECT_EQ(has("alleen voor uw eigen administratie"), !allDone);
+            }
+        }
+    }
+}
+
+}  // namespace
