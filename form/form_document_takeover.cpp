@@ -12,15 +12,6 @@ namespace {
 
 using Found = COverTeNemenGegevens;
 
-// Every write goes through the member operation, even while the node does
-// not take part, with notification.
-template <class Node, class Member>
-void Write(Node* node, Member member, const CValue& value) {
-    if (!node) return;
-    CValue ignored;
-    (node->*member)(ignored, value, true, true);
-}
-
 const CValue& True() {
     static const CValue value = CValue::FromBool(true);
     return value;
@@ -41,110 +32,110 @@ const CTakeOverRoute kRoutes[] =
     {
         {"aangever.sVoorletters",
          [](CFormDocument&, Found& f, const CValue& v) {
-    Write(&f, &Found::sVoorlettersAangever, v);
+    WriteTakenOver(&f, &Found::sVoorlettersAangever, v);
          }},
         {"aangever.sAchternaam",
          [](CFormDocument&, Found& f, const CValue& v) {
-    Write(&f, &Found::sAchternaamAangever, v);
+    WriteTakenOver(&f, &Found::sAchternaamAangever, v);
          }},
                      {"aangever.geboorte.dGeboorte",
                       [](CFormDocument&, Found& f, const CValue& v) {
-    Write(&f, &Found::dGeboorteAangever, v);
+    WriteTakenOver(&f, &Found::dGeboorteAangever, v);
                       }},
     {"aangever.soFi.sNr",
      [](CFormDocument& d, Found& f, const CValue& v) {
-    Write(&f, &Found::soFiNrAangever, v);
+    WriteTakenOver(&f, &Found::soFiNrAangever, v);
     CPersonBase* applicant = d.Applicant();
-    Write(applicant ? applicant->SoFi() : nullptr, &CSoFi::sNr, v);
+    WriteTakenOver(applicant ? applicant->SoFi() : nullptr, &CSoFi::sNr, v);
     d.ShowTakeOverScreen();
      }},
     {"aangever.persoon.sStraat",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(&f, &Found::bAdresGevonden, True());
-    Write(f.Adres(), &CGevondenAdres::bOvernemen, True());
-    Write(f.Adres(), &CGevondenAdres::sStraat, v);
+    WriteTakenOver(&f, &Found::bAdresGevonden, True());
+    WriteTakenOver(f.Adres(), &CGevondenAdres::bOvernemen, True());
+    WriteTakenOver(f.Adres(), &CGevondenAdres::sStraat, v);
      }},
     {"aangever.persoon.sHuisnummer",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(f.Adres(), &CGevondenAdres::sHuisnummer, v);
+    WriteTakenOver(f.Adres(), &CGevondenAdres::sHuisnummer, v);
      }},
     {"aangever.persoon.sPostcode",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(f.Adres(), &CGevondenAdres::sPostcode, v);
+    WriteTakenOver(f.Adres(), &CGevondenAdres::sPostcode, v);
      }},
     {"aangever.persoon.sWoonplaats",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(f.Adres(), &CGevondenAdres::sPlaats, v);
+    WriteTakenOver(f.Adres(), &CGevondenAdres::sPlaats, v);
      }},
     {"aangever.persoon.sTelefoon",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(f.Adres(), &CGevondenAdres::sTelefoon, v);
+    WriteTakenOver(f.Adres(), &CGevondenAdres::sTelefoon, v);
      }},
     {"aangever.persoon.land.cAntwoord",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(f.Adres(), &CGevondenAdres::cLand, v);
+    WriteTakenOver(f.Adres(), &CGevondenAdres::cLand, v);
      }},
     {"partner.sAchternaam",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(f.Partner(), &CGevondenPersoon::sAchternaam, v);
+    WriteTakenOver(f.Partner(), &CGevondenPersoon::sAchternaam, v);
      }},
     {"partner.sVoorletters",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(f.Partner(), &CGevondenPersoon::sVoorletters, v);
+    WriteTakenOver(f.Partner(), &CGevondenPersoon::sVoorletters, v);
      }},
     {"partner.soFi.sNr",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(&f, &Found::bPartnerGevonden, True());
-    Write(f.Partner(), &CGevondenPersoon::bOvernemen, True());
-    Write(f.Partner(), &CGevondenPersoon::soFiNr, v);
+    WriteTakenOver(&f, &Found::bPartnerGevonden, True());
+    WriteTakenOver(f.Partner(), &CGevondenPersoon::bOvernemen, True());
+    WriteTakenOver(f.Partner(), &CGevondenPersoon::soFiNr, v);
      }},
     {"partner.geboorte.dGeboorte",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(f.Partner(), &CGevondenPersoon::dGeboorte, v);
+    WriteTakenOver(f.Partner(), &CGevondenPersoon::dGeboorte, v);
      }},
     {"aangever.rekening.sNr",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(&f, &Found::bRekeningnummerGevonden, True());
-    Write(f.Rekeningnummer(), &CGevondenRekeningnummer::bOvernemen, True());
-    Write(f.Rekeningnummer(), &CGevondenRekeningnummer::sNr, v);
+    WriteTakenOver(&f, &Found::bRekeningnummerGevonden, True());
+    WriteTakenOver(f.Rekeningnummer(), &CGevondenRekeningnummer::bOvernemen, True());
+    WriteTakenOver(f.Rekeningnummer(), &CGevondenRekeningnummer::sNr, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.sNaam",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(&f, &Found::bTussenpersoonGevonden, True());
-    Write(Intermediary(f), &CGevondenTussenpersoon::bOvernemen, True());
-    Write(Intermediary(f), &CGevondenTussenpersoon::sNaam, v);
+    WriteTakenOver(&f, &Found::bTussenpersoonGevonden, True());
+    WriteTakenOver(Intermediary(f), &CGevondenTussenpersoon::bOvernemen, True());
+    WriteTakenOver(Intermediary(f), &CGevondenTussenpersoon::sNaam, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.postbusnummerVraag.cAntwoord",
      [](CFormDocument&, Found& f, const CValue& v) {
     CGevondenTussenpersoon* found = Intermediary(f);
-    Write(found ? found->PostbusnummerVraag() : nullptr, &CYesNoQuestion::cAntwoord, v);
+    WriteTakenOver(found ? found->PostbusnummerVraag() : nullptr, &CYesNoQuestion::cAntwoord, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.postbusGegevens.sPostbusnummer",
      [](CFormDocument&, Found& f, const CValue& v) {
     CGevondenTussenpersoon* found = Intermediary(f);
-    Write(found ? found->PostbusGegevens() : nullptr, &CPostbusGegevens::sPostbusnummer, v);
+    WriteTakenOver(found ? found->PostbusGegevens() : nullptr, &CPostbusGegevens::sPostbusnummer, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.adresGegevens.sStraat",
      [](CFormDocument&, Found& f, const CValue& v) {
     CGevondenTussenpersoon* found = Intermediary(f);
-    Write(found ? found->AdresGegevens() : nullptr, &CAdresGegevens::sStraat, v);
+    WriteTakenOver(found ? found->AdresGegevens() : nullptr, &CAdresGegevens::sStraat, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.adresGegevens.sHuisnummer",
      [](CFormDocument&, Found& f, const CValue& v) {
     CGevondenTussenpersoon* found = Intermediary(f);
-    Write(found ? found->AdresGegevens() : nullptr, &CAdresGegevens::sHuisnummer, v);
+    WriteTakenOver(found ? found->AdresGegevens() : nullptr, &CAdresGegevens::sHuisnummer, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.sPostcode",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(Intermediary(f), &CGevondenTussenpersoon::sPostcode, v);
+    WriteTakenOver(Intermediary(f), &CGevondenTussenpersoon::sPostcode, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.sWoonplaats",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(Intermediary(f), &CGevondenTussenpersoon::sWoonplaats, v);
+    WriteTakenOver(Intermediary(f), &CGevondenTussenpersoon::sWoonplaats, v);
      }},
     {"aangever.tussenpersoon.tussenpersoonGegevens.sTel",
      [](CFormDocument&, Found& f, const CValue& v) {
-    Write(Intermediary(f), &CGevondenTussenpersoon::sTel, v);
+    WriteTakenOver(Intermediary(f), &CGevondenTussenpersoon::sTel, v);
      }},
     };
 
@@ -166,49 +157,49 @@ const CChildRoute kChildRoutes[] =
     {
         {".sVoornaam",
          [](Found& f, int n, const CValue& v) {
-    Write(f.KindGevonden(n), &CCheckItem::bGeselecteerd, True());
-    Write(f.Kind(n), &CGevondenKind::bOvernemen, True());
-    Write(f.Kind(n), &CGevondenKind::sVoornaam, v);
+    WriteTakenOver(f.KindGevonden(n), &CCheckItem::bGeselecteerd, True());
+    WriteTakenOver(f.Kind(n), &CGevondenKind::bOvernemen, True());
+    WriteTakenOver(f.Kind(n), &CGevondenKind::sVoornaam, v);
          }},
         {".sVoorletters",
          [](Found& f, int n, const CValue& v) {
-    Write(f.Kind(n), &CGevondenKind::sVoorletters, v);
+    WriteTakenOver(f.Kind(n), &CGevondenKind::sVoorletters, v);
          }},
                   {".sAchternaam",
                    [](Found& f, int n, const CValue& v) {
-    Write(f.Kind(n), &CGevondenKind::sAchternaam, v);
+    WriteTakenOver(f.Kind(n), &CGevondenKind::sAchternaam, v);
                    }},
     {".dGeboortedatum",
      [](Found& f, int n, const CValue& v) {
-    Write(f.Kind(n), &CGevondenKind::dGeboorte, v);
+    WriteTakenOver(f.Kind(n), &CGevondenKind::dGeboorte, v);
      }},
     {".soFi.sNr",
      [](Found& f, int n, const CValue& v) {
-    Write(f.Kind(n), &CGevondenKind::soFiNr, v);
+    WriteTakenOver(f.Kind(n), &CGevondenKind::soFiNr, v);
      }},
     {".opvanginstelling.sNaam",
      [](Found& f, int n, const CValue& v) {
-    Write(CareOf(f, n), &CGevondenOpvang::sNaam, v);
+    WriteTakenOver(CareOf(f, n), &CGevondenOpvang::sNaam, v);
      }},
     {".opvanginstelling.sPostcode",
      [](Found& f, int n, const CValue& v) {
-    Write(CareOf(f, n), &CGevondenOpvang::sPostcode, v);
+    WriteTakenOver(CareOf(f, n), &CGevondenOpvang::sPostcode, v);
      }},
     {".opvanginstelling.sHuisnummertoevoeging",
      [](Found& f, int n, const CValue& v) {
-    Write(CareOf(f, n), &CGevondenOpvang::sHuisnummerToevoeging, v);
+    WriteTakenOver(CareOf(f, n), &CGevondenOpvang::sHuisnummerToevoeging, v);
      }},
     {".opvanginstelling.sHuisnummer",
      [](Found& f, int n, const CValue& v) {
-    Write(CareOf(f, n), &CGevondenOpvang::sHuisnummer, v);
+    WriteTakenOver(CareOf(f, n), &CGevondenOpvang::sHuisnummer, v);
      }},
     {".opvanginstelling.gevestigdInBuitenland.cAntwoord",
      [](Found& f, int n, const CValue& v) {
-    Write(CareOf(f, n), &CGevondenOpvang::bInBuitenland, v);
+    WriteTakenOver(CareOf(f, n), &CGevondenOpvang::bInBuitenland, v);
      }},
     {".soortKinderopvang.cAntwoord",
      [](Found& f, int n, const CValue& v) {
-    Write(CareOf(f, n), &CGevondenOpvang::cSoortOpvang, v);
+    WriteTakenOver(CareOf(f, n), &CGevondenOpvang::cSoortOpvang, v);
      }},
     };
 

@@ -7,6 +7,18 @@
 #include "core/node/node.h"
 #include "form/bank_address.h"
 
+class CAangever;
+class CKind;
+
+// Writes a value through the node's member operation, even while the node
+// takes no part, with notification: how take-over values reach their fields.
+template <class Node, class Member>
+void WriteTakenOver(Node* node, Member member, const CValue& value) {
+    if (!node) return;
+    CValue ignored;
+    (node->*member)(ignored, value, true, true);
+}
+
 class CGevondenAdres : public CDataNode {
     QV_NODE_CLASS(CGevondenAdres, CDataNode)
 public:
@@ -47,7 +59,9 @@ class CGevondenOpvang : public CDataNode {
     QV_NODE_CLASS(CGevondenOpvang, CDataNode)
 public:
     QV_FIELD(sNaam, StringField(35))
-    QV_FIELD(sPostcode, StringField(6))
+    // As long as the application's own childcare postcode, so that a
+    // postcode with its blank ("1234 AB") is not cut.
+    QV_FIELD(sPostcode, StringField(7))
     QV_FIELD(sHuisnummer, StringField(6))
     QV_FIELD(sHuisnummerToevoeging, StringField(8))
     QV_FIELD(bInBuitenland, BooleanField())
@@ -118,7 +132,8 @@ public:
     QV_FIELD(bPartnerGevonden, BooleanField())
     QV_FIELD(bRekeningnummerGevonden, BooleanField())
     QV_FIELD(bTussenpersoonGevonden, BooleanField())
-    // Copies what is ticked into the application.
+    // Copies the applicant's found data and what is ticked into the
+    // application and hides the screen; answers true.
     QV_RULE(ACTDoOk);
 
     CGevondenAdres* Adres() const { return m_adres.At(0); }
@@ -136,6 +151,15 @@ protected:
     void CreateChildren() override;
 
 private:
+    // The steps of ACTDoOk, each for one part of the application.
+    void CopyApplicant(CAangever* applicant);
+    void CopyAddress();
+    void CopyPartner(CAangever* partner);
+    void CopyChildren();
+    void CopyChild(CGevondenKind& found, CKind& target);
+    void CopyAccount();
+    void CopyIntermediary();
+
     CNodeArrayOf<CGevondenAdres> m_adres;
     CNodeArrayOf<CGevondenPersoon> m_partner;
     CNodeArrayOf<CCheckItem> m_kindGevonden;

@@ -6,6 +6,7 @@
 #include "core/doc/document_context.h"
 #include "core/doc/document_header_outputs.h"
 #include "core/doc/document_kind.h"
+#include "core/text/message_queue.h"
 #include "platform/file_search.h"
 
 QV_BEGIN_MEMBERS(COvernemenVraag)
@@ -157,7 +158,14 @@ bool COvernemenGeg::SearchEarlierDocuments() {
             header.year = &headerYear;
             header.productCodeWord = &headerCodeWord;
             CDocumentBase* current = GetCurrentDocument();
-            if (!current || !current->ReadDocumentHeader(path, header)) {
+            // Reading a header empties the message queue; the search runs
+            // whenever activity is asked, so what waits there stays.
+            bool read = false;
+            if (current) {
+                CKeptMessages kept;
+                read = current->ReadDocumentHeader(path, header);
+            }
+            if (!read) {
                 name.clear();
                 number.clear();
                 continue;

@@ -92,6 +92,19 @@ int CMessageQueue::Remove(const CQueuedMessage* element) {
     return removed;
 }
 
+CKeptMessages::CKeptMessages() {
+    CMessageQueue& queue = GetMessageQueue();
+    m_entries.swap(queue.m_entries);
+    m_highestKind = queue.m_highestKind;
+    queue.m_highestKind = MessageKindNone;
+}
+
+CKeptMessages::~CKeptMessages() {
+    CMessageQueue& queue = GetMessageQueue();
+    queue.m_entries.insert(queue.m_entries.begin(), m_entries.begin(), m_entries.end());
+    queue.m_highestKind = std::max(queue.m_highestKind, m_highestKind);
+}
+
 namespace {
 
 // The process's queue, which tells when it has gone: elements destroyed

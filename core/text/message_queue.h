@@ -35,6 +35,8 @@ public:
     int Remove(const CQueuedMessage* element);
 
 private:
+    friend class CKeptMessages;
+
     struct Entry {
         CQueuedMessage* element;
         bool owned;
@@ -48,6 +50,22 @@ private:
 };
 
 CMessageQueue& GetMessageQueue();
+
+// Takes the process queue's waiting messages and highest kind out for its
+// life and puts them back when it ends, older than anything queued
+// meanwhile: for short work that empties the queue on its way (reading a
+// document header) and destroys no screen.
+class CKeptMessages {
+public:
+    CKeptMessages();
+    ~CKeptMessages();
+    CKeptMessages(const CKeptMessages&) = delete;
+    CKeptMessages& operator=(const CKeptMessages&) = delete;
+
+private:
+    std::vector<CMessageQueue::Entry> m_entries;
+    MessageKind m_highestKind;
+};
 
 // Queues a message of the text; the queue owns the answered element.
 CQueuedMessage* QueueMessage(MessageKind kind, const std::string& text, CScreenElement* subject = nullptr,

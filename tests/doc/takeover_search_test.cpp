@@ -9,6 +9,7 @@
 #include "core/doc/takeover_search.h"
 #include "core/env/screen_link.h"
 #include "core/node/node_path.h"
+#include "core/text/message_queue.h"
 #include "doc_test_support.h"
 
 namespace {
@@ -176,6 +177,19 @@ TEST_F(TakeOverTest, OneDocumentOffersTheSingleQuestionWithItsDetails) {
     EXPECT_EQ(COvernemenGeg::DocumentTypeWord(environment->GetProductCodeWord()), "aanvraag");
     EXPECT_EQ(COvernemenGeg::DocumentTypeWord(('Z' << 8) | 'Z'), "");
     EXPECT_EQ(COvernemenGeg::DocumentTypeWord(0), "");
+}
+
+TEST_F(TakeOverTest, MessagesWaitingBeforeTheSearchAreStillThereAfterIt) {
+    MakePreviousFolder();
+    PutEarlierDocument("jansen.QVD", "Jansen");
+    QueueMessage(MessageKindError, "fout");
+    QueueMessage(MessageKindWarning, "waarschuwing");
+
+    // The search reads a header each time activity is asked.
+    ASSERT_TRUE(node->IsActive());
+    ASSERT_TRUE(node->SingleQuestion()->IsActive());
+    EXPECT_EQ(HighestMessageKind(), MessageKindError);
+    EXPECT_EQ(TakeQueuedTexts(), (std::vector<std::string>{"waarschuwing", "fout"}));
 }
 
 TEST_F(TakeOverTest, SeveralDocumentsOfferTheSecondQuestionAndOpenTheDocumentManager) {

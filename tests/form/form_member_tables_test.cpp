@@ -109,7 +109,7 @@ TEST_F(FormFieldKindsTest, NodesUseTheirTablesAndFieldsTheirKinds) {
         {"overTeNemenGegevens.adres.cLand", ValueKind::Char, 0},
         {"overTeNemenGegevens.partner.sVoorletters", ValueKind::String, 10},
         {"overTeNemenGegevens.kind(9).sVoornaam", ValueKind::String, 35},
-        {"overTeNemenGegevens.kind(9).opvang.sPostcode", ValueKind::String, 6},
+        {"overTeNemenGegevens.kind(9).opvang.sPostcode", ValueKind::String, 7},
         {"overTeNemenGegevens.kind(9).opvang.sHuisnummerToevoeging", ValueKind::String, 8},
         {"overTeNemenGegevens.kind(9).opvang.bInBuitenland", ValueKind::Boolean, 0},
         {"overTeNemenGegevens.rekeningnummer.sNr", ValueKind::String, 9},
