@@ -117,6 +117,11 @@ int WxPrintOutput::Output() {
 }
 
 bool WxPrintOutput::ShowPreview() {
+    // One frame per output: it is what frees the output when it closes.
+    if (m_previewFrame) {
+        m_previewFrame->Raise();
+        return true;
+    }
     auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout(), &m_dialogData);
     if (!preview->IsOk()) {
         delete preview;

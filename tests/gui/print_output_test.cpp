@@ -22,13 +22,16 @@
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 
+#include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "gui/control.h"
+#include "gui/display_settings.h"
 #include "gui/wx/print_output.h"
 #include "gui/wx/print_page_printout.h"
 #include "gui/wx/print_preview_frame.h"
 #include "gui/wx/wx_gui_system.h"
 #include "gui_test_support.h"
+#include "product_start.h"
 #include "support/in_memory_text_services.h"
 #include "support/queued_messages.h"
 #include "support/recording_message_presenter.h"
@@ -70,6 +73,24 @@ int X(int column) {
 }
 int Y(int row) {
     return kMargin + row * kRow;
+}
+
+// The page drawn by a printout of the output into a memory picture.
+wxImage DrawPage(WxPrintOutput& output, int page) {
+    std::unique_ptr<WxPagePrintout> printout(output.MakePrintout());
+    wxBitmap bitmap(kPageWidth, kPageHeight, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout->SetDC(&dc);
+    printout->SetPageSizePixels(kPageWidth, kPageHeight);
+    printout->SetPageSizeMM(210, 297);
+    EXPECT_TRUE(printout->OnPrintPage(page));
+    EXPECT_EQ(kColumn, printout->GetColumnWidth());
+    EXPECT_EQ(kRow, printout->GetRowHeight());
+    printout->SetDC(nullptr);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
 }
 
 // A window of this process with the title, once the toolkit mapped it; 0
@@ -118,24 +139,6 @@ protected:
         ASSERT_NE(nullptr, gui->CreatePrintArrow(nullptr, 10, 5, 0, 14, 20, 0));
         gui->NewPrintPage();
         ASSERT_NE(nullptr, gui->CreatePrintText(nullptr, "Tweede", 30, 50, 0));
-    }
-
-    // The page drawn by a printout of the output into a memory picture.
-    wxImage DrawPage(WxPrintOutput& output, int page) {
-        std::unique_ptr<WxPagePrintout> printout(output.MakePrintout());
-        wxBitmap bitmap(kPageWidth, kPageHeight, 24);
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        printout->SetDC(&dc);
-        printout->SetPageSizePixels(kPageWidth, kPageHeight);
-        printout->SetPageSizeMM(210, 297);
-        EXPECT_TRUE(printout->OnPrintPage(page));
-        EXPECT_EQ(kColumn, printout->GetColumnWidth());
-        EXPECT_EQ(kRow, printout->GetRowHeight());
-        printout->SetDC(nullptr);
-        dc.SelectObject(wxNullBitmap);
-        return bitmap.ConvertToImage();
     }
 
     CTestVariables m_variables;
@@ -359,6 +362,78 @@ TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {
     const std::vector<MessageRequest> failed = TakeQueuedMessages();
     ASSERT_EQ(1u, failed.size());
     EXPECT_EQ("Het bestand " + fullPath + " kon niet volledig worden bewaard.", failed[0].text);
+}
+
+// With the product's component files: pictures of the resources and the
+// test variant's watermark.
+class PrintOutputProductTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ToolkitStarted());
+        ASSERT_FALSE(StartProductEnvironment(MakeTestScratchFolder("print-product"), m_variables).empty());
+        ASSERT_TRUE(GetEnvironment()->OpenComponentArchives());
+        ASSERT_TRUE(WxGuiSystem::Get()->StartUp());
+        m_variant = GetEnvironment()->GetVariantCodeText();
+    }
+
+    void TearDown() override {
+        if (GetEnvironment()) GetEnvironment()->SetVariantCode(m_variant);
+        if (WxPrintOutput* output = WxPrintOutput::GetCurrent()) output->Destroy();
+        ResetMessageQueue();
+        ResetEnvironmentForTesting();
+        if (GetGuiSystem()) GetGuiSystem()->ShutDown();
+        Pump(20);
+        ResetDisplaySettingsForTesting();
+    }
+
+    CTestVariables m_variables;
+    std::string m_variant;
+};
+
+TEST_F(PrintOutputProductTest, PicturesPrintCentredOnTheirRowAndMissingOnesAreNotMade) {
+    CGuiSystem* gui = GetGuiSystem();
+    auto* output = dynamic_cast<WxPrintOutput*>(gui->CreatePrintOutput(nullptr, "", false));
+    ASSERT_NE(nullptr, output);
+    EXPECT_EQ(nullptr, gui->CreatePrintBitmap(nullptr, 3, 4, "bestaatniet.bmp"));
+    EXPECT_EQ(kGuiErrorFailed, gui->GetLastError());  // the composer prints its substitute instead
+    ASSERT_NE(nullptr, gui->CreatePrintBitmap(nullptr, 20, 10, "print.bmp"));
+    ASSERT_NE(nullptr, gui->CreatePrintText(nullptr, "na het plaatje", 22, 10, 0));
+
+    const wxImage page = DrawPage(*output, 1);
+    int marked = 0;
+    for (int y = Y(20) - kRow; y < Y(21) + kRow; ++y)
+        for (int x = X(10); x < X(10) + 4 * kColumn; ++x)
+            marked += page.GetRed(x, y) != 255 || page.GetGreen(x, y) != 255 || page.GetBlue(x, y) != 255;
+    EXPECT_GT(marked, 20);
+    EXPECT_EQ(0, DarkPixels(page, X(0), Y(0), kPageWidth - 2 * kMargin, Y(15) - Y(0)));
+    // The failed picture stopped nothing: the text after it is there.
+    EXPECT_GT(DarkPixels(page, X(10), Y(22), 14 * kColumn, kRow), 10);
+}
+
+TEST_F(PrintOutputProductTest, TheTestVariantMarksEveryPage) {
+    auto greyPixels = [](const wxImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.GetHeight(); y += 2)
+            for (int x = 0; x < image.GetWidth(); x += 2)
+                count += image.GetRed(x, y) == 192 && image.GetGreen(x, y) == 192 && image.GetBlue(x, y) == 192;
+        return count;
+    };
+    CGuiSystem* gui = GetGuiSystem();
+    auto* output = dynamic_cast<WxPrintOutput*>(gui->CreatePrintOutput(nullptr, "", false));
+    ASSERT_NE(nullptr, output);
+    ASSERT_NE(nullptr, gui->CreatePrintText(nullptr, "Pagina 1", 0, 0, 0));
+    gui->NewPrintPage();
+    ASSERT_NE(nullptr, gui->CreatePrintText(nullptr, "Pagina 2", 0, 0, 0));
+
+    GetEnvironment()->SetVariantCode("QV08");
+    EXPECT_EQ(0, greyPixels(DrawPage(*output, 1)));
+    GetEnvironment()->SetVariantCode("TEST");
+    for (int page = 1; page <= 2; ++page) {
+        const wxImage image = DrawPage(*output, page);
+        EXPECT_GT(greyPixels(image), 500) << page;
+        // The page's own text stays black, in the page font.
+        EXPECT_GT(DarkPixels(image, X(0), Y(0), 8 * kColumn, kRow), 10) << page;
+    }
 }
 
 }  // namespace
