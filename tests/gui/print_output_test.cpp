@@ -21,6 +21,7 @@
 #include <wx/print.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
@@ -195,6 +196,39 @@ TEST_F(PrintOutputTest, PagesDrawTheirItemsAtTheirGridPlaces) {
     EXPECT_FALSE(printout->HasPage(0));
     EXPECT_TRUE(printout->HasPage(2));
     EXPECT_FALSE(printout->HasPage(3));
+}
+
+TEST_F(PrintOutputTest, ShiftOpensTheFontDialogAndCancellingLeavesThePageBlank) {
+    WxPrintOutput* output = MakeOutput(false);
+    ASSERT_NE(nullptr, output);
+    ComposeTwoPages();
+
+    // Shift is held while the page font is made; the dialog that comes is
+    // cancelled with Shift let go.
+    wxUIActionSimulator keys;
+    ASSERT_TRUE(keys.KeyDown(WXK_SHIFT));
+    Pump(50);
+    bool cancelled = false;
+    wxTimer finder;
+    finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (const char* title : {"Choose font", "Select Font", "Lettertype kiezen"}) {
+            const std::vector<unsigned long> windows = FindWindowsByTitle(title, nullptr, getpid());
+            if (windows.empty()) continue;
+            keys.KeyUp(WXK_SHIFT);
+            cancelled = PressKeys(windows.front(), "Escape") || cancelled;
+        }
+    });
+    finder.Start(300);
+    const wxImage blank = DrawPage(*output, 1);
+    finder.Stop();
+    keys.KeyUp(WXK_SHIFT);
+    Pump(50);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(0, DarkPixels(blank, 0, 0, kPageWidth, kPageHeight));
+
+    // Without Shift the next page gets the font without asking.
+    const wxImage drawn = DrawPage(*output, 1);
+    EXPECT_GT(DarkPixels(drawn, X(3), Y(2), 5 * kColumn, kRow), 10);
 }
 
 TEST_F(PrintOutputTest, PostScriptPagesCarryTheirTexts) {
