@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,20 @@ std::string ReadFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// A pop-up beneath the print, as the print choice screen is.
+class PopupContainer : public CElementContainer {
+public:
+    PopupContainer() { SetView(std::make_unique<CContainerView>(this, false)); }
+    bool Accept() override { return true; }
+    bool Continue() override { return true; }
+    bool Cancel() override { return true; }
+    bool GoTo(CTaskEntry*) override { return false; }
+    bool Previous() override { return false; }
+    bool Next() override { return false; }
+    bool OpenContent(const std::string&, const std::string&) override { return true; }
+    bool Close() override { return false; }
+};
 
 class PrintJobTest : public ::testing::Test {
 protected:
@@ -217,6 +232,32 @@ TEST_F(PrintJobTest, DeclinedOverwriteFailsWithoutAMessage) {
     EXPECT_EQ(ReadFile(path), "oud\n");
     // The question was all the user saw.
     for (const std::string& text : presenter.ShownTexts()) EXPECT_EQ(text, "Het bestand bestaat al. Overschrijven?");
+}
+
+TEST_F(PrintJobTest, IncludedScreensPrintForTheirRecordAndInactiveRecordsAreSkipped) {
+    Write("aangever.sNaam", CValue::FromText("Jan"));
+    Write("partner.sNaam", CValue::FromText("Ria"));
+    texts.SetItem("SCR", "PERSOON.SCR", "ok { (+) \"Naam\" (,10) itekst <sNaam> }");
+    Layout("#include <aangever> PERSOON #include <partner> PERSOON");
+    // Without a partner taking part, the partner's include prints nothing.
+    EXPECT_EQ(PrintToFile(), "Naam      Jan\n");
+
+    Write("bMetPartner", CValue::FromBool(true));
+    unlink((folder + "/uit.txt").c_str());
+    EXPECT_EQ(PrintToFile(), "Naam      Jan\nNaam      Ria\n");
+}
+
+TEST_F(PrintJobTest, APopupIsHiddenWhileItsPrintRuns) {
+    PopupContainer popup;
+    popup.GetOwnView()->Show();
+    ASSERT_EQ(GetTopContainer(), &popup);
+    Layout("ok { (+) \"een\" }");
+    bool shownDuringPrint = true;
+    gui.SetShowAction("PrintOutput", [&](FakeControl&) { shownDuringPrint = popup.GetOwnView()->IsShown(); });
+    EXPECT_TRUE(RunPrintLayout("test.PRT", false, "", false));
+    EXPECT_FALSE(shownDuringPrint);
+    // The progress dialog closed back to the pop-up.
+    EXPECT_EQ(GetTopContainer(), &popup);
 }
 
 }  // namespace
