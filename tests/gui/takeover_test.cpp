@@ -1,0 +1,327 @@
+// Taking over last year's application on the real main window: the start
+// sequence runs in this process with the toolkit's GUI system, the product
+// environment and the product's own screens, in a home whose legacy folder
+// holds one application of last year's program. The new document asks
+// whether to take it over; "Ja" and "Akkoord" read it into the take-over
+// screen, a click clears one child's tick, and "Akkoord" there copies the
+// rest into the application and leaves the screen. Clicks go through the
+// X server.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+
+#include "app/application_start.h"
+#include "app/screens_main_container.h"
+#include "app/start_host.h"
+#include "core/doc/build_date.h"
+#include "core/doc/document_base.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
+#include "core/env/environment.h"
+#include "core/files/text_records.h"
+#include "core/node/field_access.h"
+#include "core/node/node_path.h"
+#include "core/node/node_state.h"
+#include "core/text/message_queue.h"
+#include "form/answer_path.h"
+#include "form/form_environment.h"
+#include "form/product_colours.h"
+#include "gui/display_settings.h"
+#include "gui/gui_system.h"
+#include "gui/wx/control_checkbox.h"
+#include "gui/wx/control_radio.h"
+#include "gui/wx/wx_gui_system.h"
+#include "gui_test_support.h"
+#include "screens/commit_bar.h"
+#include "screens/element_button.h"
+#include "screens/main_container.h"
+#include "screens/navigation_history.h"
+#include "screens/page_screen.h"
+#include "screens/task_list.h"
+#include "screens/text_template.h"
+#include "screens/view.h"
+#include "support/scratch_folder.h"
+#include "support/test_variables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAcceptCode = 16;
+
+const char* const kComponentFiles[] = {"qv2008.mld", "qv2008.scr",  "qv2008.pfr",  "qv2008.top",
+                                       "qv2008.efr", "qv2008.gui",  "qv2008.htb",  "qv2008.bdr",
+                                       "qv2008d",    "qv2008d.cfg", "qv2008d.cer", "qv2008"};
+
+void SetProductColour(int slot, uint32_t rgb) {
+    if (CGuiSystem* gui = GetGuiSystem()) gui->SetColour(slot, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// The start's host in a test: the program file is the scratch program
+// folder's, the process end and the fixed error box are only recorded.
+class TestHost : public CStartHost {
+public:
+    std::string programFile;
+    std::vector<std::string> errors;
+
+    bool RegisterExitRoutine(void (*)()) override { return true; }
+    bool ParseCommandLine() override { return true; }
+    std::string ProgramFilePath() override { return programFile; }
+    bool CheckPlatformVersion() override { return true; }
+    void GetScreenSize(int& width, int& height) override {
+        width = 1024;
+        height = 768;
+    }
+    void CloseSplash() override {
+        if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->CloseSplash();
+    }
+    void ShowFixedError(const std::string& text, const std::string&) override { errors.push_back(text); }
+    void EndProcess(int) override {}
+};
+
+// Everything process-wide that an earlier start could leave behind.
+void ResetProcessState() {
+    if (GetCurrentDocument()) CloseDocument();
+    ResetApplicationStartForTesting();
+    ResetEnvironmentForTesting();
+    ResetNodeStateForTesting();
+    ResetMessageQueue();
+    GetAnswerPath().ResetForTesting();
+    CVerzend::ResetSharedForTesting();
+    CHandtekening::ResetSharedForTesting();
+    ResetValueStateForTesting();
+    ResetNavigationHistoryForTesting();
+    ResetDisplaySettingsForTesting();
+}
+
+// ---- The document, by dotted path.
+
+bool Resolve(const std::string& path, int& node, int& member) {
+    PathKind kind = PathKind::Nothing;
+    node = member = -1;
+    LookUpPath(path, node, member, -1, kind);
+    return node >= 0 && kind != PathKind::Nothing;
+}
+void Write(const std::string& path, const std::string& text) {
+    int node = -1, member = -1;
+    ASSERT_TRUE(Resolve(path, node, member) && member >= 0) << path;
+    CValue value = CValue::OfKind(ValueKind::String);
+    value.text = text;
+    CValue result;
+    AccessValue(result, node, member, value, true);
+}
+std::string Stored(const std::string& path) {
+    int node = -1, member = -1;
+    CValue result;
+    EXPECT_TRUE(Resolve(path, node, member)) << path;
+    return GetValue(result, node, member, true).ToText();
+}
+
+bool IsTrue(const std::string& path) {
+    int node = -1, member = -1;
+    CValue result;
+    EXPECT_TRUE(Resolve(path, node, member)) << path;
+    return ValueIsTrue(GetValue(result, node, member, true));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The records of this program's document under last year's header and
+// build date, as last year's program would have written them.
+std::string AsLastYearsProgramWroteIt(const std::string& bytes) {
+    CTextRecordReader in(bytes);
+    std::string header;
+    if (!in.ReadHeaderText(header) || !in.ReadKeyByte()) return std::string();
+    CTextRecordWriter out(std::string("Aanvraag QV2007\r\n\x1a"), in.Key());
+    std::string key;
+    std::string value;
+    while (in.ReadRecord(key, value) && key != text_records::kEndKey)
+        out.WriteRecord(key, value == BuildDateStamp() ? "Nov 20 2007 10:00:00" : value);
+    if (key != text_records::kEndKey) return std::string();
+    out.WriteEndRecord();
+    return out.Bytes();
+}
+
+// Last year's application, written by the document writer without any
+// window in a home of its own: an applicant with initials written with
+// dots, an address, three children and a bank account.
+std::string WriteLastYearsApplication(const std::string& scratch, const std::string& program,
+                                      CTestVariables& variables) {
+    variables.SetHome(scratch + "writer");
+    ResetProcessState();
+    SetEnvironmentFactory(CreateFormEnvironment);
+    if (!StartEnvironment(program) || !GetEnvironment()->InitialiseDocument()) {
+        ADD_FAILURE() << "the writer's environment did not start";
+        return std::string();
+    }
+    Write("aangever.soFi.sNr", "123456782");
+    Write("aangever.sVoorletters", "J.P.");
+    Write("aangever.sAchternaam", "Jansen");
+    Write("aangever.sNaam", "J.P. Jansen");
+    Write("aangever.geboorte.dGeboorte", "12051975");
+    Write("aangever.persoon.sStraat", "Dorpsstraat");
+    Write("aangever.persoon.sHuisnummer", "1");
+    Write("aangever.persoon.sWoonplaats", "Ede");
+    const char* const children[] = {"Anna", "Bram", "Carla"};
+    for (int row = 0; row < 3; ++row) {
+        const std::string child = "aangever.kinderen.regels(" + std::to_string(row) + ").";
+        Write(child + "sVoornaam", children[row]);
+        Write(child + "sAchternaam", "Jansen");
+    }
+    Write("aangever.rekening.sNr", "123456789");
+    if (!SaveDocument()) {
+        ADD_FAILURE() << "last year's application was not saved";
+        return std::string();
+    }
+    const std::string bytes = AsLastYearsProgramWroteIt(ReadFile(GetCurrentDocument()->GetPath()));
+    ResetProcessState();
+    return bytes;
+}
+
+// ---- The windows.
+
+CMainContainer* Main() {
+    return GetMainScreenContainer();
+}
+std::string Screen() {
+    CScreenPage* page = Main() ? Main()->GetMainScreenPage() : nullptr;
+    return page ? page->GetName() : std::string();
+}
+wxWindow* AcceptButton() {
+    CScreenPage* page = Main() ? Main()->GetMainScreenPage() : nullptr;
+    CCommitBar* bar = page ? page->GetCommitBar() : nullptr;
+    ElementList* buttons = bar ? bar->GetChildren() : nullptr;
+    for (int i = 0; buttons && i < buttons->GetCount(); ++i) {
+        auto* button = dynamic_cast<CButtonElement*>(buttons->GetAt(i));
+        if (!button || button->GetCode() != kAcceptCode || !button->GetOwnView()) continue;
+        auto* control = dynamic_cast<WxControlBase*>(button->GetOwnView()->GetControl());
+        return control ? control->GetWindow() : nullptr;
+    }
+    return nullptr;
+}
+// The first shown window of the type under `window` whose label holds the
+// text.
+template <class Control>
+Control* FindShown(wxWindow* window, const std::string& text) {
+    for (wxWindow* child : window->GetChildren()) {
+        auto* control = dynamic_cast<Control*>(child);
+        if (control && child->IsShownOnScreen() && control->GetText().find(text) != std::string::npos) return control;
+        if (Control* found = FindShown<Control>(child, text)) return found;
+    }
+    return nullptr;
+}
+void Click(wxWindow* window, int milliseconds = 400) {
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(window->IsShownOnScreen());
+    wxUIActionSimulator sim;
+    const wxRect rect = window->GetScreenRect();
+    sim.MouseMove(rect.GetPosition() + wxPoint(std::min(8, rect.width / 2), rect.height / 2));
+    sim.MouseClick();
+    Pump(milliseconds);
+}
+
+class TakeOverWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ToolkitStarted());
+        const std::string scratch = MakeTestScratchFolder("takeover");
+        ASSERT_FALSE(scratch.empty());
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            m_variables.Set(name, scratch + "runtime");
+        m_variables.Set("QV_SCREEN_READER", "0");
+        m_variables.Set("QV_HIGH_CONTRAST", "0");
+        const std::string program = scratch + "program/";
+        fs::create_directories(program);
+        for (const char* name : kComponentFiles) fs::copy_file(fs::path(QV_BUILD_OUT_DIR) / name, program + name);
+        host.programFile = program + "qv2008";
+
+        lastYear = WriteLastYearsApplication(scratch, program, m_variables);
+        ASSERT_FALSE(lastYear.empty());
+        m_variables.SetHome(scratch + "home");
+        legacyFile = scratch + "home/Tarvkan/2007/jansen.QVD";
+        fs::create_directories(fs::path(legacyFile).parent_path());
+        std::ofstream(legacyFile, std::ios::binary) << lastYear;
+
+        ResetProcessState();
+        SetEnvironmentFactory(CreateFormEnvironment);
+        RegisterTextTemplates();
+        SetProductColourSetter(SetProductColour);
+        m_start = std::make_unique<CApplicationStart>(host, CreateGuiSystem, CreateScreensMainContainer);
+        ASSERT_TRUE(m_start->Run()) << "the start failed";
+        host.CloseSplash();
+        ASSERT_NE(nullptr, Main());
+        Pump(300);
+    }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            const std::string path =
+                SaveScreenshot(std::string(info->test_suite_name()) + "." + info->name() + ".window");
+            std::printf("Screenshot of the window: %s\n", path.empty() ? "(none could be taken)" : path.c_str());
+        }
+        DiscardMessages();
+        if (m_start) m_start->Exit();
+        m_start.reset();
+        Pump(100);
+        ResetProcessState();
+        ResetTextTemplatesForTesting();
+        SetProductColourSetter(nullptr);
+    }
+
+    TestHost host;
+    std::string lastYear;
+    std::string legacyFile;
+
+private:
+    CTestVariables m_variables;
+    std::unique_ptr<CApplicationStart> m_start;
+};
+
+TEST_F(TakeOverWindowTest, YesReadsLastYearsApplicationAndAkkoordCopiesWhatStaysTicked) {
+    wxWindow* main = wxTheApp->GetTopWindow();
+    ASSERT_NE(nullptr, main);
+    ASSERT_EQ("OVERNEEM", Screen());
+    EXPECT_TRUE(host.errors.empty());
+
+    Click(FindShown<WxControlRadio>(main, "Ja"));
+    Click(AcceptButton(), 1500);
+    ASSERT_EQ("GEVONDEN", Screen()) << "the take-over screen follows the question";
+    EXPECT_EQ(Stored("overTeNemenGegevens.sVoorlettersAangever"), "J.P.");
+    EXPECT_EQ(Stored("aangever.sAchternaam"), "") << "nothing is copied before the ticks are accepted";
+    EXPECT_EQ(ReadFile(legacyFile), lastYear) << "last year's file is left as it was";
+
+    // Every found part comes ticked; Bram's tick is cleared.
+    WxControlCheckbox* bram = FindShown<WxControlCheckbox>(main, "Bram");
+    ASSERT_NE(nullptr, bram);
+    ASSERT_TRUE(bram->GetValue());
+    Click(bram);
+    EXPECT_FALSE(bram->GetValue());
+    Click(AcceptButton(), 1500);
+
+    EXPECT_NE("GEVONDEN", Screen()) << "the take-over screen is left";
+    EXPECT_FALSE(IsTrue("bToonOverTeNemenGegevens"));
+    EXPECT_EQ(Stored("aangever.sVoorletters"), "JP");
+    EXPECT_EQ(Stored("aangever.sAchternaam"), "Jansen");
+    EXPECT_EQ(Stored("aangever.sNaam"), "J.P. Jansen");
+    EXPECT_EQ(Stored("aangever.persoon.sStraat"), "Dorpsstraat");
+    EXPECT_EQ(Stored("aangever.kinderen.regels(0).sVoornaam"), "Anna");
+    EXPECT_EQ(Stored("aangever.kinderen.regels(1).sVoornaam"), "Carla");
+    EXPECT_EQ(Stored("aangever.kinderen.regels(2).sVoornaam"), "");
+    EXPECT_EQ(Stored("aangever.rekening.sNr"), "123456789");
+    ASSERT_NE(nullptr, GetCurrentDocument());
+    EXPECT_TRUE(fs::exists(GetCurrentDocument()->GetPath()));
+}
+
+}  // namespace
