@@ -4,17 +4,22 @@
 // holds one application of last year's program. The new document asks
 // whether to take it over; "Ja" and "Akkoord" read it into the take-over
 // screen, a click clears one child's tick, and "Akkoord" there copies the
-// rest into the application and leaves the screen. Clicks go through the
-// X server.
+// rest into the application and leaves the screen. With two earlier
+// documents, "Ja" opens the document manager on their folder. Clicks go
+// through the X server.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
@@ -37,6 +42,7 @@
 #include "gui/display_settings.h"
 #include "gui/gui_system.h"
 #include "gui/wx/control_checkbox.h"
+#include "gui/wx/control_file_manager.h"
 #include "gui/wx/control_radio.h"
 #include "gui/wx/wx_gui_system.h"
 #include "gui_test_support.h"
@@ -249,10 +255,14 @@ protected:
         lastYear = WriteLastYearsApplication(scratch, program, m_variables);
         ASSERT_FALSE(lastYear.empty());
         m_variables.SetHome(scratch + "home");
-        legacyFile = scratch + "home/Tarvkan/2007/jansen.QVD";
-        fs::create_directories(fs::path(legacyFile).parent_path());
-        std::ofstream(legacyFile, std::ios::binary) << lastYear;
+        legacyFolder = scratch + "home/Tarvkan/2007/";
+        fs::create_directories(legacyFolder);
+    }
 
+    // Puts last year's application into the legacy folder under each name
+    // and starts the program.
+    void Start(std::initializer_list<const char*> names) {
+        for (const char* name : names) std::ofstream(legacyFolder + name, std::ios::binary) << lastYear;
         ResetProcessState();
         SetEnvironmentFactory(CreateFormEnvironment);
         RegisterTextTemplates();
@@ -262,6 +272,8 @@ protected:
         host.CloseSplash();
         ASSERT_NE(nullptr, Main());
         Pump(300);
+        ASSERT_EQ("OVERNEEM", Screen());
+        EXPECT_TRUE(host.errors.empty());
     }
 
     void TearDown() override {
@@ -282,7 +294,7 @@ protected:
 
     TestHost host;
     std::string lastYear;
-    std::string legacyFile;
+    std::string legacyFolder;  // ends with "/"
 
 private:
     CTestVariables m_variables;
@@ -290,17 +302,16 @@ private:
 };
 
 TEST_F(TakeOverWindowTest, YesReadsLastYearsApplicationAndAkkoordCopiesWhatStaysTicked) {
+    ASSERT_NO_FATAL_FAILURE(Start({"jansen.QVD"}));
     wxWindow* main = wxTheApp->GetTopWindow();
     ASSERT_NE(nullptr, main);
-    ASSERT_EQ("OVERNEEM", Screen());
-    EXPECT_TRUE(host.errors.empty());
 
     Click(FindShown<WxControlRadio>(main, "Ja"));
     Click(AcceptButton(), 1500);
     ASSERT_EQ("GEVONDEN", Screen()) << "the take-over screen follows the question";
     EXPECT_EQ(Stored("overTeNemenGegevens.sVoorlettersAangever"), "J.P.");
     EXPECT_EQ(Stored("aangever.sAchternaam"), "") << "nothing is copied before the ticks are accepted";
-    EXPECT_EQ(ReadFile(legacyFile), lastYear) << "last year's file is left as it was";
+    EXPECT_EQ(ReadFile(legacyFolder + "jansen.QVD"), lastYear) << "last year's file is left as it was";
 
     // Every found part comes ticked; Bram's tick is cleared.
     WxControlCheckbox* bram = FindShown<WxControlCheckbox>(main, "Bram");
@@ -322,6 +333,42 @@ TEST_F(TakeOverWindowTest, YesReadsLastYearsApplicationAndAkkoordCopiesWhatStays
     EXPECT_EQ(Stored("aangever.rekening.sNr"), "123456789");
     ASSERT_NE(nullptr, GetCurrentDocument());
     EXPECT_TRUE(fs::exists(GetCurrentDocument()->GetPath()));
+}
+
+TEST_F(TakeOverWindowTest, WithTwoEarlierDocumentsYesOpensTheDocumentManagerOnTheirFolder) {
+    ASSERT_NO_FATAL_FAILURE(Start({"jansen.QVD", "kopie.QVD"}));
+    wxWindow* main = wxTheApp->GetTopWindow();
+    ASSERT_NE(nullptr, main);
+
+    // The manager is modal: it is looked at and closed from its own loop.
+    int listed = -1;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&listed, &look](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* manager = dynamic_cast<WxFileManagerDialog*>(window);
+            if (!manager || !manager->IsModal()) continue;
+            look.Stop();
+            listed = manager->GetList()->GetItemCount();
+            manager->EndModal(kFileManagerCancelId);
+            return;
+        }
+    });
+    look.Start(200);
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+    });
+    watchdog.StartOnce(20000);
+
+    Click(FindShown<WxControlRadio>(main, "Ja"));
+    Click(AcceptButton(), 1500);
+    look.Stop();
+    watchdog.Stop();
+    EXPECT_EQ(listed, 2) << "the manager lists the two documents of last year's folder";
+    EXPECT_FALSE(IsTrue("bToonOverTeNemenGegevens")) << "nothing was read";
+    EXPECT_EQ(Stored("aangever.sAchternaam"), "");
 }
 
 }  // namespace
