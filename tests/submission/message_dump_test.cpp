@@ -53,4 +53,3 @@ TEST_F(MessageDumpTest, ATextWithItsOwnDeclarationAndBadPaths) {
 }
 
 }  // namespace
-

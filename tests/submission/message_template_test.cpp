@@ -149,7 +149,9 @@ TEST_F(FullApplicationMessageTest, NewChangeAndStopRequestsGiveAcceptedMessages)
 
         const std::string total = MessageValue("aangever.overzicht.Toeslag()");
         EXPECT_EQ(MessageElementTexts(text, "m:Berekening", "Toeslag"), std::vector<std::string>{total});
-        if (!c.request) EXPECT_NE(total, "0");
+        if (!c.request) {
+            EXPECT_NE(total, "0");
+        }
         const std::vector<std::string> account =
             c.account ? std::vector<std::string>{c.account} : std::vector<std::string>{};
         EXPECT_EQ(MessageElementTexts(text, "Rekeningnummer"), account);

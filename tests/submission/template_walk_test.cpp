@@ -91,7 +91,9 @@ TEST_F(TemplateWalkTest, Cases) {
             return true;
         });
         FillApplication();
-        if (c.setPath) ASSERT_TRUE(SetText(c.setPath, c.setText));
+        if (c.setPath) {
+            ASSERT_TRUE(SetText(c.setPath, c.setText));
+        }
         const std::string templateText = std::string(kOpen) + c.inner + "</m:T>";
         const CBuiltMessage message =
             Build(templateText, c.expected ? MessageBuildError::None : MessageBuildError::NothingToSend);
