@@ -7,6 +7,8 @@
 
 #include <string>
 
+class CControl;
+
 class CControlOwner {
 public:
     virtual ~CControlOwner() = default;
@@ -99,4 +101,8 @@ public:
 
     // ---- Context pane: 0 centred, 1 left, 2 right.
     virtual int GetAlignment() { return 0; }
+
+    // ---- Explanation toggles.
+    // The control the toggle stands beside: its field's; null for none.
+    virtual CControl* GetAnchorControl() { return nullptr; }
 };

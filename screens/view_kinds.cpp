@@ -118,6 +118,13 @@ CControl* CInstructionView::CreateControl(CGuiSystem& gui) {
     return gui.CreateInstruction(this);
 }
 
+CControl* CInstructionView::GetAnchorControl() {
+    auto* toggle = static_cast<CInstructionToggleElement*>(GetElement());
+    CScreenElement* explained = toggle->GetExplainedElement();
+    CElementView* view = explained ? explained->GetView() : nullptr;
+    return view ? view->FindControl() : nullptr;
+}
+
 CControl* CLineView::CreateControl(CGuiSystem& gui) {
     auto* line = static_cast<CLineElement*>(GetElement());
     return gui.CreateLine(this, line->GetLength(), line->IsHorizontal(), line->GetOperator());

@@ -146,6 +146,7 @@ protected:
 class CInstructionView : public CCaptionedView {
 public:
     explicit CInstructionView(CScreenElement* element) : CCaptionedView(element) {}
+    CControl* GetAnchorControl() override;
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override;

@@ -32,6 +32,9 @@ wxBEGIN_EVENT_TABLE(WxNoteLabelHandler, wxEvtHandler) EVT_CHAR(WxNoteLabelHandle
     WxControlNote* g_note = nullptr;
     const char kTitle[] = "Toelichting";
     constexpr int kBorder = 10;
+    // The text wraps within most of the content panel's 64 columns, so the
+    // window covers no more than the screen it explains.
+    constexpr int kTextColumns = 56;
 
     wxBitmap CloseBitmap() {
         CBitmapStore* store = GetBitmapStore();
@@ -89,7 +92,7 @@ bool WxControlNote::Build(CControlOwner* owner) {
     CCreationContext* context = gui->GetCreationContext();
     CControl* previous = context->GetParent();
     context->SetParent(this);
-    m_label = dynamic_cast<WxControlBase*>(gui->CreateLabel(owner, 0, 0, 0));
+    m_label = dynamic_cast<WxControlBase*>(gui->CreateLabel(owner, kTextColumns, 0, 0));
     context->SetParent(previous);
     if (m_label && m_label->GetWindow()) {
         m_labelWindow = m_label->GetWindow();

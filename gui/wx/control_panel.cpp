@@ -1,11 +1,15 @@
 #include "gui/wx/control_panel.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 
 #include "gui/colour_table.h"
+#include "gui/control_owner.h"
 #include "gui/creation_context.h"
 #include "gui/gui_system.h"
 #include "gui/wx/control_events.h"
+#include "gui/wx/control_instruction.h"
 #include "gui/wx/creation_place.h"
 #include "gui/wx/layout_sizers.h"
 #include "gui/wx/wx_colour.h"
@@ -42,9 +46,25 @@ void WxControlPanel::ApplyColours() {
     }
 }
 
+namespace {
+
+constexpr int kToggleGap = 4;
+
+bool IsToggle(WxControlBase* control) {
+    return dynamic_cast<WxControlInstruction*>(control) != nullptr;
+}
+
+}  // namespace
+
 bool WxControlPanel::LayoutChildren() {
     if (GetSizer()) return true;
-    for (WxControlBase* child : ChildControls(this)) AddChild(child);
+    const std::vector<WxControlBase*> children = ChildControls(this);
+    for (WxControlBase* child : children) {
+        if (IsToggle(child)) m_gutter = std::max(m_gutter, child->GetWindow()->GetSize().x + kToggleGap);
+    }
+    for (WxControlBase* child : children) {
+        if (!IsToggle(child)) AddChild(child);
+    }
     return GetSizer() != nullptr;
 }
 
@@ -52,7 +72,34 @@ void WxControlPanel::AddChild(CControl* child) {
     auto* control = dynamic_cast<WxControlBase*>(child);
     if (!control || !control->GetWindow()) return;
     if (!GetSizer()) SetSizer(new wxBoxSizer(wxVERTICAL));
-    GetSizer()->Add(control->GetWindow(), 0, wxEXPAND);
+    GetSizer()->Add(control->GetWindow(), 0, wxEXPAND | wxLEFT, m_gutter);
+}
+
+bool WxControlPanel::Layout() {
+    const bool done = wxPanel::Layout();
+    PlaceToggles();
+    return done;
+}
+
+// The toggle is centred on its field's height, its field's place being
+// taken relative to this panel through the windows in between.
+void WxControlPanel::PlaceToggles() {
+    for (WxControlBase* child : ChildControls(this)) {
+        if (!IsToggle(child)) continue;
+        CControlOwner* owner = child->GetOwner();
+        auto* anchor = dynamic_cast<WxControlBase*>(owner ? owner->GetAnchorControl() : nullptr);
+        wxWindow* field = anchor ? anchor->GetWindow() : nullptr;
+        if (!field) continue;
+        int y = 0;
+        wxWindow* window = field;
+        while (window && window != this) {
+            y += window->GetPosition().y;
+            window = window->GetParent();
+        }
+        if (!window) continue;
+        wxWindow* toggle = child->GetWindow();
+        toggle->Move(0, std::max(0, y + (field->GetSize().y - toggle->GetSize().y) / 2));
+    }
 }
 
 void WxControlPanel::OnLookChanged(wxCommandEvent& event) {

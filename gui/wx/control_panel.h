@@ -1,4 +1,6 @@
 // A plain panel of a screen that stacks its children (rows) vertically.
+// Explanation toggles stand in a gutter left of the rows, each level with
+// the field it explains.
 #pragma once
 
 #include <wx/panel.h>
@@ -17,14 +19,18 @@ public:
     // Under the previous child, as wide as the panel; the first child
     // brings the sizer.
     void AddChild(CControl* child) override;
+    // Lays out the rows, then puts each toggle beside its row.
+    bool Layout() override;
 
 private:
+    void PlaceToggles();
     void ApplyColours();
     void OnLookChanged(wxCommandEvent& event);
 
     int m_colourSlot = -1;
     bool m_explicitColour = false;
     wxColour m_explicit;
+    int m_gutter = 0;  // room left of the rows for toggles
 
     wxDECLARE_CLASS(WxControlPanel);
 };

@@ -5,6 +5,7 @@
 // and a pop-up window over the main window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -708,9 +709,26 @@ TEST_F(LayoutControlTest, TheExplanationWindowShowsItsTextAndClosesOnlyThroughIt
     EXPECT_EQ("Toelichting", note->GetTitle());
     EXPECT_EQ(more, note->GetMoreInformation());
 
+    // A long text wraps within the window and every line of it shows.
+    note->SetLabel(
+        "Uw inkomen is alles wat u in 2008 verdient met werk, een uitkering of een pensioen. Tel de bedragen bij "
+        "elkaar.");
+    note->Show();
+    Pump(100);
+    wxWindow* text = note->GetTextLabel()->GetWindow();
+    const std::string wrapped = note->GetLabel();
+    const int lines = 1 + static_cast<int>(std::count(wrapped.begin(), wrapped.end(), '\n'));
+    EXPECT_GT(lines, 1) << wrapped;
+    EXPECT_GE(text->GetSize().y, lines * text->GetCharHeight()) << "the last lines are cut off";
+
+    // Wrapping breaks lines between words only.
+    const auto flat = [](std::string shown) {
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        return shown;
+    };
     GetDisplaySettings().SetScreenReaderMode(true);
     note->SetLabel("Uw inkomen in 2008.");
-    EXPECT_EQ("Uw inkomen in 2008.\n\nKies 'Help' of toets <F1> voor meer informatie.", note->GetLabel());
+    EXPECT_EQ("Uw inkomen in 2008.  Kies 'Help' of toets <F1> voor meer informatie.", flat(note->GetLabel()));
     GetDisplaySettings().SetScreenReaderMode(false);
 
     wxCommandEvent click(wxEVT_BUTTON, WxControlNote::kCloseId);

@@ -6,7 +6,8 @@
 // shows its display form, an amount commits by itself after a second,
 // "Akkoord" ticks the task and shows the next one, a task click on a changed
 // screen asks whether to keep the changes, and the grid positions of a
-// screen's rows survive the sizer layout.
+// screen's rows survive the sizer layout, and an explanation toggle stands
+// beside its field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +47,7 @@
 #include "gui/focus_record.h"
 #include "gui/gui_system.h"
 #include "gui/wx/control_base.h"
+#include "gui/wx/control_instruction.h"
 #include "gui/wx/control_itext.h"
 #include "gui/wx/control_ivalue.h"
 #include "gui/wx/control_task.h"
@@ -535,6 +537,24 @@ TEST_F(NavigationTest, RowPositionsOfTheGridSurviveTheLayout) {
     firstRow = initials->GetParent();
     secondRow = street->GetParent();
     check("after the screen was shown again");
+}
+
+// The street's explanation toggle stands in the gutter left of the rows,
+// level with the street's entry, not at the top of the screen.
+TEST_F(NavigationTest, AnExplanationToggleStandsBesideItsField) {
+    WxControlIText* street = Entry(1);
+    ASSERT_TRUE(street);
+    wxWindow* panel = street->GetParent()->GetParent();
+    wxWindow* toggle = nullptr;
+    for (wxWindow* child : panel->GetChildren())
+        if (dynamic_cast<WxControlInstruction*>(child)) toggle = child;
+    ASSERT_TRUE(toggle) << "the help clause makes a toggle in the content panel";
+    const auto middle = [panel](wxWindow* window) {
+        return panel->ScreenToClient(window->GetScreenPosition()).y + window->GetSize().y / 2;
+    };
+    EXPECT_EQ(0, toggle->GetPosition().x);
+    EXPECT_LE(toggle->GetRect().GetRight(), street->GetParent()->GetPosition().x) << "the rows leave it room";
+    EXPECT_NEAR(middle(street), middle(toggle), 2);
 }
 
 }  // namespace
