@@ -22,6 +22,7 @@
 #include "screens/print_composer.h"
 #include "screens/print_document.h"
 #include "screens/print_job.h"
+#include "screens/progress_task.h"
 #include "support/fake_gui_system.h"
 #include "support/in_memory_text_services.h"
 #include "support/recording_message_presenter.h"
@@ -258,6 +259,16 @@ TEST_F(PrintJobTest, APopupIsHiddenWhileItsPrintRuns) {
     EXPECT_FALSE(shownDuringPrint);
     // The progress dialog closed back to the pop-up.
     EXPECT_EQ(GetTopContainer(), &popup);
+}
+
+TEST_F(PrintJobTest, PreviewOpensAfterTheProgressDialogClosed) {
+    Layout("ok { (+) \"een\" }");
+    bool progressOpen = true;
+    gui.SetShowAction("PrintOutput", [&](FakeControl&) { progressOpen = GetProgressTask() != nullptr; });
+    EXPECT_TRUE(RunPrintLayout("test.PRT", false, "", true));
+    ASSERT_TRUE(gui.LastControl("PrintOutput")->WasCalled("Show"));
+    EXPECT_FALSE(progressOpen);
+    EXPECT_TRUE(ProgressSaid("SetCancelled:1"));
 }
 
 }  // namespace
