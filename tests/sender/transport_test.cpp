@@ -141,7 +141,7 @@ TEST_F(Transport, AWrongCertificateEndsTheSendBeforeAnythingIsSent) {
         Submission submission;
         Fill(&submission, sender_link::kAuthDigiD, 1);
         SendResult result = SendSubmission(config_, submission, nullptr);
-        EXPECT_EQ(SendStatus::kCertificate, result.status) << result.detail;
+        EXPECT_EQ(SendStatus::kCertificate, result.status) << static_cast<int>(shown) << ": " << result.detail;
         EXPECT_EQ(1, result.attempts);
     }
     EXPECT_EQ(0, service_->RequestCount());
