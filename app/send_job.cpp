@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -29,6 +30,9 @@ constexpr int kTitleMessage = 3501;
 constexpr int kShiftKey = 1;
 constexpr int kControlKey = 2;
 constexpr int kAltKey = 3;
+
+// How often the send looks whether the sender still runs.
+constexpr int kSenderCheckMs = 250;
 
 SenderLinkServerFactory g_serverFactory = nullptr;
 
@@ -113,6 +117,19 @@ bool StartSender(CChildProcess& sender, CSenderLinkServer& server, const std::st
     return started;
 }
 
+// A sender that ended without finishing (it crashed, or could not reach
+// the link) is a failure of the link: the dialog shows it and offers OK.
+// It must have been seen ended twice, so that reports it sent just before
+// its end are taken first.
+std::function<void()> WatchSender(CChildProcess& sender, CIpcDataProvider& provider) {
+    return [&sender, &provider, seenEnded = 0, reported = false]() mutable {
+        if (reported || provider.IsFinished() || sender.IsRunning() || ++seenEnded < 2) return;
+        reported = true;
+        if (provider.GetStatus().empty()) provider.OnStatus(kStatusLinkFailed);
+        provider.OnFinished();
+    };
+}
+
 // Serves the built message to the sender inside the progress dialog;
 // true when the sender ended with status "0".
 bool Send(const CBuiltMessage& message, CProgressTask& task, const std::string& dumpPath) {
@@ -127,7 +144,9 @@ bool Send(const CBuiltMessage& message, CProgressTask& task, const std::string& 
     const bool listening = server && EnsurePrivateFolder(folder) && server->Listen(socketPath);
 
     source.ShowProgress();
-    if (!listening || !StartSender(sender, *server, socketPath, handler)) {
+    if (listening && StartSender(sender, *server, socketPath, handler)) {
+        server->SetPeriodicCheck(WatchSender(sender, handler), kSenderCheckMs);
+    } else {
         handler.OnStatus(kStatusLinkFailed);
         handler.OnFinished();
     }

@@ -3,6 +3,7 @@
 // it on its IPC classes; the send reaches it only through this interface.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
                             CIpcDataProvider* provider) = 0;
     // Ends and forgets every connection.
     virtual void DisconnectClient() = 0;
+    // Calls check every intervalMs while the server lives, from the event
+    // loop that serves the connections.
+    virtual void SetPeriodicCheck(std::function<void()> check, int intervalMs) = 0;
 };
 
 // Makes the server; null when the program has no link.

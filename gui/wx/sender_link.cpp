@@ -78,6 +78,7 @@ bool CIpcConnection::OnDisconnect() {
 CIpcServer::CIpcServer() = default;
 
 CIpcServer::~CIpcServer() {
+    m_checkTimer.Stop();
     DisconnectClient();
 }
 
@@ -101,6 +102,16 @@ void CIpcServer::DisconnectClient() {
     m_current = nullptr;
     explicit_bzero(m_secretHex.data(), m_secretHex.size());
     m_secretHex.clear();
+}
+
+void CIpcServer::SetPeriodicCheck(std::function<void()> check, int intervalMs) {
+    m_checkTimer.Stop();
+    m_check = std::move(check);
+    if (!m_check) return;
+    m_checkTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (m_check) m_check();
+    });
+    m_checkTimer.Start(intervalMs);
 }
 
 wxConnectionBase* CIpcServer::OnAcceptConnection(const wxString& topic) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/ipc.h>
+#include <wx/timer.h>
 
 #include "gui/sender_link_server.h"
 
@@ -49,6 +50,7 @@ public:
     bool Listen(const std::string& socketPath) override;
     void SetSession(const std::string& startNumber, const std::string& secretHex, CIpcDataProvider* provider) override;
     void DisconnectClient() override;
+    void SetPeriodicCheck(std::function<void()> check, int intervalMs) override;
 
     // Refuses every topic but the link's, and every connection once one has
     // proven the secret.
@@ -67,6 +69,8 @@ private:
     // one of their own callbacks.
     std::vector<std::unique_ptr<CIpcConnection>> m_connections;
     CIpcConnection* m_current = nullptr;
+    std::function<void()> m_check;
+    wxTimer m_checkTimer;
 };
 
 // The toolkit's sender link server.

@@ -1,0 +1,279 @@
+// A send of a full application through the real progress dialog: the
+// program's link serves the real sender program, which delivers to the
+// loopback receiving service; OK after an accepted send marks the document
+// sent, and Cancel in the middle of a send kills the sender and leaves the
+// document unsent.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "app/send_job.h"
+#include "core/doc/document_base.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
+#include "core/env/electronic_send.h"
+#include "core/env/environment.h"
+#include "core/node/field_access.h"
+#include "core/node/node_path.h"
+#include "core/node/node_state.h"
+#include "core/text/message_queue.h"
+#include "core/value/value.h"
+#include "form/allowance.h"
+#include "form/answer_path.h"
+#include "full_application.h"
+#include "gui/wx/control_progress.h"
+#include "gui/wx/sender_link.h"
+#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/wx_text.h"
+#include "gui_test_support.h"
+#include "product_start.h"
+#include "screens/element_container.h"
+#include "screens/element_container_link.h"
+#include "submission/message_builder.h"
+#include "support/loopback_service.h"
+#include "support/scratch_folder.h"
+#include "support/test_variables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kPin[] = "73915";
+
+void Click(wxWindow* window) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+    wxYield();
+    mouse.MouseClick();
+}
+
+// What a document of an earlier test could leave behind.
+void ResetDocumentState() {
+    if (GetCurrentDocument()) CloseDocument();
+    ResetEnvironmentForTesting();
+    ResetNodeStateForTesting();
+    ResetMessageQueue();
+    GetAnswerPath().ResetForTesting();
+    CVerzend::ResetSharedForTesting();
+    CHandtekening::ResetSharedForTesting();
+    ResetValueStateForTesting();
+    ResetPercentageBracketsForTesting();
+}
+
+// Process ids of running programs started from that file.
+std::vector<pid_t> ProcessesOf(const std::string& program) {
+    std::vector<pid_t> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code error;
+        const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
+        if (!error && exe == program) found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+class SendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ToolkitStarted());
+        const std::string scratch = MakeTestScratchFolder("send");
+        const std::string runtime = scratch + "run";
+        ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+        m_variables.Set("XDG_RUNTIME_DIR", runtime);
+        ResetContainerStackForTesting();
+        ResetDocumentState();
+        m_program = StartProductEnvironment(scratch, m_variables);
+        ASSERT_FALSE(m_program.empty());
+        // The application is filled in on a day of the year it is for.
+        SetClockForTesting([](LocalDateTime& now) {
+            now = {2008, 3, 15, 12, 0, 0};
+            return true;
+        });
+        ASSERT_TRUE(GetEnvironment()->OpenComponentArchives());
+        ASSERT_TRUE(GetEnvironment()->LoadAmountsAndInitialise());
+        const std::vector<std::string> failed = FillFullApplication();
+        ASSERT_TRUE(failed.empty()) << failed.front();
+        ASSERT_TRUE(SetText("aangever.verzend.handtekening.sPin1", kPin));
+        ASSERT_TRUE(SetText("partner.verzend.handtekening.sPin1", "24680"));
+        CBuiltMessage message;
+        const MessageBuildError built = BuildElectronicMessage(*GetEnvironment(), message);
+        ASSERT_EQ(built, MessageBuildError::None) << MessageBuildErrorText(built);
+
+        m_service = std::make_unique<LoopbackService>(scratch);
+        ASSERT_TRUE(m_service->Start());
+        fs::copy_file(m_service->CaCertificateFile(), m_program + "qv2008d.cer", fs::copy_options::overwrite_existing);
+        std::ofstream(m_program + "qv2008d.cfg") << "address = " << m_service->Address()
+                                                 << "\ncertificate = qv2008d.cer\nconnect-timeout = 5\n"
+                                                    "timeout = 30\nretries = 0\nretry-delay = 0\n";
+        m_previousFactory = SetSenderLinkServerFactory(CreateWxSenderLinkServer);
+        m_previousTransmitter = SetMessageTransmitter(TransmitElectronicMessage);
+    }
+
+    void TearDown() override {
+        if (HasFailure()) SaveScreenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        SetMessageTransmitter(m_previousTransmitter);
+        SetSenderLinkServerFactory(m_previousFactory);
+        m_service.reset();
+        Pump(50);
+        ResetContainerStackForTesting();
+        if (GetGuiSystem()) GetGuiSystem()->ShutDown();
+        Pump(20);
+        ResetDocumentState();
+        SetClockForTesting(nullptr);
+    }
+
+    bool SetText(const std::string& path, const std::string& text) {
+        int node = -1, member = -1;
+        PathKind kind = PathKind::Nothing;
+        LookUpPath(path, node, member, -1, kind);
+        if (node < 0 || member < 0) return false;
+        CValue ignored;
+        AccessNodeMember(ignored, node, member, CValue::FromText(text), true);
+        return true;
+    }
+
+    std::string Read(const std::string& path) {
+        int node = -1, member = -1;
+        PathKind kind = PathKind::Nothing;
+        LookUpPath(path, node, member, -1, kind);
+        CValue value;
+        if (node >= 0 && member >= 0) GetValue(value, node, member, false);
+        return value.ToText();
+    }
+
+    // Sends while a timer looks at the open dialog every 100 ms and acts when
+    // act answers true; a send that nothing ended within the time fails.
+    bool SendWatching(const std::function<bool(WxProgressDialog&)>& act, int timeoutMs) {
+        wxTimer watch;
+        bool acted = false;
+        watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            WxProgressDialog* dialog = GetProgressDialog();
+            if (!acted && dialog && dialog->IsShown() && act(*dialog)) acted = true;
+        });
+        watch.Start(100);
+        wxTimer watchdog;
+        m_timedOut = false;
+        watchdog.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            m_timedOut = true;
+            if (WxProgressDialog* dialog = GetProgressDialog(); dialog && dialog->IsModal()) dialog->EndModal(0);
+        });
+        watchdog.StartOnce(timeoutMs);
+        const bool sent = SendElectronicMessage();
+        watch.Stop();
+        watchdog.Stop();
+        return sent;
+    }
+
+    static std::string Messages(WxProgressDialog& dialog) { return FromWxString(dialog.GetMessageBox()->GetValue()); }
+
+    CTestVariables m_variables;
+    std::string m_program;
+    std::unique_ptr<LoopbackService> m_service;
+    CElementScreenLink m_link;
+    SenderLinkServerFactory m_previousFactory = nullptr;
+    MessageTransmitter m_previousTransmitter = nullptr;
+    bool m_timedOut = false;
+};
+
+TEST_F(SendTest, AnAcceptedSendEndsWithOkAndMarksTheDocumentSent) {
+    std::string shown;
+    int percent = 0;
+    const bool sent = SendWatching(
+        [&](WxProgressDialog& dialog) {
+        if (!dialog.GetOkButton()->IsEnabled()) return false;
+        EXPECT_FALSE(dialog.GetCancelButton()->IsEnabled());
+        shown = Messages(dialog);
+        percent = dialog.GetGauge()->GetValue();
+        Click(dialog.GetOkButton());
+        return true;
+        },
+        60000);
+    EXPECT_FALSE(m_timedOut);
+    EXPECT_TRUE(sent) << shown;
+    EXPECT_EQ(shown.find("foutcode"), std::string::npos) << shown;
+    EXPECT_EQ(percent, 100);
+    EXPECT_EQ(m_service->AcceptedCount(), 1);
+    const LoopbackService::Received received = m_service->LastReceived();
+    EXPECT_EQ(received.authMode, "AUTH1");
+    ASSERT_FALSE(received.signerBsns.empty());
+    EXPECT_EQ(received.signerBsns.front(), Read("aangever.soFi.sNr"));
+    EXPECT_EQ(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
+    EXPECT_EQ(Read("aangever.verzend.sEdiTijdstip").substr(0, 14), "15-03-2008 om ");
+    EXPECT_TRUE(ProcessesOf(m_program + "qv2008d").empty());
+}
+
+TEST_F(SendTest, CancelInTheMiddleKillsTheSenderAndLeavesTheDocumentUnsent) {
+    // The service keeps the sender waiting for its answer.
+    m_service->DelayAnswers(20000);
+    std::vector<pid_t> running;
+    std::string shown;
+    const bool sent = SendWatching(
+        [&](WxProgressDialog& dialog) {
+        if (m_service->RequestCount() < 1) return false;
+        running = ProcessesOf(m_program + "qv2008d");
+        shown = Messages(dialog);
+        Click(dialog.GetCancelButton());
+        return true;
+        },
+        60000);
+    EXPECT_FALSE(m_timedOut);
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(running.size(), 1u) << "the sender ran while the service kept it waiting";
+    EXPECT_TRUE(ProcessesOf(m_program + "qv2008d").empty());
+    EXPECT_EQ(m_service->AcceptedCount(), 0);
+    EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
+    EXPECT_EQ(Read("aangever.verzend.sEdiTijdstip"), "");
+    // The sender leaves nothing in its folder.
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_program))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// A sender that cannot start, or that ends without a report, is a failure
+// of the link: the dialog shows 3515 with the link's code and offers OK.
+class SendLinkFailureTest : public SendTest {
+protected:
+    void ExpectLinkFailure() {
+        std::string shown;
+        const bool sent = SendWatching(
+            [&](WxProgressDialog& dialog) {
+            if (!dialog.GetOkButton()->IsEnabled()) return false;
+            shown = Messages(dialog);
+            Click(dialog.GetOkButton());
+            return true;
+            },
+            20000);
+        EXPECT_FALSE(m_timedOut);
+        EXPECT_FALSE(sent);
+        EXPECT_NE(shown.find("foutcode 2"), std::string::npos) << shown;
+        EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
+    }
+};
+
+TEST_F(SendLinkFailureTest, NoSenderProgram) {
+    fs::remove(m_program + "qv2008d");
+    ExpectLinkFailure();
+}
+
+TEST_F(SendLinkFailureTest, ASenderThatEndsWithoutReporting) {
+    const std::string sender = m_program + "qv2008d";
+    fs::remove(sender);
+    std::ofstream(sender) << "#!/bin/sh\nexit 3\n";
+    fs::permissions(sender, fs::perms::owner_all);
+    ExpectLinkFailure();
+}
+
+}  // namespace
