@@ -226,8 +226,7 @@ void COverTeNemenGegevens::CopyApplicant(CAangever* applicant) {
     dGeboorteAangever(birth, g_undefinedValue, true);
     WriteTakenOver(applicant, &CAangever::sVoorletters, LettersOnly(initials));
     WriteTakenOver(applicant, &CAangever::sAchternaam, surname);
-    // The name keeps the initials as they were written (dots and all); it
-    // goes last, after the initials and surname have written theirs.
+    // The name keeps the initials as they were written, dots and all.
     WriteTakenOver(applicant, &CAangever::sNaam, NameOf(initials, surname));
     WriteTakenOver(applicant->Geboorte(), &CGeboorte::dGeboorte, birth);
 }

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/doc/build_date.h"
 #include "core/doc/document_base.h"
 #include "core/env/screen_link.h"
-#include "core/files/text_records.h"
 #include "core/node/field_access.h"
 #include "form_fixture.h"
 #include "full_application.h"
+#include "support/last_years_document.h"
 
 namespace {
 
@@ -102,24 +101,8 @@ protected:
         ASSERT_TRUE(Answer(ChildRow(2, "opvang.opvanginstelling.gevestigdInBuitenland"), 'J'));
         ASSERT_TRUE(SetText(ChildRow(2, "opvang.opvanginstelling.sHuisnummertoevoeging"), "bis"));
         ASSERT_TRUE(SaveDocument());
-        lastYear = AsLastYearsProgramWroteIt(ReadFile(Document().GetPath()));
+        lastYear = AsLastYearsDocument(ReadFile(Document().GetPath()));
         ASSERT_FALSE(lastYear.empty());
-    }
-
-    // The same records under last year's header and build date: the file
-    // as last year's program would have written it.
-    static std::string AsLastYearsProgramWroteIt(const std::string& bytes) {
-        CTextRecordReader in(bytes);
-        std::string header;
-        if (!in.ReadHeaderText(header) || !in.ReadKeyByte()) return std::string();
-        CTextRecordWriter out(std::string("Aanvraag QV2007\r\n\x1a"), in.Key());
-        std::string key;
-        std::string value;
-        while (in.ReadRecord(key, value) && key != text_records::kEndKey)
-            out.WriteRecord(key, value == BuildDateStamp() ? "Nov 20 2007 10:00:00" : value);
-        if (key != text_records::kEndKey) return std::string();
-        out.WriteEndRecord();
-        return out.Bytes();
     }
 
     // Writes a text as a screen does, which also tells the node.

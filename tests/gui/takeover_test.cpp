@@ -26,12 +26,10 @@
 #include "app/application_start.h"
 #include "app/screens_main_container.h"
 #include "app/start_host.h"
-#include "core/doc/build_date.h"
 #include "core/doc/document_base.h"
 #include "core/doc/send_node.h"
 #include "core/doc/signature.h"
 #include "core/env/environment.h"
-#include "core/files/text_records.h"
 #include "core/node/field_access.h"
 #include "core/node/node_path.h"
 #include "core/node/node_state.h"
@@ -54,6 +52,7 @@
 #include "screens/task_list.h"
 #include "screens/text_template.h"
 #include "screens/view.h"
+#include "support/last_years_document.h"
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
 
@@ -143,22 +142,6 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The records of this program's document under last year's header and
-// build date, as last year's program would have written them.
-std::string AsLastYearsProgramWroteIt(const std::string& bytes) {
-    CTextRecordReader in(bytes);
-    std::string header;
-    if (!in.ReadHeaderText(header) || !in.ReadKeyByte()) return std::string();
-    CTextRecordWriter out(std::string("Aanvraag QV2007\r\n\x1a"), in.Key());
-    std::string key;
-    std::string value;
-    while (in.ReadRecord(key, value) && key != text_records::kEndKey)
-        out.WriteRecord(key, value == BuildDateStamp() ? "Nov 20 2007 10:00:00" : value);
-    if (key != text_records::kEndKey) return std::string();
-    out.WriteEndRecord();
-    return out.Bytes();
-}
-
 // Last year's application, written by the document writer without any
 // window in a home of its own: an applicant with initials written with
 // dots, an address, three children and a bank account.
@@ -190,7 +173,7 @@ std::string WriteLastYearsApplication(const std::string& scratch, const std::str
         ADD_FAILURE() << "last year's application was not saved";
         return std::string();
     }
-    const std::string bytes = AsLastYearsProgramWroteIt(ReadFile(GetCurrentDocument()->GetPath()));
+    const std::string bytes = AsLastYearsDocument(ReadFile(GetCurrentDocument()->GetPath()));
     ResetProcessState();
     return bytes;
 }
