@@ -41,11 +41,6 @@ void Wipe(std::string& text) {
     text.clear();
 }
 
-// A secret text handed to the link as a plain string, which the link wipes.
-std::string Plain(const CSecretText& text) {
-    return std::string(text.data(), text.size());
-}
-
 // What the sender is served with, read from the document when asked, and
 // where its reports go: the send's progress task.
 class CSenderRequestHandler : public CIpcDataProvider {
@@ -55,9 +50,13 @@ public:
     std::string GetConfigName() override { return m_source.SenderConfigFileName(); }
     std::string GetAuthMode() override { return m_source.UsesDigiD() ? kAuthDigiD : kAuthPin; }
     std::string GetSignerCount() override { return m_source.SignerCount(); }
-    std::string GetSignerSofiNumber(int n) override { return Signer(n, &CMessageValueSource::SignerSofiNumber); }
-    std::string GetSignerDigiDUser(int n) override { return Signer(n, &CMessageValueSource::SignerDigiDUser); }
-    std::string GetSignerDigiDPassword(int n) override { return Signer(n, &CMessageValueSource::SignerDigiDPassword); }
+    void GetSignerSofiNumber(int n, std::string& out) override {
+        Signer(n, &CMessageValueSource::SignerSofiNumber, out);
+    }
+    void GetSignerDigiDUser(int n, std::string& out) override { Signer(n, &CMessageValueSource::SignerDigiDUser, out); }
+    void GetSignerDigiDPassword(int n, std::string& out) override {
+        Signer(n, &CMessageValueSource::SignerDigiDPassword, out);
+    }
     std::string_view GetMessageText() override { return std::string_view(m_message.data(), m_message.size()); }
     std::string GetNumberedText(int n) override { return m_source.MessageText(n); }
 
@@ -70,10 +69,10 @@ protected:
 private:
     using SignerText = bool (CMessageValueSource::*)(int, CSecretText&) const;
 
-    std::string Signer(int n, SignerText read) {
-        if (n < 0) return std::string();
+    void Signer(int n, SignerText read, std::string& out) {
+        out.clear();
         CSecretText text;
-        return (m_source.*read)(n, text) ? Plain(text) : std::string();
+        if (n >= 0 && (m_source.*read)(n, text)) out.assign(text.data(), text.size());
     }
 
     CMessageValueSource m_source;
@@ -109,7 +108,10 @@ bool StartSender(CChildProcess& sender, CSenderLinkServer& server, const std::st
     std::string startNumber, secretHex;
     if (!DrawStartAndSecret(startNumber, secretHex)) return false;
     server.SetSession(startNumber, secretHex, &provider);
-    std::string input = socketPath + "\n" + secretHex + "\n";
+    // Built in place: no intermediate copy of the secret is left behind.
+    std::string input;
+    input.reserve(socketPath.size() + secretHex.size() + 2);
+    input.append(socketPath).append(1, '\n').append(secretHex).append(1, '\n');
     const std::string program = GetEnvironment()->GetSenderProgramFile().GetFullPath();
     const bool started = sender.Start(program, {startNumber}, input);
     Wipe(input);

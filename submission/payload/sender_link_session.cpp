@@ -94,16 +94,16 @@ std::string CIpcDataProvider::GetSignerCount() {
     return std::string();
 }
 
-std::string CIpcDataProvider::GetSignerSofiNumber(int) {
-    return std::string();
+void CIpcDataProvider::GetSignerSofiNumber(int, std::string& out) {
+    out.clear();
 }
 
-std::string CIpcDataProvider::GetSignerDigiDUser(int) {
-    return std::string();
+void CIpcDataProvider::GetSignerDigiDUser(int, std::string& out) {
+    out.clear();
 }
 
-std::string CIpcDataProvider::GetSignerDigiDPassword(int) {
-    return std::string();
+void CIpcDataProvider::GetSignerDigiDPassword(int, std::string& out) {
+    out.clear();
 }
 
 std::string_view CIpcDataProvider::GetMessageText() {
@@ -236,11 +236,11 @@ bool CSenderLinkSession::ReplyText(std::string_view item, std::string& text) {
         }
         const int signer = n < 0 ? -1 : static_cast<int>(std::min<long long>(n, INT_MAX));
         if (*prefix == kRequestSignerSofi)
-            text = m_provider->GetSignerSofiNumber(signer);
+            m_provider->GetSignerSofiNumber(signer, text);
         else if (*prefix == kRequestDigiDUser)
-            text = m_provider->GetSignerDigiDUser(signer);
+            m_provider->GetSignerDigiDUser(signer, text);
         else
-            text = m_provider->GetSignerDigiDPassword(signer);
+            m_provider->GetSignerDigiDPassword(signer, text);
     }
     return true;
 }

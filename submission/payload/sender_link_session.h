@@ -23,11 +23,12 @@ public:
     virtual std::string GetAuthMode();
     // The number of signers, decimal.
     virtual std::string GetSignerCount();
-    // Signer n's citizen service number, DigiD user name and password
-    // (empty for a negative n). The caller wipes what it is given.
-    virtual std::string GetSignerSofiNumber(int n);
-    virtual std::string GetSignerDigiDUser(int n);
-    virtual std::string GetSignerDigiDPassword(int n);
+    // Signer n's citizen service number, DigiD user name and password into
+    // out (empty for a negative n); written in place, so that no temporary
+    // copy is left unwiped. The caller wipes out after use.
+    virtual void GetSignerSofiNumber(int n, std::string& out);
+    virtual void GetSignerDigiDUser(int n, std::string& out);
+    virtual void GetSignerDigiDPassword(int n, std::string& out);
     // The message's bytes; they stay put while the provider lives.
     virtual std::string_view GetMessageText();
     // The text of numbered message n; empty when there is none.

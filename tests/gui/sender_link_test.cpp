@@ -33,7 +33,7 @@ public:
     std::vector<std::string> shown;
 
     std::string_view GetMessageText() override { return message; }
-    std::string GetSignerDigiDPassword(int n) override { return n == 0 ? "geheim" : ""; }
+    void GetSignerDigiDPassword(int n, std::string& out) override { out = n == 0 ? "geheim" : ""; }
 
 protected:
     void ShowProgressText(const std::string& text) override { shown.push_back(text); }

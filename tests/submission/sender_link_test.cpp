@@ -29,9 +29,9 @@ public:
     std::string GetConfigName() override { return "qv2008d.cfg"; }
     std::string GetAuthMode() override { return "AUTH3"; }
     std::string GetSignerCount() override { return "2"; }
-    std::string GetSignerSofiNumber(int n) override { return n < 0 ? "" : "sofi" + std::to_string(n); }
-    std::string GetSignerDigiDUser(int n) override { return n < 0 ? "" : "user" + std::to_string(n); }
-    std::string GetSignerDigiDPassword(int n) override { return n < 0 ? "" : "pw" + std::to_string(n); }
+    void GetSignerSofiNumber(int n, std::string& out) override { out = n < 0 ? "" : "sofi" + std::to_string(n); }
+    void GetSignerDigiDUser(int n, std::string& out) override { out = n < 0 ? "" : "user" + std::to_string(n); }
+    void GetSignerDigiDPassword(int n, std::string& out) override { out = n < 0 ? "" : "pw" + std::to_string(n); }
     std::string_view GetMessageText() override { return message; }
     std::string GetNumberedText(int n) override {
         if (n == 3515) return "Verzenden mislukt (code %s).";
