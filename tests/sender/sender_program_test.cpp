@@ -21,6 +21,7 @@
 #include "sender_test_support.h"
 #include "submission/payload/payload_scrambler.h"
 #include "submission/payload/sender_link_protocol.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -144,6 +145,13 @@ protected:
                            {"R8_2", message.substr(2 * sender_link::kChunkSize)},
                            {"R9", std::to_string(message.size())}};
         message_ = message;
+        errorFile_ = MakeTestScratchFolder("sender-stderr") + "stderr";
+    }
+
+    // What the sender wrote to its standard error.
+    std::string ErrorOutput() const {
+        std::ifstream file(errorFile_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
     // Starts the sender with this standard input, serves it until it has
@@ -160,6 +168,8 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                         0600);
         std::string program = folder_ + "qv2008d";
         char* argv[] = {program.data(), const_cast<char*>(kStartNumber), nullptr};
         pid_t pid = 0;
@@ -181,6 +191,7 @@ protected:
     wxInitializer toolkit_;
     LinkRecord record_;
     std::string message_;
+    std::string errorFile_;
 };
 
 TEST_F(SenderProgram, SendsTheApplicationAndReportsSuccessOverTheLink) {
@@ -193,7 +204,9 @@ TEST_F(SenderProgram, SendsTheApplicationAndReportsSuccessOverTheLink) {
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"P5", "(3530)QV2008-1001"}, {"P1", "0"}, {"P3", ""}}),
               ending);
     EXPECT_EQ(message_, service_->LastReceived().message);
-    // It leaves nothing behind in its folder.
+    // No secret reaches its error output, and it leaves nothing behind in its folder.
+    std::string errors = ErrorOutput();
+    for (const char* secret : {kSecret, "jan.jansen", "geheim-1"}) EXPECT_EQ(std::string::npos, errors.find(secret));
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) left.push_back(entry.path().filename());
     std::sort(left.begin(), left.end());
