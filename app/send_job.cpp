@@ -132,38 +132,67 @@ std::function<void()> WatchSender(CChildProcess& sender, CIpcDataProvider& provi
     };
 }
 
-// Serves the built message to the sender inside the progress dialog;
-// true when the sender ended with status "0".
-bool Send(const CBuiltMessage& message, CProgressTask& task, const std::string& dumpPath) {
-    CMessageValueSource source;
-    CSenderRequestHandler handler(message.text, task);
-    CChildProcess sender;
-
-    const char* runtime = std::getenv(kRuntimeFolderVariable);
-    const std::string folder = SocketFolder(runtime, static_cast<unsigned long>(getuid()));
-    const std::string socketPath = folder + "/" + kSocketFileName;
-    std::unique_ptr<CSenderLinkServer> server = g_serverFactory ? g_serverFactory() : nullptr;
-    const bool listening = server && EnsurePrivateFolder(folder) && server->Listen(socketPath);
-
-    source.ShowProgress();
-    if (listening && StartSender(sender, *server, socketPath, handler)) {
-        server->SetPeriodicCheck(WatchSender(sender, handler), kSenderCheckMs);
-    } else {
-        handler.OnStatus(kStatusLinkFailed);
-        handler.OnFinished();
+// One send attempt: the message, the handler that serves it and the
+// progress task that shows it, from the dialog's opening to its closing.
+class CSendJob {
+public:
+    explicit CSendJob(int helpTopic) {
+        m_source.OpenProgress();
+        m_task = CreateProgressTask(helpTopic, kTitleMessage, {100});
+        m_handler = std::make_unique<CSenderRequestHandler>(m_message.text, *m_task);
     }
-    // Requests and pokes are served inside the dialog's modal run.
-    task.SetMessageAndPoll("");
-    if (task.Poll()) {
-        if (server) server->DisconnectClient();
-        if (sender.IsRunning()) sender.Kill();
+    ~CSendJob() {
+        m_handler.reset();
+        m_source.CloseProgress();
+        m_task->Close();
     }
-    if (!dumpPath.empty()) WriteXmlDump(message.dump, dumpPath);
-    const bool accepted = handler.GetStatus() == kStatusAccepted;
-    // The server ends its connections first; the sender then ends on its own.
-    server.reset();
-    return accepted;
-}
+    CSendJob(const CSendJob&) = delete;
+    CSendJob& operator=(const CSendJob&) = delete;
+
+    // Builds the message of the open document from its template.
+    bool BuildMessage(CProgramEnvironment& environment) {
+        return BuildElectronicMessage(environment, m_message) == MessageBuildError::None;
+    }
+
+    // Serves the message to the sender inside the progress dialog and writes
+    // the dump copy when a path is given; true when the sender ended with
+    // status "0".
+    bool Send(const std::string& dumpPath) {
+        CSenderRequestHandler& handler = *m_handler;
+        CChildProcess sender;
+        const char* runtime = std::getenv(kRuntimeFolderVariable);
+        const std::string folder = SocketFolder(runtime, static_cast<unsigned long>(getuid()));
+        const std::string socketPath = folder + "/" + kSocketFileName;
+        std::unique_ptr<CSenderLinkServer> server = g_serverFactory ? g_serverFactory() : nullptr;
+        const bool listening = server && EnsurePrivateFolder(folder) && server->Listen(socketPath);
+
+        m_source.ShowProgress();
+        if (listening && StartSender(sender, *server, socketPath, handler)) {
+            server->SetPeriodicCheck(WatchSender(sender, handler), kSenderCheckMs);
+        } else {
+            handler.OnStatus(kStatusLinkFailed);
+            handler.OnFinished();
+        }
+        // Requests and pokes are served inside the dialog's modal run.
+        m_task->SetMessageAndPoll("");
+        if (m_task->Poll()) {
+            if (server) server->DisconnectClient();
+            if (sender.IsRunning()) sender.Kill();
+        }
+        if (!dumpPath.empty()) WriteXmlDump(m_message.dump, dumpPath);
+        const bool accepted = handler.GetStatus() == kStatusAccepted;
+        // The server ends its connections first; the sender then ends on its
+        // own before it is waited for.
+        server.reset();
+        return accepted;
+    }
+
+private:
+    CMessageValueSource m_source;
+    CBuiltMessage m_message;
+    std::unique_ptr<CProgressTask> m_task;
+    std::unique_ptr<CSenderRequestHandler> m_handler;
+};
 
 }  // namespace
 
@@ -176,19 +205,7 @@ SenderLinkServerFactory SetSenderLinkServerFactory(SenderLinkServerFactory facto
 bool TransmitElectronicMessage() {
     if (!HasEnvironment()) return false;
     CProgramEnvironment& environment = *GetEnvironment();
-    CMessageValueSource source;
-    source.OpenProgress();
-    std::unique_ptr<CProgressTask> task = CreateProgressTask(environment.GetSendHelpTopic(), kTitleMessage, {100});
-
-    bool accepted = false;
-    {
-        CBuiltMessage message;
-        if (BuildElectronicMessage(environment, message) == MessageBuildError::None) {
-            const std::string dumpPath = DumpRequested() ? MessageDumpPath(environment) : "";
-            accepted = Send(message, *task, dumpPath);
-        }
-    }
-    source.CloseProgress();
-    task->Close();
-    return accepted;
+    CSendJob job(environment.GetSendHelpTopic());
+    if (!job.BuildMessage(environment)) return false;
+    return job.Send(DumpRequested() ? MessageDumpPath(environment) : std::string());
 }
