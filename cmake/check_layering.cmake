@@ -44,8 +44,9 @@ set(rules
   "bench|"
   "data|")
 # Where the toolkit's headers may appear: the toolkit layer, the program,
-# the sender, the window tests and the start-up measurement.
-set(toolkit_units gui/wx app sender tests/gui tests/gui_secrets tests/helpbook bench/start)
+# the sender, the window tests, the sender tests' link server and the
+# start-up measurement.
+set(toolkit_units gui/wx app sender tests/gui tests/gui_secrets tests/helpbook tests/sender bench/start)
 # Folders whose includes are checked in both ways, and folders where only
 # the toolkit rule applies.
 set(layer_folders core form submission platform gui screens app sender tools)
