@@ -37,7 +37,13 @@ void Count(int* counter) {
 // moves the position below it (at least the row's own height).
 bool PrintGroup(CScreenElement* group, CPrintDocument* printer, int* boundCount, int* filledCount, bool isRow,
                 int rowHeight) {
-    if (!printer || !group->IsVisible()) return false;
+    if (!printer) return false;
+    if (!group->IsVisible()) {
+        // A hidden answer still counts as bound, so that a row about it
+        // alone (its question's text) is not printed either.
+        if (group->GetValueReference()) Count(boundCount);
+        return false;
+    }
     CLayoutCursor* cursor = printer->GetLayoutCursor();
     const int startRow = cursor->GetRow();
     const int startColumn = cursor->GetRawColumn();
@@ -174,9 +180,10 @@ bool CInputElement::Print(CPrintDocument* printer, int* boundCount, int* filledC
     // A PIN or password is never read for printing.
     if (!printer || !reference || view->IsSecret()) return false;
     Count(boundCount);
-    if (!reference->HasValue()) return false;
+    // A hidden field is no answer on paper, whatever it holds: a row
+    // about it alone is not printed.
+    if (!IsVisible() || !reference->HasValue()) return false;
     Count(filledCount);
-    if (!IsVisible()) return false;
     char type = '0';
     std::string text(std::string_view(reference->GetText(&type)));
     if (text.empty()) return false;

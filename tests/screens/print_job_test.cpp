@@ -141,6 +141,34 @@ TEST_F(PrintJobTest, EmptyBlocksSecretsAndHiddenFieldsLeaveNothing) {
     EXPECT_EQ(file.find("12345"), std::string::npos);
 }
 
+// A question whose only answer is hidden, or belongs to a node that does
+// not take part, leaves no text: the row is about nothing shown.
+TEST_F(PrintJobTest, RowsWhoseAnswerIsHiddenOrInactiveLeaveNothing) {
+    Write("aangever.sNaam", CValue::FromText("J"));
+    Write("aangever.wBedrag", CValue::FromText("12"));
+    Write("partner.sNaam", CValue::FromText("J"));
+    Layout(
+        "ok {"
+        " (+) \"Keuze\" (,10) keuzegroep <aangever.sNaam> [aangever.bKeuze] { 'J' \"Ja\" 'N' \"Nee\" }"
+        " (+) \"Bedrag\" (,10) ibedrag <aangever.wBedrag> [aangever.bKeuze]"
+        " (+) \"Partner\" (,10) keuzegroep <partner.sNaam> { 'J' \"Ja\" 'N' \"Nee\" }"
+        " (+) \"Naam\" (,10) itekst <aangever.sNaam>"
+        " }");
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "answers shown" : "answers hidden");
+        Write("aangever.bKeuze", CValue::FromBool(shown));
+        unlink((folder + "/uit.txt").c_str());
+        const std::string file = PrintToFile();
+        EXPECT_EQ(file.find("Keuze     Ja\n") != std::string::npos, shown) << file;
+        EXPECT_EQ(file.find("Bedrag    EUR") != std::string::npos, shown) << file;
+        if (!shown) {
+            EXPECT_EQ(file, "Naam      J\n");
+        }
+        // The partner does not take part: the answer reads empty.
+        EXPECT_EQ(file.find("Partner"), std::string::npos) << file;
+    }
+}
+
 TEST_F(PrintJobTest, PagesCarryBandsTitlesAndPageNumbers) {
     Write("aangever.sNaam", CValue::FromText("Jan"));
     Write("aangever.wBedrag", CValue::FromText("1234,5"));
