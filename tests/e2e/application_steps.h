@@ -1,0 +1,43 @@
+// What a person does on the product's screens, step by step, with the
+// household's answers: shared by the whole walkthrough, the shorter runs
+// and the wrong-input runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "household.h"
+#include "program_session.h"
+
+constexpr int kAkkoord = 16;
+constexpr int kJa = 5103;   // wxID_YES
+constexpr int kNee = 5104;  // wxID_NO
+
+class ApplicationSteps {
+public:
+    ApplicationSteps(ProgramSession& session, const Household& household) : s(session), h(household) {}
+
+    // The choice screen: whether applied before, stop, childcare, apply,
+    // and the start date ("0101").
+    void AnswerRequest(char appliedBefore, char stop, const std::string& startDate);
+    // Identity and address of the applicant.
+    void FillApplicant();
+    // Identity of a person ("aangever", "partner").
+    void FillPerson(const std::string& person, const Household::Person& p);
+    // Paid employment only.
+    void FillWork(const std::string& person);
+    // One child and its care at a centre; hours as typed.
+    void FillChild(int row, const std::string& hours);
+    // Accepts the screen: no message may come up, its task gets its tick
+    // and the next screen shows.
+    void Accept(const std::string& screen, int row, const std::string& next);
+
+    static std::string Row(int child) { return "aangever.kinderen.regels(" + std::to_string(child) + ")."; }
+
+private:
+    ProgramSession& s;
+    const Household& h;
+};
+
+// The dialogs' texts, one a line, for a failure message.
+std::string Listed(const std::vector<SeenDialog>& dialogs);

@@ -1,0 +1,488 @@
+#include "program_session.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+
+#include "app/application_start.h"
+#include "app/screens_main_container.h"
+#include "app/start_host.h"
+#include "core/doc/document_base.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
+#include "core/env/environment.h"
+#include "core/node/field_access.h"
+#include "core/node/node_path.h"
+#include "core/node/node_state.h"
+#include "core/text/message_queue.h"
+#include "form/answer_path.h"
+#include "form/form_environment.h"
+#include "form/product_colours.h"
+#include "gui/display_settings.h"
+#include "gui/gui_system.h"
+#include "gui/wx/control_base.h"
+#include "gui/wx/control_task.h"
+#include "gui/wx/message_dialog.h"
+#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/wx_text.h"
+#include "gui_test_support.h"
+#include "screens/commit_bar.h"
+#include "screens/element_button.h"
+#include "screens/element_choice.h"
+#include "screens/element_container.h"
+#include "screens/element_task.h"
+#include "screens/field_reference.h"
+#include "screens/main_container.h"
+#include "screens/navigation_history.h"
+#include "screens/page_screen.h"
+#include "screens/task_list.h"
+#include "screens/text_template.h"
+#include "screens/toolbar.h"
+#include "screens/view.h"
+#include "support/test_variables.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void SetProductColour(int slot, uint32_t rgb) {
+    if (CGuiSystem* gui = GetGuiSystem()) gui->SetColour(slot, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// The start's host in this process: the program file is the scratch
+// program folder's; a fixed error box and the process end are recorded.
+class SessionHost : public CStartHost {
+public:
+    explicit SessionHost(std::string program) : m_program(std::move(program)) {}
+    bool RegisterExitRoutine(void (*)()) override { return true; }
+    bool ParseCommandLine() override { return true; }
+    std::string ProgramFilePath() override { return m_program; }
+    bool CheckPlatformVersion() override { return true; }
+    void GetScreenSize(int& width, int& height) override {
+        width = 1024;
+        height = 768;
+    }
+    void CloseSplash() override {
+        if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->CloseSplash();
+    }
+    void ShowFixedError(const std::string& text, const std::string&) override {
+        ADD_FAILURE() << "the start stopped: " << text;
+    }
+    void EndProcess(int code) override { ADD_FAILURE() << "the program ended with " << code; }
+
+private:
+    std::string m_program;
+};
+
+// Everything process-wide that an earlier start leaves behind.
+void ResetProcessState() {
+    if (GetCurrentDocument()) CloseDocument();
+    ResetApplicationStartForTesting();
+    ResetEnvironmentForTesting();
+    ResetNodeStateForTesting();
+    ResetMessageQueue();
+    GetAnswerPath().ResetForTesting();
+    CVerzend::ResetSharedForTesting();
+    CHandtekening::ResetSharedForTesting();
+    ResetValueStateForTesting();
+    ResetNavigationHistoryForTesting();
+    ResetDisplaySettingsForTesting();
+}
+
+bool Resolve(const std::string& path, int& node, int& member) {
+    PathKind kind = PathKind::Nothing;
+    node = member = -1;
+    LookUpPath(path, node, member, -1, kind);
+    return node >= 0 && kind != PathKind::Nothing;
+}
+
+CScreenElement* FindBound(CScreenElement* element, int node, int member) {
+    const CFieldReference* reference = element->GetValueReference();
+    if (reference && reference->GetNode() == node && reference->GetMember() == member && element->GetOwnView())
+        return element;
+    ElementList* children = element->GetChildren();
+    for (int i = 0; children && i < children->GetCount(); ++i)
+        if (CScreenElement* found = FindBound(children->GetAt(i), node, member)) return found;
+    return nullptr;
+}
+
+// The top container's screen page: the pop-up's, else the main screen.
+CScreenPage* TopPage() {
+    CElementContainer* top = GetTopContainer();
+    if (top && top != GetMainScreenContainer())
+        if (auto* page = dynamic_cast<CScreenPage*>(top->GetScreenPage())) return page;
+    CMainContainer* main = GetMainScreenContainer();
+    return main ? main->GetMainScreenPage() : nullptr;
+}
+
+WxControlTask* TaskControl(const std::string& screen, int row) {
+    for (CTaskEntry* task : GetTaskEntries()) {
+        if (task->GetScreenName() != screen || row-- > 0) continue;
+        CElementView* view = task->GetOwnView();
+        return view ? dynamic_cast<WxControlTask*>(view->GetControl()) : nullptr;
+    }
+    return nullptr;
+}
+
+std::string LabelsOf(wxWindow* window) {
+    std::string text;
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) text += FromWxString(label->GetLabel());
+        text += LabelsOf(child);
+    }
+    return text;
+}
+
+}  // namespace
+
+// Answers the program's modal message dialogs with a click on one button
+// and records what they said. A dialog that nobody answers in time ends
+// with Cancel, so a run never hangs on one.
+class ProgramSession::DialogWatch {
+public:
+    DialogWatch(int answer, std::vector<SeenDialog>& seen) : m_answer(answer), m_seen(seen) {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
+        m_timer.Start(100);
+    }
+    ~DialogWatch() { m_timer.Stop(); }
+
+private:
+    void Look() {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<WxMessageDialog*>(window);
+            if (!dialog || !dialog->IsModal()) continue;
+            if (dialog != m_current) {
+                m_current = dialog;
+                m_since = std::chrono::steady_clock::now();
+                std::string text = LabelsOf(dialog);
+                std::replace(text.begin(), text.end(), '\n', ' ');
+                m_seen.push_back(SeenDialog{text, dialog->GetAnswerIds()});
+                const std::vector<int> ids = dialog->GetAnswerIds();
+                const int id = std::find(ids.begin(), ids.end(), m_answer) != ids.end() ? m_answer
+                               : ids.empty()                                            ? wxID_OK
+                                                                                        : ids.front();
+                if (auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(id))) {
+                    wxUIActionSimulator sim;
+                    sim.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+                    sim.MouseClick();
+                }
+            } else if (std::chrono::steady_clock::now() - m_since > std::chrono::seconds(10)) {
+                dialog->EndModal(wxID_CANCEL);
+            }
+            return;
+        }
+    }
+
+    int m_answer;
+    std::vector<SeenDialog>& m_seen;
+    wxTimer m_timer;
+    WxMessageDialog* m_current = nullptr;
+    std::chrono::steady_clock::time_point m_since;
+};
+
+ProgramSession::ProgramSession(const std::string& home, const std::string& shots)
+    : m_home(home), m_program(home + "/program/"), m_shots(shots) {
+    // The program and every component file the build put together.
+    fs::create_directories(m_program);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(QV_BUILD_OUT_DIR, error))
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), m_program + entry.path().filename().string(),
+                          fs::copy_options::overwrite_existing, error);
+    for (const char* folder : {"/.config", "/.local/share", "/.cache", "/Documenten", "/run"})
+        fs::create_directories(m_home + folder);
+    fs::permissions(m_home + "/run", fs::perms::owner_all, error);
+    m_host = std::make_unique<SessionHost>(m_program + "qv2008");
+}
+
+ProgramSession::~ProgramSession() {
+    End();
+}
+
+bool ProgramSession::Start() {
+    if (m_start) return true;
+    m_variables = std::make_unique<CTestVariables>();
+    m_variables->SetHome(m_home);
+    m_variables->Set("XDG_DATA_HOME", m_home + "/.local/share");
+    m_variables->Set("XDG_CACHE_HOME", m_home + "/.cache");
+    m_variables->Set("XDG_RUNTIME_DIR", m_home + "/run");
+    m_variables->Set("QV_SCREEN_READER", "0");
+    m_variables->Set("QV_HIGH_CONTRAST", "0");
+    ResetProcessState();
+    // The person fills in the application on 15 March 2008, in the year's
+    // sending period.
+    SetClockForTesting([](LocalDateTime& now) {
+        now = {2008, 3, 15, 10, 30, 0};
+        return true;
+    });
+    SetEnvironmentFactory(CreateFormEnvironment);
+    RegisterTextTemplates();
+    SetProductColourSetter(SetProductColour);
+    m_start = std::make_unique<CApplicationStart>(*m_host, CreateGuiSystem, CreateScreensMainContainer);
+    if (!m_start->Run() || !GetMainScreenContainer()) {
+        ADD_FAILURE() << "the start failed";
+        return false;
+    }
+    // The splash would cover the main window.
+    m_host->CloseSplash();
+    Settle(400);
+    return true;
+}
+
+void ProgramSession::End() {
+    if (!m_start) return;
+    DiscardMessages();
+    m_start->Exit();
+    m_start.reset();
+    Pump(100);
+    ResetProcessState();
+    ResetTextTemplatesForTesting();
+    SetProductColourSetter(nullptr);
+    m_variables.reset();
+}
+
+std::string ProgramSession::RunAsProcess(const std::string& title) {
+    if (m_start) return "the session still runs";
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_", 0) != 0) environment.push_back(text);
+    }
+    for (const std::string& variable :
+         {"HOME=" + m_home, "XDG_CONFIG_HOME=" + m_home + "/.config", "XDG_DATA_HOME=" + m_home + "/.local/share",
+          "XDG_CACHE_HOME=" + m_home + "/.cache", "XDG_RUNTIME_DIR=" + m_home + "/run",
+          "XDG_DOCUMENTS_DIR=" + m_home + "/Documenten", std::string("QV_SCREEN_READER=0"),
+          std::string("QV_HIGH_CONTRAST=0")})
+        environment.push_back(variable);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string program = m_program + "qv2008";
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, envp.data()) != 0) return "the program did not start";
+
+    std::string problem;
+    const unsigned long window = WaitForWindow(title, 30000, nullptr, pid);
+    if (!window) {
+        problem = "no main window titled \"" + title + "\"";
+    } else {
+        SaveScreenshot(m_shots + ".process");
+        RequestClose(window);
+        const unsigned long question = WaitForWindow("Let op!", 15000, nullptr, pid);
+        if (!question || !PressKeys(question, "alt+j")) problem = "no exit question to answer";
+    }
+    int status = 0;
+    for (int waited = 0; waited < 15000 && waitpid(pid, &status, WNOHANG) != pid; waited += 50) {
+        if (waited + 50 >= 15000) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            if (problem.empty()) problem = "the program did not end";
+        }
+        Pump(50);
+    }
+    if (problem.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        problem = "the program ended with an error";
+    return problem;
+}
+
+std::string ProgramSession::Screen() const {
+    CScreenPage* page = TopPage();
+    return page ? page->GetName() : std::string();
+}
+
+std::string ProgramSession::Title() const {
+    wxWindow* main = wxTheApp->GetTopWindow();
+    return main ? FromWxString(main->GetLabel()) : std::string();
+}
+
+bool ProgramSession::TaskTicked(const std::string& screen, int row) const {
+    WxControlTask* task = TaskControl(screen, row);
+    return task && task->IsTicked();
+}
+
+bool ProgramSession::TaskShown(const std::string& screen, int row) const {
+    WxControlTask* task = TaskControl(screen, row);
+    return task && task->GetWindow() && task->GetWindow()->IsShown();
+}
+
+std::string ProgramSession::Shown(const std::string& path) const {
+    wxWindow* window = WindowOf(Bound(path));
+    if (auto* entry = dynamic_cast<wxTextCtrl*>(window)) return FromWxString(entry->GetValue());
+    if (window) return FromWxString(window->GetLabel());
+    return "(not on the screen)";
+}
+
+void ProgramSession::Shot(const std::string& what) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", ++m_shotNumber);
+    SaveScreenshot(m_shots + "." + number + "." + Screen() + (what.empty() ? "" : "." + what));
+}
+
+void ProgramSession::Settle(int milliseconds) {
+    Pump(milliseconds);
+}
+
+void ProgramSession::Click(wxWindow* window, int settleMs) {
+    ASSERT_NE(nullptr, window) << "nothing to click on " << Screen();
+    ASSERT_TRUE(window->IsShownOnScreen()) << "not shown on " << Screen();
+    wxUIActionSimulator sim;
+    const wxRect rect = window->GetScreenRect();
+    sim.MouseMove(rect.GetPosition() + wxPoint(std::min(8, rect.width / 2), rect.height / 2));
+    sim.MouseClick();
+    Settle(settleMs);
+}
+
+template <typename Action>
+void ProgramSession::Watched(int answer, Action action) {
+    m_dialogs.clear();
+    DialogWatch watch(answer, m_dialogs);
+    action();
+    // A dialog raised at the end of the action still gets its answer.
+    Settle(300);
+}
+
+void ProgramSession::OpenTask(const std::string& screen, int row) {
+    WxControlTask* task = TaskControl(screen, row);
+    ASSERT_NE(nullptr, task) << "no task " << screen;
+    Watched(wxID_OK, [&] { Click(task->GetCaption()->GetWindow(), 800); });
+}
+
+void ProgramSession::TypeOnly(const std::string& path, const std::string& text) {
+    wxWindow* window = WindowOf(Bound(path));
+    ASSERT_NE(nullptr, window) << path << " is not on " << Screen();
+    Watched(wxID_OK, [&] {
+        Click(window, 150);
+        // What the entry holds goes: Home, then Shift+End selects it.
+        wxUIActionSimulator sim;
+        sim.Char(WXK_HOME);
+        sim.Char(WXK_END, wxMOD_SHIFT);
+        if (text.empty()) sim.Char(WXK_DELETE);
+        Settle(100);
+        sim.Text(text.c_str());
+        Settle(200);
+    });
+}
+
+void ProgramSession::Type(const std::string& path, const std::string& text) {
+    TypeOnly(path, text);
+    const std::vector<SeenDialog> typed = m_dialogs;
+    Key(WXK_TAB);
+    m_dialogs.insert(m_dialogs.begin(), typed.begin(), typed.end());
+}
+
+void ProgramSession::Choose(const std::string& path, char option) {
+    CScreenElement* group = Bound(path);
+    ASSERT_NE(nullptr, group) << path << " is not on " << Screen();
+    ElementList* options = group->GetChildren();
+    for (int i = 0; options && i < options->GetCount(); ++i) {
+        auto* radio = dynamic_cast<CRadioOptionElement*>(options->GetAt(i));
+        if (!radio || radio->GetValue() != std::string(1, option)) continue;
+        Watched(wxID_OK, [&] { Click(WindowOf(radio)); });
+        return;
+    }
+    FAIL() << "no option '" << option << "' for " << path;
+}
+
+void ProgramSession::Tick(const std::string& path) {
+    wxWindow* window = WindowOf(Bound(path));
+    ASSERT_NE(nullptr, window) << path << " is not on " << Screen();
+    Watched(wxID_OK, [&] { Click(window); });
+}
+
+void ProgramSession::PressButton(const std::string& caption) {
+    std::function<CScreenElement*(CScreenElement*)> find = [&](CScreenElement* element) -> CScreenElement* {
+        auto* button = dynamic_cast<CButtonElement*>(element);
+        if (button && element->GetOwnView() && element->GetViewCaption().find(caption) != std::string::npos)
+            return element;
+        ElementList* children = element->GetChildren();
+        for (int i = 0; children && i < children->GetCount(); ++i)
+            if (CScreenElement* found = find(children->GetAt(i))) return found;
+        return nullptr;
+    };
+    CScreenPage* page = TopPage();
+    CScreenElement* button = page ? find(page->GetContent()) : nullptr;
+    ASSERT_NE(nullptr, button) << "no button " << caption << " on " << Screen();
+    Watched(wxID_OK, [&] { Click(WindowOf(button), 800); });
+}
+
+void ProgramSession::PressCommit(int code, int answer) {
+    CScreenPage* page = TopPage();
+    ASSERT_NE(nullptr, page);
+    CCommitBar* bar = page->GetCommitBar();
+    ElementList* buttons = bar ? bar->GetChildren() : nullptr;
+    for (int i = 0; buttons && i < buttons->GetCount(); ++i) {
+        auto* button = dynamic_cast<CButtonElement*>(buttons->GetAt(i));
+        if (!button || button->GetCode() != code || !button->GetOwnView()) continue;
+        Watched(answer, [&] { Click(WindowOf(button), 900); });
+        return;
+    }
+    FAIL() << "no commit button " << code << " on " << Screen();
+}
+
+bool ProgramSession::Quit() {
+    CMainContainer* main = GetMainScreenContainer();
+    CToolbar* toolbar = main ? main->GetMainToolbar() : nullptr;
+    ElementList* buttons = toolbar ? toolbar->GetChildren() : nullptr;
+    for (int i = 0; buttons && i < buttons->GetCount(); ++i) {
+        auto* button = dynamic_cast<CButtonElement*>(buttons->GetAt(i));
+        if (!button || button->GetCode() != ButtonStop) continue;
+        Watched(wxID_YES, [&] { Click(WindowOf(button), 1000); });
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown() && FromWxString(window->GetLabel()).rfind("Kroostvergoeding", 0) == 0) return false;
+        return true;
+    }
+    ADD_FAILURE() << "no Stoppen on the tool bar";
+    return false;
+}
+
+void ProgramSession::Key(int key, int modifiers) {
+    Watched(wxID_OK, [&] {
+        wxUIActionSimulator sim;
+        sim.Char(key, modifiers);
+        Settle(250);
+    });
+}
+
+CValue ProgramSession::Read(const std::string& path) {
+    int node = -1, member = -1;
+    CValue result;
+    if (!Resolve(path, node, member) || member < 0) {
+        ADD_FAILURE() << "no field " << path;
+        return result;
+    }
+    return GetValue(result, node, member, true);
+}
+
+bool ProgramSession::IsTrue(const std::string& path) {
+    return ValueIsTrue(Read(path));
+}
+
+CScreenElement* ProgramSession::Bound(const std::string& path) {
+    int node = -1, member = -1;
+    CScreenPage* page = TopPage();
+    if (!page || !Resolve(path, node, member)) return nullptr;
+    return FindBound(page->GetContent(), node, member);
+}
+
+wxWindow* ProgramSession::WindowOf(CScreenElement* element) {
+    CElementView* view = element ? element->GetOwnView() : nullptr;
+    auto* control = view ? dynamic_cast<WxControlBase*>(view->GetControl()) : nullptr;
+    return control ? control->GetWindow() : nullptr;
+}

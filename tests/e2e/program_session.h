@@ -1,0 +1,119 @@
+// The program as a person uses it, for the end-to-end runs: the start
+// sequence of qv2008 runs in this process on a copy of the build's output
+// folder (program, every component file, the product's own screens) with a
+// scratch home and XDG folders, and every input goes through the X server as
+// real mouse clicks and key presses. The driver finds the window to click
+// through the screen element bound to a field, and reads the document to
+// check what the window stored. Ending and starting again keeps the home,
+// so the second start reopens the saved document from its files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/value/value.h"
+
+class CApplicationStart;
+class CScreenElement;
+class CStartHost;
+class CTestVariables;
+class wxWindow;
+
+// A message dialog that came up, with its text on one line.
+struct SeenDialog {
+    std::string text;
+    std::vector<int> answers;
+};
+
+class ProgramSession {
+public:
+    // home: the scratch home, kept across ends and starts; shots: the prefix
+    // of the screenshots' names.
+    ProgramSession(const std::string& home, const std::string& shots);
+    ~ProgramSession();
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+
+    // Runs the start sequence; false (with a failure recorded) when it failed.
+    bool Start();
+    // The program's exit: rollback of the open level, everything torn down.
+    void End();
+    bool Running() const { return m_start != nullptr; }
+    const std::string& Home() const { return m_home; }
+    const std::string& ProgramFolder() const { return m_program; }
+
+    // Starts the copy's program file as a process of its own with the same
+    // home and XDG folders (the session must have ended), waits for its main
+    // window with the title, closes it and answers the exit question with
+    // Ja; empty when all went so, else what went wrong.
+    std::string RunAsProcess(const std::string& title);
+
+    // ---- What shows.
+    // The main screen's name ("PERSOON"); the pop-up's when one is open.
+    std::string Screen() const;
+    // The main window's title.
+    std::string Title() const;
+    // Whether the task entry of the screen (row: the n-th entry of that
+    // name) shows its tick; false when the task is not listed.
+    bool TaskTicked(const std::string& screen, int row = 0) const;
+    bool TaskShown(const std::string& screen, int row = 0) const;
+    // The text a bound element shows (entry or value display) on the top
+    // screen.
+    std::string Shown(const std::string& path) const;
+    // Saves a picture of the screen named "<prefix>.<nn>.<screen>[.what]".
+    void Shot(const std::string& what = std::string());
+
+    // ---- Mouse and keys.
+    // Clicks the task entry's caption.
+    void OpenTask(const std::string& screen, int row = 0);
+    // Clicks into the entry bound to the path, selects what it holds with
+    // the keys, types the text and leaves with TAB.
+    void Type(const std::string& path, const std::string& text);
+    // Types without leaving the entry (no TAB).
+    void TypeOnly(const std::string& path, const std::string& text);
+    // Clicks the option of the choice bound to the path.
+    void Choose(const std::string& path, char option);
+    // Clicks the check box bound to the path (a tick when unticked).
+    void Tick(const std::string& path);
+    // Clicks the screen's button (pop-up, plus) whose caption holds the text.
+    void PressButton(const std::string& caption);
+    // Clicks the commit bar's button of the code (16 Akkoord, 32 Stoppen,
+    // 64 Ga verder, 2048 Annuleren); the dialogs that come up meanwhile are
+    // answered with the button id and recorded.
+    void PressCommit(int code, int answer = 5100 /* wxID_OK */);
+    // Clicks Stoppen on the tool bar and answers the program's questions
+    // with Ja (or OK); true when the main window is gone afterwards. End()
+    // still tears the rest down.
+    bool Quit();
+    // Presses a key on the focused window.
+    void Key(int key, int modifiers = 0);
+    // Dialogs seen during the last PressCommit, Type or OpenTask.
+    const std::vector<SeenDialog>& Dialogs() const { return m_dialogs; }
+
+    // ---- The document.
+    static CValue Read(const std::string& path);
+    static std::string Text(const std::string& path) { return Read(path).ToText(); }
+    static bool IsTrue(const std::string& path);
+    // The element bound to the path on the top screen, or null.
+    static CScreenElement* Bound(const std::string& path);
+    // Its window, or null.
+    static wxWindow* WindowOf(CScreenElement* element);
+
+private:
+    class DialogWatch;
+    void Click(wxWindow* window, int settleMs = 300);
+    void Settle(int milliseconds);
+    // Runs the action while a watch answers every dialog with the answer.
+    template <typename Action>
+    void Watched(int answer, Action action);
+
+    std::string m_home;
+    std::string m_program;
+    std::string m_shots;
+    int m_shotNumber = 0;
+    std::unique_ptr<CTestVariables> m_variables;
+    std::unique_ptr<CStartHost> m_host;
+    std::unique_ptr<CApplicationStart> m_start;
+    std::vector<SeenDialog> m_dialogs;
+};
