@@ -229,4 +229,52 @@ TEST_F(PrintLayoutTest, EveryPageCarriesTheHeaderAndTheWarningOnlyWhileNotAllIsD
     }
 }
 
+// On paper no text runs into another: a question's text wraps before its
+// answer, and an amount has room before the next label on its row.
+TEST_F(PrintLayoutTest, NoTextOnAPageOverlapsAnotherOnItsRow) {
+    for (const char* layout : {"aangifte.PRT", "bereken.PRT"}) {
+        SCOPED_TRACE(layout);
+        ASSERT_TRUE(Print(layout, ""));
+        for (size_t page = 0; page < m_gui.PrintPages().size(); ++page) {
+            // Texts as "row,column:text", in the order they were placed.
+            struct Placed {
+                int row, column;
+                std::string text;
+            };
+            std::vector<Placed> placed;
+            for (const std::string& item : m_gui.PrintPageTexts(page)) {
+                const size_t comma = item.find(',');
+                const size_t colon = item.find(':');
+                placed.push_back({std::stoi(item.substr(0, comma)),
+                                  std::stoi(item.substr(comma + 1, colon - comma - 1)), item.substr(colon + 1)});
+            }
+            for (size_t a = 0; a < placed.size(); ++a) {
+                EXPECT_LE(placed[a].column + static_cast<int>(placed[a].text.size()), 80) << placed[a].text;
+                for (size_t b = a + 1; b < placed.size(); ++b) {
+                    if (placed[a].row != placed[b].row) continue;
+                    const Placed& left = placed[a].column <= placed[b].column ? placed[a] : placed[b];
+                    const Placed& right = &left == &placed[a] ? placed[b] : placed[a];
+                    EXPECT_LT(left.column + static_cast<int>(left.text.size()), right.column)
+                        << "page " << page + 1 << ", row " << left.row << ": \"" << left.text << "\" runs into \""
+                        << right.text << "\"";
+                }
+            }
+        }
+    }
+}
+
+// The overview prints each child's base amount with it, and a question the
+// answer path skips (a child's stop question while applying) leaves no line.
+TEST_F(PrintLayoutTest, OverviewPrintsTheBaseAmountAndSkippedQuestionsLeaveNoText) {
+    ASSERT_FALSE(IsActive(Row(0) + ".toeslagStopzetten"));
+    const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    const std::vector<std::string> base = LinesWith(lines, "Basisbedrag");
+    ASSERT_EQ(base.size(), 10U);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_GT(Amount(Row(i) + ".basis.Toeslag()"), 0.0);
+        EXPECT_EQ(AmountAtEnd(base[i]), WholeEuros(Row(i) + ".basis.Toeslag()")) << base[i];
+    }
+    EXPECT_TRUE(LinesWith(lines, "stopzetten?").empty());
+}
+
 }  // namespace
