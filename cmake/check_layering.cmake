@@ -46,7 +46,7 @@ set(rules
 # Where the toolkit's headers may appear: the toolkit layer, the program,
 # the sender, the window tests, the sender tests' link server and the
 # start-up measurement.
-set(toolkit_units gui/wx app sender tests/gui tests/gui_secrets tests/helpbook tests/sender bench/start)
+set(toolkit_units gui/wx app sender tests/gui tests/gui_secrets tests/helpbook tests/sender tests/e2e bench/start)
 # Folders whose includes are checked in both ways, and folders where only
 # the toolkit rule applies.
 set(layer_folders core form submission platform gui screens app sender tools)
