@@ -1,6 +1,5 @@
 #include "app/send_job.h"
 
-#include <string.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include "core/env/environment.h"
 #include "core/value/secret_text.h"
+#include "core/value/wipe.h"
 #include "platform/child_process.h"
 #include "platform/private_folder.h"
 #include "platform/system_random.h"
@@ -35,11 +35,6 @@ constexpr int kAltKey = 3;
 constexpr int kSenderCheckMs = 250;
 
 SenderLinkServerFactory g_serverFactory = nullptr;
-
-void Wipe(std::string& text) {
-    explicit_bzero(text.data(), text.size());
-    text.clear();
-}
 
 // What the sender is served with, read from the document when asked, and
 // where its reports go: the send's progress task.
@@ -97,7 +92,7 @@ bool DrawStartAndSecret(std::string& startNumber, std::string& secretHex) {
         secretHex.push_back(kDigits[bytes[i] >> 4]);
         secretHex.push_back(kDigits[bytes[i] & 0xF]);
     }
-    explicit_bzero(bytes, sizeof bytes);
+    WipeBytes(bytes, sizeof bytes);
     return true;
 }
 
@@ -114,8 +109,8 @@ bool StartSender(CChildProcess& sender, CSenderLinkServer& server, const std::st
     input.append(socketPath).append(1, '\n').append(secretHex).append(1, '\n');
     const std::string program = GetEnvironment()->GetSenderProgramFile().GetFullPath();
     const bool started = sender.Start(program, {startNumber}, input);
-    Wipe(input);
-    Wipe(secretHex);
+    WipeText(input);
+    WipeText(secretHex);
     return started;
 }
 

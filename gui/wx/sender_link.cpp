@@ -1,7 +1,6 @@
 #include "gui/wx/sender_link.h"
 
-#include <string.h>
-
+#include "core/value/wipe.h"
 #include "submission/payload/sender_link_protocol.h"
 #include "submission/payload/sender_link_session.h"
 
@@ -90,7 +89,7 @@ bool CIpcServer::Listen(const std::string& socketPath) {
 }
 
 void CIpcServer::SetSession(const std::string& startNumber, const std::string& secretHex, CIpcDataProvider* provider) {
-    explicit_bzero(m_secretHex.data(), m_secretHex.size());
+    WipeText(m_secretHex);
     m_startNumber = startNumber;
     m_secretHex = secretHex;
     m_provider = provider;
@@ -100,8 +99,7 @@ void CIpcServer::DisconnectClient() {
     for (const std::unique_ptr<CIpcConnection>& connection : m_connections) connection->Disconnect();
     m_connections.clear();
     m_current = nullptr;
-    explicit_bzero(m_secretHex.data(), m_secretHex.size());
-    m_secretHex.clear();
+    WipeText(m_secretHex);
 }
 
 void CIpcServer::SetPeriodicCheck(std::function<void()> check, int intervalMs) {

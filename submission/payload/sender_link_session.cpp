@@ -14,13 +14,19 @@ using namespace sender_link;
 // The message that ends a failed send, with the status code in its "%s".
 constexpr int kFinishedMessage = 3515;
 
+// The payload library stands alone (the sender links it too), so it wipes
+// with the C library itself; an empty buffer may have no storage at all.
+void WipeStorage(void* bytes, std::size_t length) {
+    if (bytes && length > 0) explicit_bzero(bytes, length);
+}
+
 void Wipe(std::string& text) {
-    explicit_bzero(text.data(), text.size());
+    WipeStorage(text.data(), text.size());
     text.clear();
 }
 
 void Wipe(std::vector<char>& bytes) {
-    explicit_bzero(bytes.data(), bytes.size());
+    WipeStorage(bytes.data(), bytes.size());
     bytes.clear();
 }
 
