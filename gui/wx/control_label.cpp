@@ -133,10 +133,8 @@ bool WxControlLabel::SetFont(const wxFont& font) {
     return m_ownPainting ? wxControl::SetFont(font) : wxStaticText::SetFont(font);
 }
 
-// The text carries its own line breaks (see SetWrappedLabel), so its size
-// is that of its lines. A wrapping GTK label would answer a narrower
-// natural width and a height for that width, cutting off the last lines.
 wxSize WxControlLabel::DoGetBestSize() const {
+    if (!m_ownPainting) return wxStaticText::DoGetBestSize();
     wxClientDC dc(const_cast<WxControlLabel*>(this));
     dc.SetFont(GetFont());
     wxCoord width = 0, height = 0;

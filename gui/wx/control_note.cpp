@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -154,11 +155,25 @@ void WxControlNote::AddChild(CControl* child) {
     }
 }
 
+// The text holds its own line breaks, so the label needs the size of its
+// lines. A wrapping GTK label answers a narrower natural width and a height
+// for that width, which would cut off the last lines.
+void WxControlNote::FitTextLabel() {
+    auto* text = dynamic_cast<wxControl*>(m_label ? m_label->GetWindow() : nullptr);
+    if (!text) return;
+    wxClientDC dc(text);
+    dc.SetFont(text->GetFont());
+    wxCoord width = 0, height = 0;
+    dc.GetMultiLineTextExtent(text->GetLabelText(), &width, &height);
+    text->SetMinSize(wxSize(width, height));
+}
+
 void WxControlNote::Realize() {
     wxFrame::SetTitle(kTitle);
     if (m_heading) m_heading->SetLabel(kTitle);
     LayoutChildren();
     if (m_label) m_label->Show();
+    FitTextLabel();
     const bool screenReader = GetDisplaySettings().IsScreenReaderMode();
     if (screenReader && m_more && m_more->GetWindow() && m_more->GetWindow()->IsShown()) m_more->Hide();
     Layout();

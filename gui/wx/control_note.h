@@ -60,6 +60,7 @@ public:
 
 private:
     void ApplyLook();
+    void FitTextLabel();
     void Place();
     void AskOwnerToClose();
     void OnCloseButton(wxCommandEvent& event);

@@ -75,6 +75,13 @@ void WxControlPanel::AddChild(CControl* child) {
     GetSizer()->Add(control->GetWindow(), 0, wxEXPAND | wxLEFT, m_gutter);
 }
 
+int WxControlPanel::GutterAround(wxWindow* window) {
+    for (; window; window = window->GetParent()) {
+        if (auto* panel = dynamic_cast<WxControlPanel*>(window)) return panel->m_gutter;
+    }
+    return 0;
+}
+
 bool WxControlPanel::Layout() {
     const bool done = wxPanel::Layout();
     PlaceToggles();

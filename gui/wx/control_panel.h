@@ -19,6 +19,8 @@ public:
     // Under the previous child, as wide as the panel; the first child
     // brings the sizer.
     void AddChild(CControl* child) override;
+    // The width the toggles take from the rows of the panel holding window.
+    static int GutterAround(wxWindow* window);
     // Lays out the rows, then puts each toggle beside its row.
     bool Layout() override;
 

@@ -1,5 +1,7 @@
 #include "gui/wx/control_row.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
@@ -7,6 +9,7 @@
 #include "gui/creation_context.h"
 #include "gui/display_settings.h"
 #include "gui/gui_system.h"
+#include "gui/wx/control_panel.h"
 #include "gui/wx/creation_place.h"
 #include "gui/wx/entry_frame.h"
 #include "gui/wx/layout_sizers.h"
@@ -78,7 +81,8 @@ bool WxControlRow::LayoutChildren() {
     m_firstChild = children.empty() ? nullptr : children.front();
     m_lastChild = children.empty() ? nullptr : children.back();
     for (WxControlBase* child : children) AddChild(child);
-    const int width = ContentWidth();
+    // Rows give up the gutter of their panel's explanation toggles.
+    const int width = std::max(0, ContentWidth() - WxControlPanel::GutterAround(GetParent()));
     m_layout.Finish(width);
     SetSizer(BuildPlannedSizers(m_layout.Plan(), m_layoutWindows));
     m_layoutWindows.clear();
