@@ -549,7 +549,7 @@ void CScriptBuilder::TaskRecord(const char* path) {
 }
 
 void CScriptBuilder::TaskDone(const char* field) {
-    static_cast<CTaskEntry*>(m_current)->BindDoneField(Expand(field));
+    m_current->BindValue(Expand(field));
 }
 
 void CScriptBuilder::TaskBody() {
@@ -557,7 +557,7 @@ void CScriptBuilder::TaskBody() {
 }
 
 void CScriptBuilder::TaskChoice(const char* field) {
-    static_cast<CTaskEntry*>(m_current)->BindChoiceField(Expand(field));
+    static_cast<CTaskEntry*>(m_current)->BindDoneField(Expand(field));
 }
 
 void CScriptBuilder::EndTask(CScreenElement* task) {

@@ -138,9 +138,11 @@ public:
     void TaskPerson(int32_t number);
     void TaskScreen(const char* name);
     void TaskRecord(const char* path);
+    // The mark that says the task's screen is done.
     void TaskDone(const char* field);
     // Before the entry's events and sub-list.
     void TaskBody();
+    // A sub-list's field: the done field the heading's state is written to.
     void TaskChoice(const char* field);
     void EndTask(CScreenElement* task);
 

@@ -217,10 +217,10 @@ protected:
 
     // Registers the RECALC subscription anew.
     void BindRecalc();
-
-private:
+    // Unsubscribes from the reference and forgets it.
     void ReleaseReference(CFieldReference*& reference);
 
+private:
     bool m_boundToRule = false;
     std::unique_ptr<CElementView> m_view;
     CScreenElement* m_parent = nullptr;

@@ -21,31 +21,21 @@ CBoundGroupElement::~CBoundGroupElement() {
     CBoundGroupElement::ReleaseBindings();
 }
 
-namespace {
-
-void Release(CFieldReference*& reference, CScreenElement* element) {
-    CFieldReference* held = reference;
-    reference = nullptr;
-    if (held) held->Unsubscribe(element);
-}
-
-}  // namespace
-
 void CBoundGroupElement::BindCondition(const std::string& name) {
     if (name.empty()) return;
-    Release(m_conditionRef, this);
+    ReleaseReference(m_conditionRef);
     m_conditionRef = AddValueReference(this, name);
 }
 
 void CBoundGroupElement::BindSource(const std::string& name) {
     if (name.empty()) return;
-    Release(m_sourceRef, this);
+    ReleaseReference(m_sourceRef);
     m_sourceRef = AddValueReference(this, name);
 }
 
 void CBoundGroupElement::ReleaseBindings() {
-    Release(m_conditionRef, this);
-    Release(m_sourceRef, this);
+    ReleaseReference(m_conditionRef);
+    ReleaseReference(m_sourceRef);
     CScreenElement::ReleaseBindings();
 }
 

@@ -64,9 +64,8 @@ void CTaskEntry::SetScreenName(const std::string& name) {
 
 void CTaskEntry::BindDoneField(const std::string& name) {
     if (name.empty()) return;
-    m_doneField = nullptr;
-    BindValue(name);
-    m_doneField = GetValueReference();
+    ReleaseReference(m_doneField);
+    m_doneField = AddValueReference(this, name);
 }
 
 void CTaskEntry::AddCompanionItem(const std::string& path) {
@@ -254,8 +253,7 @@ void CTaskEntry::Reset() {
 }
 
 void CTaskEntry::ReleaseBindings() {
-    // The done field is the value reference, which the element releases.
-    m_doneField = nullptr;
+    ReleaseReference(m_doneField);
     CRowElement::ReleaseBindings();
 }
 

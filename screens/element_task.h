@@ -36,7 +36,6 @@ public:
     void BindDoneField(const std::string& name);
     CFieldReference* GetDoneField() const { return m_doneField; }
     // The field whose value chooses among the sub-tasks.
-    void BindChoiceField(const std::string& name) { BindCondition(name); }
 
     // Adds a watch for the path; nothing for an empty, unresolved or
     // UnsavedField path.

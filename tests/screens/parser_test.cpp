@@ -212,11 +212,11 @@ TEST_F(ParserTest, TaskListEntries) {
               "  CScreenStartMarker 0,0\n"
               "  CTaskEntry 0,0 \"Begin\" recalc screen=MENU\n"
               "  CTaskEntry 0,0 \"Partner\" value=partner.bKeuze vis=bMetPartner en=aangever.bKeuze recalc "
-              "screen=PARTNER partner record=partner done=partner.bKeuze\n"
+              "screen=PARTNER partner record=partner\n"
               "    events\n"
               "      CActionItem 0,0 event=7 action=3\n"
               "  CSeparatorEntry 0,0\n"
-              "  CTaskEntry 0,0 \"Kinderen\" recalc screen=KIND condition=aangever.iAantal\n"
+              "  CTaskEntry 0,0 \"Kinderen\" recalc screen=KIND done=aangever.iAantal\n"
               "    CTaskEntry 0,0 \"Een\" recalc screen=KIND1 subtask record=aangever.kind(0)\n"
               "    CTaskEntry 0,0 \"Twee\" recalc screen=KIND2 subtask\n"
               "  CScreenEndMarker 0,0\n");

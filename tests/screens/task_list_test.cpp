@@ -46,6 +46,8 @@ public:
     QV_FIELD(bB1, BooleanField())
     QV_FIELD(bB2, BooleanField())
     QV_FIELD(bB21, BooleanField())
+    QV_FIELD(bBKlaar, BooleanField())
+    QV_FIELD(bB2Klaar, BooleanField())
     QV_FIELD(bC, BooleanField())
     QV_FIELD(bC1, BooleanField())
     QV_FIELD(bD, BooleanField())
@@ -76,6 +78,8 @@ QV_BEGIN_MEMBERS(CTaskDocument)
     QV_MEMBER(bB1, SavedField)
     QV_MEMBER(bB2, SavedField)
     QV_MEMBER(bB21, SavedField)
+    QV_MEMBER(bBKlaar, UnsavedField)
+    QV_MEMBER(bB2Klaar, UnsavedField)
     QV_MEMBER(bC, SavedField)
     QV_MEMBER(bC1, SavedField)
     QV_MEMBER(bD, SavedField)
@@ -173,9 +177,9 @@ void SetTrue(std::initializer_list<const char*> paths) {
 const char kHeadings[] =
     "ok {\n"
     "  taak A \"Aanvraag\" <bA>\n"
-    "  taak B \"Kopje\" <bB> {\n"
+    "  taak B \"Kopje\" <bB> { <bBKlaar>\n"
     "    taak B1 \"Sub een\" <bB1>\n"
-    "    taak B2 \"Sub twee\" <bB2> { taak B21 \"Diep\" <bB21> }\n"
+    "    taak B2 \"Sub twee\" <bB2> { <bB2Klaar> taak B21 \"Diep\" <bB21> }\n"
     "  }\n"
     "  taak C \"Ander kopje\" <bC> { taak C1 \"Sub C\" <bC1> }\n"
     "  separator\n"
@@ -223,24 +227,34 @@ TEST(TaskStates, AHeadingIsDoneOnlyWithItsOwnMarkAndEveryVisibleSubTaskDone) {
     list.Revalidate();
     EXPECT_TRUE(list.Ticked("B2"));
     EXPECT_TRUE(list.Ticked("B1"));
+    EXPECT_TRUE(IsTrue("bB2Klaar"));
     EXPECT_FALSE(list.Ticked("B"));
-    EXPECT_FALSE(IsTrue("bB"));
+    EXPECT_FALSE(IsTrue("bBKlaar"));
 
     Write("bB", CValue::FromBool(true));
     list.Revalidate();
     EXPECT_TRUE(list.Ticked("B"));
     EXPECT_TRUE(TaskList::Task("B")->GetOwnView()->IsDone());
-    EXPECT_TRUE(IsTrue("bB"));
+    EXPECT_TRUE(IsTrue("bBKlaar"));
 
-    // A sub-task that is no longer done clears the marks of its heading and
-    // of the heading above that.
+    // A sub-task that is no longer done clears the done fields of its
+    // heading and of the heading above that; the screens' own marks stay,
+    // so the headings tick again once the sub-task is done again.
     Write("bB21", CValue::FromBool(false));
     list.Revalidate();
     EXPECT_FALSE(list.Ticked("B2"));
-    EXPECT_FALSE(IsTrue("bB2"));
+    EXPECT_FALSE(IsTrue("bB2Klaar"));
     EXPECT_FALSE(list.Ticked("B"));
-    EXPECT_FALSE(IsTrue("bB"));
+    EXPECT_FALSE(IsTrue("bBKlaar"));
+    EXPECT_TRUE(IsTrue("bB2"));
+    EXPECT_TRUE(IsTrue("bB"));
     EXPECT_TRUE(IsTrue("bB1"));
+
+    Write("bB21", CValue::FromBool(true));
+    list.Revalidate();
+    EXPECT_TRUE(list.Ticked("B2"));
+    EXPECT_TRUE(list.Ticked("B"));
+    EXPECT_TRUE(IsTrue("bBKlaar"));
 }
 
 TEST(TaskStates, HiddenTasksAndSeparatorsTakeNoPart) {
