@@ -81,7 +81,10 @@ bool CDocumentBase::ConfirmConversionTarget(const std::string& target, std::stri
     return true;
 }
 
-bool CDocumentBase::OpenDocument(const std::string& path, bool& created, bool ask) {
+bool CDocumentBase::OpenDocument(const std::string& requested, bool& created, bool ask) {
+    // A copy: the caller may pass this document's own path, which the
+    // reset below clears.
+    const std::string path = requested;
     created = false;
     DocumentFileError error = DocumentFileError::None;
     if (!ProbeDocument(path, error)) {
