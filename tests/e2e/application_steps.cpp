@@ -70,8 +70,9 @@ void ApplicationSteps::Accept(const std::string& screen, int row, const std::str
     s.Shot();
     s.PressCommit(kAkkoord);
     EXPECT_TRUE(s.Dialogs().empty()) << "on " << screen << ":" << Listed(s.Dialogs());
-    // A pop-up has no task of its own.
-    if (s.TaskShown(screen, row)) {
+    // A pop-up has no task of its own; a heading ticks once its sub-tasks
+    // are done.
+    if (s.TaskShown(screen, row) && !s.TaskIsHeading(screen, row)) {
         EXPECT_TRUE(s.TaskTicked(screen, row)) << screen << " has no tick";
     }
     ASSERT_EQ(next, s.Screen()) << "after " << screen;

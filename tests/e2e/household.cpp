@@ -140,7 +140,8 @@ Figures ComputeHeadless(const Household& h, const std::string& programFolder, co
     });
     SetEnvironmentFactory(CreateFormEnvironment);
     CreateGuiSystem();
-    if (!StartEnvironment(programFolder)) {
+    if (!StartEnvironment(programFolder) || !GetEnvironment()->OpenComponentArchives() ||
+        !GetEnvironment()->LoadAmountsAndInitialise()) {
         ADD_FAILURE() << "the headless environment did not start";
         ResetProcess();
         return figures;

@@ -45,8 +45,8 @@ public:
 
     // Starts the copy's program file as a process of its own with the same
     // home and XDG folders (the session must have ended), waits for its main
-    // window with the title, closes it and answers the exit question with
-    // Ja; empty when all went so, else what went wrong.
+    // window with the title and ends it; empty when the window came, else
+    // what went wrong.
     std::string RunAsProcess(const std::string& title);
 
     // ---- What shows.
@@ -58,6 +58,8 @@ public:
     // name) shows its tick; false when the task is not listed.
     bool TaskTicked(const std::string& screen, int row = 0) const;
     bool TaskShown(const std::string& screen, int row = 0) const;
+    // A task with visible sub-tasks: it ticks only once they are done.
+    bool TaskIsHeading(const std::string& screen, int row = 0) const;
     // The text a bound element shows (entry or value display) on the top
     // screen.
     std::string Shown(const std::string& path) const;

@@ -127,6 +127,9 @@ protected:
 TEST_F(WalkthroughTest, ANewApplicationIsFilledInTickedComputedAsHeadlessAndReopenedAfterARestart) {
     const Household& h = m_household;
     ProgramSession& s = *m_session;
+    // What the same answers compute without a window, worked out first,
+    // while the process holds no program yet.
+    const Figures figures = ComputeHeadless(h, s.ProgramFolder(), m_scratch + "headless");
     ASSERT_TRUE(s.Start());
 
     ApplicationSteps steps(s, h);
@@ -181,8 +184,7 @@ TEST_F(WalkthroughTest, ANewApplicationIsFilledInTickedComputedAsHeadlessAndReop
     // No intermediary: the question's default answer stands.
     ASSERT_NO_FATAL_FAILURE(Accept("INTMED", 0, "OVERZCHT"));
 
-    // The overview shows what the same answers compute without a window
-    // (worked out at the end, once this program is gone).
+    // The overview shows what the same answers compute without a window.
     struct Display {
         const char* path;
         double shown;
@@ -192,8 +194,12 @@ TEST_F(WalkthroughTest, ANewApplicationIsFilledInTickedComputedAsHeadlessAndReop
         {"aangever.kinderen.regels(0).Toeslag()", 0},      {"aangever.kinderen.regels(1).Toeslag()", 0},
     };
     for (Display& display : displays) display.shown = ShownAmount(s.Shown(display.path));
-    // Answers typed on later screens took no tick back: the person passes
-    // every screen once.
+    // Answers typed on later screens took no tick back, except that typing
+    // on a child's screen takes back the children heading's own mark: the
+    // person confirms the children once more, which asks for the overview
+    // again, and then reaches the send.
+    ASSERT_NO_FATAL_FAILURE(Accept("OVERZCHT", 0, "VKIND"));
+    ASSERT_NO_FATAL_FAILURE(Accept("VKIND", 0, "OVERZCHT"));
     ASSERT_NO_FATAL_FAILURE(Accept("OVERZCHT", 0, "VERZEND"));
     s.Shot();
     ExpectEveryTick();
@@ -205,22 +211,22 @@ TEST_F(WalkthroughTest, ANewApplicationIsFilledInTickedComputedAsHeadlessAndReop
     s.End();
     ASSERT_TRUE(s.Start());
     s.Shot("reopened");
-    EXPECT_EQ("VERZEND", s.Screen()) << "the first task without a tick";
+    EXPECT_EQ("GAATDOEN", s.Screen()) << "a program starts on the first task";
     ExpectEveryTick();
     ExpectEveryAnswer();
     s.End();
 
     // The program file itself, started as a process, opens the same
-    // document on the first screen without a tick.
-    EXPECT_EQ("", s.RunAsProcess("Kroostvergoeding 2008 aanvragen of wijzigen - Ondertekenen en verzenden"));
+    // document on its first task.
+    EXPECT_EQ("", s.RunAsProcess("Kroostvergoeding 2008 aanvragen of wijzigen - Wat wilt u doen?"));
 
-    const Figures figures = ComputeHeadless(h, s.ProgramFolder(), m_scratch + "headless");
     const double expected[] = {figures.applicantIncome, figures.partnerIncome,     figures.testIncome,
                                figures.allowance,       figures.childAllowance[0], figures.childAllowance[1]};
     for (size_t i = 0; i < std::size(displays); ++i) {
         SCOPED_TRACE(displays[i].path);
         EXPECT_GT(expected[i], 0.0) << "the headless fill computed nothing";
-        EXPECT_NEAR(expected[i], displays[i].shown, 0.005);
+        // The overview shows whole euros, the cents cut off.
+        EXPECT_NEAR(std::trunc(expected[i]), displays[i].shown, 0.005);
     }
 }
 
