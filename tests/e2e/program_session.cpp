@@ -41,6 +41,7 @@
 #include "gui/wx/wx_gui_system.h"
 #include "gui/wx/wx_text.h"
 #include "gui_test_support.h"
+#include "product_start.h"
 #include "screens/commit_bar.h"
 #include "screens/element_button.h"
 #include "screens/element_choice.h"
@@ -90,28 +91,6 @@ public:
 private:
     std::string m_program;
 };
-
-// Everything process-wide that an earlier start leaves behind.
-void ResetProcessState() {
-    if (GetCurrentDocument()) CloseDocument();
-    ResetApplicationStartForTesting();
-    ResetEnvironmentForTesting();
-    ResetNodeStateForTesting();
-    ResetMessageQueue();
-    GetAnswerPath().ResetForTesting();
-    CVerzend::ResetSharedForTesting();
-    CHandtekening::ResetSharedForTesting();
-    ResetValueStateForTesting();
-    ResetNavigationHistoryForTesting();
-    ResetDisplaySettingsForTesting();
-}
-
-bool Resolve(const std::string& path, int& node, int& member) {
-    PathKind kind = PathKind::Nothing;
-    node = member = -1;
-    LookUpPath(path, node, member, -1, kind);
-    return node >= 0 && kind != PathKind::Nothing;
-}
 
 CScreenElement* FindBound(CScreenElement* element, int node, int member) {
     const CFieldReference* reference = element->GetValueReference();

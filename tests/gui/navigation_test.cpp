@@ -56,6 +56,7 @@
 #include "gui/wx/wx_gui_system.h"
 #include "gui/wx/wx_text.h"
 #include "gui_test_support.h"
+#include "product_start.h"
 #include "screens/commit_bar.h"
 #include "screens/element_button.h"
 #include "screens/element_input.h"
@@ -109,21 +110,6 @@ public:
     void ShowFixedError(const std::string& text, const std::string&) override { errors.push_back(text); }
     void EndProcess(int code) override { endCode = code; }
 };
-
-// Everything process-wide that an earlier start could leave behind.
-void ResetProcessState() {
-    if (GetCurrentDocument()) CloseDocument();
-    ResetApplicationStartForTesting();
-    ResetEnvironmentForTesting();
-    ResetNodeStateForTesting();
-    ResetMessageQueue();
-    GetAnswerPath().ResetForTesting();
-    CVerzend::ResetSharedForTesting();
-    CHandtekening::ResetSharedForTesting();
-    ResetValueStateForTesting();
-    ResetNavigationHistoryForTesting();
-    ResetDisplaySettingsForTesting();
-}
 
 // The message dialogs that come up while an action runs, answered with a
 // click on the chosen button. A watchdog ends a dialog nobody answered.
@@ -270,12 +256,6 @@ protected:
     }
 
     // ---- The document.
-    static bool Resolve(const std::string& path, int& node, int& member) {
-        PathKind kind = PathKind::Nothing;
-        node = member = -1;
-        LookUpPath(path, node, member, -1, kind);
-        return node >= 0 && kind != PathKind::Nothing;
-    }
     static void Write(const std::string& path, const CValue& value) {
         int node = -1, member = -1;
         ASSERT_TRUE(Resolve(path, node, member) && member >= 0) << path;

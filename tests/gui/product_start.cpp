@@ -4,11 +4,19 @@
 
 #include <filesystem>
 
+#include "app/application_start.h"
+#include "core/doc/document_base.h"
+#include "core/doc/send_node.h"
+#include "core/doc/signature.h"
 #include "core/env/environment.h"
+#include "core/node/node_path.h"
+#include "core/node/node_state.h"
 #include "core/text/message_queue.h"
+#include "form/answer_path.h"
 #include "form/form_environment.h"
 #include "gui/display_settings.h"
 #include "gui/wx/wx_gui_system.h"
+#include "screens/navigation_history.h"
 #include "support/test_variables.h"
 
 namespace fs = std::filesystem;
@@ -32,4 +40,25 @@ std::string StartProductEnvironment(const std::string& scratch, CTestVariables& 
         return std::string();
     }
     return program;
+}
+
+void ResetProcessState() {
+    if (GetCurrentDocument()) CloseDocument();
+    ResetApplicationStartForTesting();
+    ResetEnvironmentForTesting();
+    ResetNodeStateForTesting();
+    ResetMessageQueue();
+    GetAnswerPath().ResetForTesting();
+    CVerzend::ResetSharedForTesting();
+    CHandtekening::ResetSharedForTesting();
+    ResetValueStateForTesting();
+    ResetNavigationHistoryForTesting();
+    ResetDisplaySettingsForTesting();
+}
+
+bool Resolve(const std::string& path, int& node, int& member) {
+    PathKind kind = PathKind::Nothing;
+    node = member = -1;
+    LookUpPath(path, node, member, -1, kind);
+    return node >= 0 && kind != PathKind::Nothing;
 }

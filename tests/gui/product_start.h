@@ -11,3 +11,11 @@ class CTestVariables;
 // answers the program folder, or an empty text (with the failure recorded)
 // when the start failed.
 std::string StartProductEnvironment(const std::string& scratch, CTestVariables& variables);
+
+// Ends everything process-wide that an earlier start left behind, so the
+// program's start sequence can run again in the same process.
+void ResetProcessState();
+
+// The node and member of a dotted path of the document; false when the
+// path names nothing.
+bool Resolve(const std::string& path, int& node, int& member);

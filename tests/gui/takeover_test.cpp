@@ -44,6 +44,7 @@
 #include "gui/wx/control_radio.h"
 #include "gui/wx/wx_gui_system.h"
 #include "gui_test_support.h"
+#include "product_start.h"
 #include "screens/commit_bar.h"
 #include "screens/element_button.h"
 #include "screens/main_container.h"
@@ -92,29 +93,8 @@ public:
     void EndProcess(int) override {}
 };
 
-// Everything process-wide that an earlier start could leave behind.
-void ResetProcessState() {
-    if (GetCurrentDocument()) CloseDocument();
-    ResetApplicationStartForTesting();
-    ResetEnvironmentForTesting();
-    ResetNodeStateForTesting();
-    ResetMessageQueue();
-    GetAnswerPath().ResetForTesting();
-    CVerzend::ResetSharedForTesting();
-    CHandtekening::ResetSharedForTesting();
-    ResetValueStateForTesting();
-    ResetNavigationHistoryForTesting();
-    ResetDisplaySettingsForTesting();
-}
-
 // ---- The document, by dotted path.
 
-bool Resolve(const std::string& path, int& node, int& member) {
-    PathKind kind = PathKind::Nothing;
-    node = member = -1;
-    LookUpPath(path, node, member, -1, kind);
-    return node >= 0 && kind != PathKind::Nothing;
-}
 void Write(const std::string& path, const std::string& text) {
     int node = -1, member = -1;
     ASSERT_TRUE(Resolve(path, node, member) && member >= 0) << path;
