@@ -196,7 +196,17 @@ size_t CScreenScriptLexer::GetPosition() const {
 }
 
 void CScreenScriptLexer::SetPosition(size_t position) {
-    Cursor() = std::min(position, Source().size());
+    const std::string& source = Source();
+    size_t& pos = Cursor();
+    position = std::min(position, source.size());
+    if (position >= pos) {
+        Advance(position - pos);
+        return;
+    }
+    // A rewind reads those lines again: errors after a #for loop name the
+    // line they stand on.
+    m_line -= static_cast<int>(std::count(source.begin() + position, source.begin() + pos, '\n'));
+    pos = position;
 }
 
 int CScreenScriptLexer::ProgressPercent() const {

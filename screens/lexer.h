@@ -38,7 +38,7 @@ public:
     const std::string& GetIncludeName() const { return m_includeName; }
     // Read position in the text being read (the include while one is open).
     size_t GetPosition() const;
-    // Clamped to the end of that text.
+    // Clamped to the end of that text; the line count moves with it.
     void SetPosition(size_t position);
 
     // The value of the first macro of that name, or null.

@@ -201,6 +201,14 @@ TEST_F(LexerTest, IncludesPositionsAndLines) {
     lexer.LeaveInclude();
     EXPECT_EQ(lexer.NextToken(), ScriptTokenIdent);
     EXPECT_EQ(lexer.GetText(), "d");
+    EXPECT_EQ(lexer.GetTokenLine(), 3);
+
+    // A rewind over a newline takes the line count back with it.
+    lexer.SetPosition(afterB);
+    EXPECT_EQ(lexer.NextToken(), ScriptTokenIdent);
+    EXPECT_EQ(lexer.NextToken(), ScriptTokenIdent);
+    EXPECT_EQ(lexer.GetText(), "d");
+    EXPECT_EQ(lexer.GetTokenLine(), 3);
     EXPECT_EQ(lexer.NextToken(), ScriptTokenEnd);
 }
 

@@ -411,6 +411,12 @@ TEST_F(ParserTest, TheErrorNamesTheItemAndTheLineInIt) {
     EXPECT_EQ(GetLastScriptError().item, "SCHERM");
     EXPECT_EQ(GetLastScriptError().line, 3);
 
+    // A loop's body is read once per pass; the lines after it are still
+    // counted once.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ParseScript("ok {\n#for i = 1 #to 3\n\"#i#\"\n\n#next\n\"x\"\n<", &page, true));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "screen script SCHERM, line 7: syntax error\n");
+
     // A successful parse clears it.
     EXPECT_TRUE(ParseScript("ok { \"x\" }", &page, true));
     EXPECT_EQ(GetLastScriptError().text, "");
