@@ -74,4 +74,29 @@ void BM_BuildMessageTenChildren(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMessageTenChildren)->Unit(benchmark::kMillisecond);
 
+// A container repeated by its count, each copy one fixed leaf: the output
+// grows by one sibling per repetition.
+void BM_BuildCountedContainer(benchmark::State& state) {
+    const std::string count = std::to_string(state.range(0));
+    const std::string templateText =
+        "<m:T xmlns:m=\"urn:Upload_RVW_Service\" container=\"1\"><m:R container=\"1\" maxOccurs=\"" + count +
+        "\"><A fixed=\"1\">x</A></m:R></m:T>";
+    for (auto _ : state) {
+        CBuiltMessage message;
+        const MessageBuildError error = BuildMessageFromTemplate(templateText.c_str(), message);
+        if (error != MessageBuildError::None) {
+            state.SkipWithError(MessageBuildErrorText(error));
+            return;
+        }
+        benchmark::DoNotOptimize(message.text.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildCountedContainer)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 }  // namespace

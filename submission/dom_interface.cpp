@@ -132,9 +132,10 @@ bool DomSetAttribute(soap_dom_element* element, const char* name, std::string_vi
     return attribute->text != nullptr;
 }
 
-void DomAppendChild(soap_dom_element* parent, soap_dom_element* child) {
+void DomAppendChild(soap_dom_element* parent, soap_dom_element* child, soap_dom_element* lastChild) {
     if (parent == nullptr || child == nullptr) return;
-    soap_dom_element** link = &parent->elts;
+    const bool hintHolds = lastChild != nullptr && lastChild->prnt == parent && lastChild->next == nullptr;
+    soap_dom_element** link = hintHolds ? &lastChild->next : &parent->elts;
     while (*link != nullptr) link = &(*link)->next;
     *link = child;
     child->prnt = parent;

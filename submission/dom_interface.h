@@ -92,5 +92,6 @@ std::string DomAttributeText(const soap_dom_attribute* attribute);
 // Sets (or adds) the attribute name on element to a Windows-1252 value.
 bool DomSetAttribute(soap_dom_element* element, const char* name, std::string_view value);
 
-// Links child as the last child of parent (no copy).
-void DomAppendChild(soap_dom_element* parent, soap_dom_element* child);
+// Links child as the last child of parent (no copy). A hint that is
+// parent's last child links in constant time; otherwise the list is walked.
+void DomAppendChild(soap_dom_element* parent, soap_dom_element* child, soap_dom_element* lastChild = nullptr);

@@ -81,7 +81,7 @@ bool CTemplateWalker::WalkContainer(const soap_dom_element* t, soap_dom_element*
         for (const soap_dom_element* child = t->elts; child != nullptr; child = child->next) {
             if (WalkTemplate(child, element, k)) wrote = true;
         }
-        if (wrote && element->elts != nullptr) DomAppendChild(out, element);
+        if (wrote && element->elts != nullptr) Append(out, element);
     }
     return wrote;
 }
@@ -89,7 +89,13 @@ bool CTemplateWalker::WalkContainer(const soap_dom_element* t, soap_dom_element*
 bool CTemplateWalker::AppendLeaf(const soap_dom_element* t, soap_dom_element* out, const char* text, bool digest) {
     soap_dom_element* element = m_dom.NewElement(nullptr, t->name, text);
     if (element == nullptr) return false;
-    DomAppendChild(out, element);
+    Append(out, element);
     if (digest) m_digestElements.push_back(element);
     return true;
+}
+
+void CTemplateWalker::Append(soap_dom_element* out, soap_dom_element* element) {
+    soap_dom_element*& last = m_lastChildren[out];
+    DomAppendChild(out, element, last);
+    last = element;
 }

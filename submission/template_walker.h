@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "stdsoap2.h"
@@ -27,8 +28,13 @@ private:
     bool WalkContainer(const soap_dom_element* t, soap_dom_element* out, int repetitions, bool hasVersion,
                        const std::string& version);
     bool AppendLeaf(const soap_dom_element* t, soap_dom_element* out, const char* text, bool digest);
+    // Links element as out's last child in constant time: a counted
+    // container can put out many thousands of siblings.
+    void Append(soap_dom_element* out, soap_dom_element* element);
 
     CDomInterface& m_dom;
     const CMessageValueSource& m_source;
     std::vector<soap_dom_element*> m_digestElements;
+    // The last child this walk linked under each output element.
+    std::unordered_map<const soap_dom_element*, soap_dom_element*> m_lastChildren;
 };

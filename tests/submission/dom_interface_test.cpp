@@ -190,10 +190,14 @@ TEST_F(DomInterfaceTest, ChildrenKeepTheirOrder) {
     CDom* out = dom.GetDocument(dom.CreateDocument());
     soap_dom_element* list = dom.NewElement(nullptr, "Lijst", nullptr);
     for (const char* text : {"1", "2", "3"}) DomAppendChild(list, dom.NewElement(nullptr, "Item", text));
+    // A last-child hint that no longer holds (not last, or another
+    // parent's) still appends at the end.
+    DomAppendChild(list, dom.NewElement(nullptr, "Item", "4"), list->elts);
+    DomAppendChild(list, dom.NewElement(nullptr, "Item", "5"), out->GetRoot());
     DomAppendChild(out->GetRoot(), list);
     std::ostringstream written;
     ASSERT_TRUE(out->Write(written));
-    EXPECT_EQ("<Lijst><Item>1</Item><Item>2</Item><Item>3</Item></Lijst>", written.str());
+    EXPECT_EQ("<Lijst><Item>1</Item><Item>2</Item><Item>3</Item><Item>4</Item><Item>5</Item></Lijst>", written.str());
     EXPECT_EQ(list, list->elts->next->prnt);
 }
 

@@ -2,6 +2,7 @@
 // two list forms, placeholders and the texts that give nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/doc/document_base.h"
@@ -100,6 +101,32 @@ TEST_F(TemplateWalkTest, Cases) {
         const std::string expected = c.expected ? std::string(kOpenOut) + c.expected + "</m:T>" : std::string();
         EXPECT_EQ(std::string(message.text), expected);
     }
+}
+
+TEST_F(TemplateWalkTest, ManyRepetitionsBuildInLinearTime) {
+    // 100,000 copies of a container (the largest count) take about a second
+    // when each is linked in constant time, most of a minute when every link
+    // walks the copies before it. The siblings of a counted leaf join the
+    // same list.
+    FillApplication();
+    const std::string templateText = std::string(kOpen) +
+                                     "<m:R container=\"1\" maxOccurs=\"100000\"><A fixed=\"1\">x</A></m:R>"
+                                     "<N maxOccurs=\"4000\">aangever.verzend.XMLSofiNummer(i)</N></m:T>";
+    const auto start = std::chrono::steady_clock::now();
+    const CBuiltMessage message = Build(templateText);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 10.0);
+
+    const std::string text(message.text);
+    const auto count = [&text](const std::string& element) {
+        size_t n = 0;
+        for (size_t at = text.find(element); at != std::string::npos; at = text.find(element, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("<m:R><A>x</A></m:R>"), 100000u);
+    EXPECT_EQ(count("<N>"), 3000u);
+    // The copies come first, then the siblings in index order.
+    EXPECT_NE(text.find("<A>x</A></m:R><N>123456782</N><N>111222333</N><N>NIL</N>"), std::string::npos);
 }
 
 TEST(SubstituteIndex, RewritesTheFirstPlaceholder) {
