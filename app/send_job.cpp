@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "core/env/environment.h"
+#include "core/text/message_queue.h"
+#include "core/text/text_services.h"
 #include "core/value/secret_text.h"
 #include "core/value/wipe.h"
 #include "platform/child_process.h"
@@ -26,6 +28,8 @@ using namespace sender_link;
 
 // "Aanvraag verzenden"
 constexpr int kTitleMessage = 3501;
+// The application could not be prepared for sending.
+constexpr int kNotPreparedMessage = 3516;
 // Keys of AreKeysHeld.
 constexpr int kShiftKey = 1;
 constexpr int kControlKey = 2;
@@ -201,6 +205,11 @@ bool TransmitElectronicMessage() {
     if (!HasEnvironment()) return false;
     CProgramEnvironment& environment = *GetEnvironment();
     CSendJob job(environment.GetSendHelpTopic());
-    if (!job.BuildMessage(environment)) return false;
+    if (!job.BuildMessage(environment)) {
+        // A damaged template: nothing goes to the sender, and the person is
+        // told rather than left with a button that does nothing.
+        QueueMessage(MessageKindError, NumberedMessageText(kNotPreparedMessage));
+        return false;
+    }
     return job.Send(DumpRequested() ? MessageDumpPath(environment) : std::string());
 }

@@ -14,7 +14,7 @@ SenderLinkServerFactory SetSenderLinkServerFactory(SenderLinkServerFactory facto
 
 // One transmission of the open document (the program registers it with
 // SetMessageTransmitter): true when the sender program ended with status
-// "0". A message that cannot be built shows nothing; a link that cannot be
-// made or a sender that cannot be started shows message 3515 with the
-// link's status code in the dialog.
+// "0". A message that cannot be built queues message 3516 and starts no
+// sender; a link that cannot be made or a sender that cannot be started
+// shows message 3515 with the link's status code in the dialog.
 bool TransmitElectronicMessage();

@@ -106,6 +106,7 @@
 /* Verzenden */
 #define MSG_TITEL_VERZENDEN           3501 //"Aanvraag verzenden"
 #define MSG_VERZENDEN_MISLUKT         3515 //"Het verzenden is niet gelukt (foutcode %s). Uw aanvraag is niet ontvangen. Probeer het later opnieuw."
+#define MSG_AANVRAAG_NIET_KLAAR       3516 //"Uw aanvraag kon niet worden klaargemaakt om te verzenden. Er is niets verzonden. Het programma is mogelijk niet goed geïnstalleerd. Installeer het programma opnieuw."
 #define MSG_VERZENDER_INSTELLINGEN    3520 //"Het verzendprogramma kan zijn instellingen niet lezen (foutcode %s). Uw aanvraag is niet verzonden. Installeer het programma opnieuw."
 #define MSG_VERZENDER_GEGEVENS        3521 //"Het verzendprogramma heeft uw aanvraag niet goed van het programma gekregen (foutcode %s). Uw aanvraag is niet verzonden. Probeer het opnieuw."
 #define MSG_VERZENDEN_GEEN_VERBINDING 3522 //"Er is geen verbinding met het Tarvelonkantoor (foutcode %s). Uw aanvraag is niet verzonden. Controleer uw internetverbinding en probeer het later opnieuw."
