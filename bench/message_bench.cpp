@@ -44,6 +44,23 @@ bool SetPin(const char* pin) {
     return true;
 }
 
+// Builds the message from the template once per iteration; answers the
+// message's size (0 after a failed build, which skips the benchmark).
+size_t TimeBuilds(benchmark::State& state, const std::string& templateText) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        CBuiltMessage message;
+        const MessageBuildError error = BuildMessageFromTemplate(templateText.c_str(), message);
+        if (error != MessageBuildError::None) {
+            state.SkipWithError(MessageBuildErrorText(error));
+            return 0;
+        }
+        bytes = message.text.size();
+        benchmark::DoNotOptimize(message.text.data());
+    }
+    return bytes;
+}
+
 void BM_BuildMessageTenChildren(benchmark::State& state) {
     const std::string& problem = PrepareFullDocument();
     if (!problem.empty()) {
@@ -59,18 +76,7 @@ void BM_BuildMessageTenChildren(benchmark::State& state) {
         state.SkipWithError("no PIN field");
         return;
     }
-    size_t bytes = 0;
-    for (auto _ : state) {
-        CBuiltMessage message;
-        const MessageBuildError error = BuildMessageFromTemplate(templateText.c_str(), message);
-        if (error != MessageBuildError::None) {
-            state.SkipWithError(MessageBuildErrorText(error));
-            return;
-        }
-        bytes = message.text.size();
-        benchmark::DoNotOptimize(message.text.data());
-    }
-    state.counters["message_bytes"] = static_cast<double>(bytes);
+    state.counters["message_bytes"] = static_cast<double>(TimeBuilds(state, templateText));
 }
 BENCHMARK(BM_BuildMessageTenChildren)->Unit(benchmark::kMillisecond);
 
@@ -81,15 +87,7 @@ void BM_BuildCountedContainer(benchmark::State& state) {
     const std::string templateText =
         "<m:T xmlns:m=\"urn:Upload_RVW_Service\" container=\"1\"><m:R container=\"1\" maxOccurs=\"" + count +
         "\"><A fixed=\"1\">x</A></m:R></m:T>";
-    for (auto _ : state) {
-        CBuiltMessage message;
-        const MessageBuildError error = BuildMessageFromTemplate(templateText.c_str(), message);
-        if (error != MessageBuildError::None) {
-            state.SkipWithError(MessageBuildErrorText(error));
-            return;
-        }
-        benchmark::DoNotOptimize(message.text.data());
-    }
+    TimeBuilds(state, templateText);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BuildCountedContainer)
