@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -37,6 +38,12 @@ constexpr int kAltKey = 3;
 
 // How often the send looks whether the sender still runs.
 constexpr int kSenderCheckMs = 250;
+// Ends a failed send quietly: the text that says why comes first.
+constexpr char kFinishedQuietly[] = "(3515)";
+// "Het programma kan in de map %s geen afgeschermde map maken ..."
+constexpr int kNoLinkFolderMessage = 3517;
+// What a cancelled send leaves said once its dialog has closed.
+constexpr char kCancelled[] = "U heeft het verzenden afgebroken.";
 
 SenderLinkServerFactory g_serverFactory = nullptr;
 
@@ -58,6 +65,7 @@ public:
     }
     std::string_view GetMessageText() override { return std::string_view(m_message.data(), m_message.size()); }
     std::string GetNumberedText(int n) override { return m_source.MessageText(n); }
+    bool TakesReports() override { return !m_task.IsCancelled(); }
 
 protected:
     void ShowProgressText(const std::string& text) override { m_task.SetMessage(text.c_str()); }
@@ -131,6 +139,44 @@ std::function<void()> WatchSender(CChildProcess& sender, CIpcDataProvider& provi
     };
 }
 
+// The folder of the link's socket for one send: the user's runtime folder
+// when it is a private one, else a fresh private folder made for this send
+// and removed after it.
+class CLinkFolder {
+public:
+    CLinkFolder() = default;
+    ~CLinkFolder() {
+        if (!m_fresh) return;
+        unlink(SocketPath().c_str());
+        rmdir(m_path.c_str());
+    }
+    CLinkFolder(const CLinkFolder&) = delete;
+    CLinkFolder& operator=(const CLinkFolder&) = delete;
+
+    // Finds or makes the folder; false when no private folder could be made.
+    bool Make() {
+        const std::string runtime = AbsoluteFolder(std::getenv(kRuntimeFolderVariable));
+        if (!runtime.empty() && EnsurePrivateFolder(runtime)) {
+            m_path = runtime;
+            return true;
+        }
+        const std::string prefix =
+            FreshFolderPrefix(std::getenv(kTemporaryFolderVariable), static_cast<unsigned long>(getuid()));
+        m_parent = prefix.substr(0, std::max<std::size_t>(prefix.rfind('/'), 1));
+        m_path = MakeFreshPrivateFolder(prefix);
+        m_fresh = !m_path.empty();
+        return m_fresh;
+    }
+    std::string SocketPath() const { return m_path + "/" + kSocketFileName; }
+    // Where a fresh folder was to be made.
+    const std::string& Parent() const { return m_parent; }
+
+private:
+    std::string m_path;
+    std::string m_parent;
+    bool m_fresh = false;
+};
+
 // One send attempt: the message, the handler that serves it and the
 // progress task that shows it, from the dialog's opening to its closing.
 class CSendJob {
@@ -159,27 +205,34 @@ public:
     bool Send(const std::string& dumpPath) {
         CSenderRequestHandler& handler = *m_handler;
         CChildProcess sender;
-        const char* runtime = std::getenv(kRuntimeFolderVariable);
-        const std::string folder = SocketFolder(runtime, static_cast<unsigned long>(getuid()));
-        const std::string socketPath = folder + "/" + kSocketFileName;
+        CLinkFolder folder;
+        const bool haveFolder = folder.Make();
+        const std::string socketPath = folder.SocketPath();
         std::unique_ptr<CSenderLinkServer> server = g_serverFactory ? g_serverFactory() : nullptr;
-        const bool listening = server && EnsurePrivateFolder(folder) && server->Listen(socketPath);
+        const bool listening = server && haveFolder && server->Listen(socketPath);
 
         m_source.ShowProgress();
         if (listening && StartSender(sender, *server, socketPath, handler)) {
             server->SetPeriodicCheck(WatchSender(sender, handler), kSenderCheckMs);
         } else {
+            if (server && !haveFolder) {
+                handler.OnNumberedText(kFinishedQuietly);
+                handler.OnNumberedText("(" + std::to_string(kNoLinkFolderMessage) + ")" + folder.Parent());
+            }
             handler.OnStatus(kStatusLinkFailed);
             handler.OnFinished();
         }
-        // Requests and pokes are served inside the dialog's modal run.
+        // Requests and pokes are served inside the dialog's modal run; from
+        // a cancel on, the handler takes no more reports.
         m_task->SetMessageAndPoll("");
-        if (m_task->Poll()) {
+        const bool cancelled = m_task->Poll();
+        if (cancelled) {
             if (server) server->DisconnectClient();
             if (sender.IsRunning()) sender.Kill();
         }
         if (!dumpPath.empty()) WriteXmlDump(m_message.dump, dumpPath);
         const bool accepted = handler.GetStatus() == kStatusAccepted;
+        if (cancelled && !accepted && m_task->HasWindow()) QueueMessage(MessageKindError, kCancelled);
         // The server ends its connections first; the sender then ends on its
         // own before it is waited for.
         server.reset();

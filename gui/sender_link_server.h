@@ -20,7 +20,8 @@ public:
     // number (it keys the payloads and the proof), the secret's hex digits
     // a connection must prove first, and the provider, which outlives the
     // server. Once one connection has proven the secret, no other is
-    // accepted.
+    // accepted; one that has not proven it within a second or two is
+    // dropped, and a wrong proof ends only its own connection.
     virtual void SetSession(const std::string& startNumber, const std::string& secretHex,
                             CIpcDataProvider* provider) = 0;
     // Ends and forgets every connection.

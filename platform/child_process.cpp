@@ -7,8 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-extern char** environ;
+#include <cstdlib>
 
 namespace {
 
@@ -29,6 +28,18 @@ bool WriteAll(int fd, const std::string& text) {
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The child's whole environment: a search path for the system's own
+// programs and, in a build with the sanitizers, their settings, so that a
+// checked child reports as its parent does.
+std::vector<std::string> ChildEnvironment() {
+    std::vector<std::string> variables{"PATH=/usr/bin:/bin"};
+#if defined(__SANITIZE_ADDRESS__)
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) variables.push_back(std::string(name) + "=" + value);
+#endif
+    return variables;
 }
 
 }  // namespace
@@ -55,9 +66,13 @@ bool CChildProcess::Start(const std::string& path, const std::vector<std::string
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = ChildEnvironment();
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[0]);
     if (spawned != 0) {

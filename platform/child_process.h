@@ -1,7 +1,9 @@
 // A child program the caller watches and may end: started by absolute path
 // with an argument vector (never through a shell), with a few lines written
 // to its standard input through a pipe, so that what it must know in secret
-// never shows in its arguments or environment.
+// never shows in its arguments or environment. The child gets a minimal
+// environment of its own, nothing of this process's: no key-log file, proxy
+// or preload setting of the user reaches it.
 #pragma once
 
 #include <sys/types.h>

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 bool EnsurePrivateFolder(const std::string& path) {
     if (path.empty() || path[0] != '/') return false;
@@ -18,4 +19,17 @@ bool EnsurePrivateFolder(const std::string& path) {
         fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
     close(folder);
     return ok;
+}
+
+std::string MakeFreshPrivateFolder(const std::string& prefix) {
+    if (prefix.empty() || prefix[0] != '/') {
+        errno = EINVAL;
+        return std::string();
+    }
+    // mkdtemp makes the folder itself, with mode 0700, and never takes one
+    // that exists already.
+    std::vector<char> name(prefix.begin(), prefix.end());
+    name.insert(name.end(), {'X', 'X', 'X', 'X', 'X', 'X', '\0'});
+    if (mkdtemp(name.data()) == nullptr) return std::string();
+    return std::string(name.data());
 }

@@ -50,6 +50,10 @@ bool CProgressTask::Poll() {
     return !m_window || m_window->Poll();
 }
 
+bool CProgressTask::IsCancelled() {
+    return !m_window || m_window->IsCancelled();
+}
+
 void CProgressTask::SetPercent(int percent) {
     if (percent <= m_percent && !(percent == 0 && m_percent != 0)) return;
     m_percent = percent;

@@ -33,6 +33,9 @@ public:
     // ignored, except 0, which starts the phase again.
     void SetPercent(int percent);
     void SetCancelled(bool cancelled);
+    // Whether the user cancelled, without handling events (true without a
+    // dialog).
+    bool IsCancelled();
     // Makes Help available; a topic of 0 or more becomes the help topic, -1
     // keeps it.
     void SetOutcome(int topic);

@@ -6,33 +6,54 @@
 #include <unistd.h>
 #include <wx/init.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/program_path.h"
 #include "sender/link_start.h"
+#include "sender/sender_config.h"
 #include "sender/sender_session.h"
 #include "sender/wx_sender_link.h"
 
+namespace {
+
+// The sender's configuration file: its own file name with ".cfg", beside it.
+std::string OwnConfigName() {
+    const std::string path = ProgramFilePath();
+    return path.substr(path.rfind('/') + 1) + ".cfg";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const int linkFailed = static_cast<int>(SendStatus::kLink);
-    if (argc != 2) return linkFailed;
+    const int configurationFailed = static_cast<int>(SendStatus::kConfiguration);
+    // Before anything is taken from the program: a configuration or
+    // certificate that someone else may change is never used.
+    std::string untrusted, error;
+    SenderConfig config;
+    ReadSenderConfig(ProgramFolder(), OwnConfigName(), &config, &error, &untrusted);
+    if (!untrusted.empty()) std::fprintf(stderr, "qv2008d: %s\n", error.c_str());
+    const int failed = untrusted.empty() ? linkFailed : configurationFailed;
+    if (argc != 2) return failed;
     std::string startNumber = argv[1];
 
     LinkStart start;
     bool started = ReadLinkStart(STDIN_FILENO, &start);
     close(STDIN_FILENO);
-    if (!started) return linkFailed;
+    if (!started) return failed;
 
     wxInitializer toolkit;
-    if (!toolkit.IsOk()) return linkFailed;
-    int status = linkFailed;
+    if (!toolkit.IsOk()) return failed;
+    int status = failed;
     {
         WxSenderLink link;
         if (link.Connect(start.socketPath, startNumber)) {
             SenderSession session(link, ProgramFolder());
+            if (!untrusted.empty()) session.RefuseUntrustedFile(untrusted);
             status = static_cast<int>(session.Run(startNumber, start.secret));
         }
         link.Disconnect();
     }
-    return status;
+    return untrusted.empty() ? status : configurationFailed;
 }

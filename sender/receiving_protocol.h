@@ -3,6 +3,10 @@
 //
 // One HTTPS POST to the configured address, a multipart/form-data body of
 // these parts (all text):
+//   message-id             the application's identity: kMessageIdLength
+//                          lower-case hex digits drawn at random once per
+//                          send and kept across its retries; the service
+//                          answers a repeat with its first answer
 //   message                the XML message, whole
 //   auth-mode              the link's mode as the program gives it:
 //                          sender_link::kAuthPin (PIN digests in the message)
@@ -24,9 +28,18 @@
 
 namespace receiving {
 
+inline constexpr const char* kPartMessageId = "message-id";
 inline constexpr const char* kPartMessage = "message";
 inline constexpr const char* kPartAuthMode = "auth-mode";
 inline constexpr const char* kPartSignerCount = "signer-count";
+
+// Hex digits of a message identity (128 random bits).
+inline constexpr std::size_t kMessageIdLength = 32;
+
+// Whether text is a message identity as the sender makes them.
+inline bool IsMessageId(const std::string& text) {
+    return text.size() == kMessageIdLength && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 
 // The most signers a message has: the applicant and the partner.
 inline constexpr int kMaxSigners = 2;

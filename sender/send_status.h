@@ -23,7 +23,8 @@ constexpr int kCertificate = 3523;
 constexpr int kRefused = 3524;  // %s: the service's reason
 constexpr int kTimeout = 3525;
 constexpr int kBadAnswer = 3526;
-constexpr int kLoginRefused = 3527;  // no placeholder
-constexpr int kBusy = 3528;          // %s: the status code
-constexpr int kAccepted = 3530;      // %s: the receipt
+constexpr int kLoginRefused = 3527;   // no placeholder
+constexpr int kBusy = 3528;           // %s: the status code
+constexpr int kUntrustedFile = 3529;  // %s: the file's path
+constexpr int kAccepted = 3530;       // %s: the receipt
 }  // namespace sender_messages

@@ -1,16 +1,50 @@
 #include "sender/sender_config.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace {
 
 // A configuration file is a few lines; anything far larger is not one.
-constexpr std::streamsize kMaxConfigBytes = 64 * 1024;
+constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+
+// The file's state as IsTrustedFile judges it.
+bool IsTrustedState(const struct stat& state, const std::string& path, std::string* error) {
+    if (!S_ISREG(state.st_mode)) {
+        *error = path + " is not a plain file";
+        return false;
+    }
+    if (state.st_uid != 0 && state.st_uid != geteuid()) {
+        *error = path + " belongs to another user";
+        return false;
+    }
+    if ((state.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        *error = path + " may be changed by others";
+        return false;
+    }
+    return true;
+}
+
+// The whole text of an open file of at most kMaxConfigBytes; false when it
+// cannot be read or is larger.
+bool ReadAll(int fd, std::string* text) {
+    text->assign(kMaxConfigBytes + 1, '\0');
+    std::size_t length = 0;
+    while (length < text->size()) {
+        const ssize_t got = read(fd, &(*text)[length], text->size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    text->resize(length);
+    return length <= kMaxConfigBytes;
+}
 
 std::string Trim(const std::string& text) {
     std::size_t begin = text.find_first_not_of(" \t\r");
@@ -78,6 +112,13 @@ bool ParseSenderConfig(const std::string& text, const std::string& folder, Sende
             ok = IsPlainFileName(value);
             parsed.certificateFile = folder + value;
             haveCertificate = ok;
+        } else if (key == "proxy") {
+            // The sender's environment holds no proxy: only this one is used.
+            const std::size_t scheme = StartsWithNoCase(value, "http://")    ? 7
+                                       : StartsWithNoCase(value, "https://") ? 8
+                                                                             : 0;
+            ok = scheme > 0 && value.size() > scheme && value.find_first_of(" \t") == std::string::npos;
+            parsed.proxy = value;
         } else if (key == "connect-timeout") {
             ok = ReadNumber(value, 1, 3600, &n);
             parsed.connectTimeoutSeconds = n;
@@ -107,29 +148,52 @@ bool ParseSenderConfig(const std::string& text, const std::string& folder, Sende
     return true;
 }
 
-bool ReadSenderConfig(const std::string& folder, const std::string& name, SenderConfig* config, std::string* error) {
+bool IsTrustedFile(const std::string& path, std::string* error) {
+    struct stat state {};
+    if (stat(path.c_str(), &state) != 0) {
+        *error = "cannot read " + path;
+        return false;
+    }
+    return IsTrustedState(state, path, error);
+}
+
+bool ReadSenderConfig(const std::string& folder, const std::string& name, SenderConfig* config, std::string* error,
+                      std::string* untrustedFile) {
     if (!IsPlainFileName(name)) {
         *error = "the configuration name is not a plain file name";
         return false;
     }
-    std::ifstream file(folder + name, std::ios::binary);
-    if (!file) {
+    const std::string path = folder + name;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         *error = "cannot open " + name;
         return false;
     }
-    std::string text(static_cast<std::size_t>(kMaxConfigBytes) + 1, '\0');
-    file.read(text.data(), kMaxConfigBytes + 1);
-    if (file.gcount() > kMaxConfigBytes) {
-        *error = name + " is too large";
+    // Judged on the file as opened, so that the file read is the one checked.
+    struct stat state {};
+    std::string text;
+    bool ok = fstat(fd, &state) == 0;
+    if (ok && !IsTrustedState(state, path, error)) {
+        if (untrustedFile) *untrustedFile = path;
+        close(fd);
         return false;
     }
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    ok = ok && ReadAll(fd, &text);
+    close(fd);
+    if (!ok) {
+        *error = name + " cannot be read or is too large";
+        return false;
+    }
     if (!ParseSenderConfig(text, folder, config, error)) {
         *error = name + ": " + *error;
         return false;
     }
     if (access(config->certificateFile.c_str(), R_OK) != 0) {
         *error = name + ": cannot read the certificate file";
+        return false;
+    }
+    if (!IsTrustedFile(config->certificateFile, error)) {
+        if (untrustedFile) *untrustedFile = config->certificateFile;
         return false;
     }
     return true;

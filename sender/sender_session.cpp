@@ -1,6 +1,7 @@
 #include "sender/sender_session.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/value/wipe.h"
@@ -90,7 +91,7 @@ std::string TextForProgram(const std::string& utf8, std::size_t maxBytes) {
         }
         if (whole && length == 2) {
             unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            shown += code >= 0xA0 ? static_cast<char>(code) : '?';
+            shown += code >= 0xA0 && code <= 0xFF ? static_cast<char>(code) : '?';
         } else {
             shown += '?';
         }
@@ -160,8 +161,14 @@ SendStatus SenderSession::Run(const std::string& startNumber, std::string& secre
     std::string configName;
     SenderConfig config;
     std::string error;
-    if (!Text(kRequestConfigName, &configName)) return SendStatus::kLink;
-    if (!ReadSenderConfig(folder_, configName, &config, &error)) {
+    // A file found untrusted before the link was made is reported as such.
+    bool configured = false;
+    if (untrustedFile_.empty()) {
+        if (!Text(kRequestConfigName, &configName)) return SendStatus::kLink;
+        configured = ReadSenderConfig(folder_, configName, &config, &error, &untrustedFile_);
+        if (!untrustedFile_.empty()) std::fprintf(stderr, "qv2008d: %s\n", error.c_str());
+    }
+    if (!configured) {
         Report(SendStatus::kConfiguration, SendResult());
         return SendStatus::kConfiguration;
     }
@@ -192,7 +199,9 @@ void SenderSession::Report(SendStatus status, const SendResult& result) {
         std::string text;
         switch (status) {
             case SendStatus::kConfiguration:
-                text = Numbered(msg::kConfiguration, code);
+                text = untrustedFile_.empty()
+                           ? Numbered(msg::kConfiguration, code)
+                           : Numbered(msg::kUntrustedFile, TextForProgram(untrustedFile_, kMaxReasonBytes));
                 break;
             case SendStatus::kLink:
                 text = Numbered(msg::kLink, code);

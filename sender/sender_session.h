@@ -19,6 +19,10 @@ public:
     // configuration file lies.
     SenderSession(SenderLink& link, std::string folder);
 
+    // A file of the sender's own was found untrusted before the link was
+    // made (see IsTrustedFile): the run only reports that, naming the file.
+    void RefuseUntrustedFile(const std::string& path) { untrustedFile_ = path; }
+
     // Runs the send; secret is wiped as soon as it has been sent. Answers
     // the final status, which the program has been told unless the link
     // failed.
@@ -35,6 +39,7 @@ private:
 
     SenderLink& link_;
     std::string folder_;
+    std::string untrustedFile_;
 };
 
 // A text of the receiving service made fit to show in the program: UTF-8

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "core/value/wipe.h"
@@ -150,6 +151,8 @@ bool Attempt(const SenderConfig& config, const std::string& body, const std::str
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // Only the configured proxy; the empty text means a direct connection.
+    curl_easy_setopt(curl, CURLOPT_PROXY, config.proxy.c_str());
     // The service must prove itself with a certificate from the configured
     // authority, for the address's host name; no other authority counts.
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
@@ -186,6 +189,22 @@ bool Attempt(const SenderConfig& config, const std::string& body, const std::str
     return again;
 }
 
+// A fresh random message identity; empty when no random source answers.
+std::string NewMessageId() {
+    static const char digits[] = "0123456789abcdef";
+    std::string id;
+    try {
+        std::random_device source;
+        while (id.size() < receiving::kMessageIdLength) {
+            for (unsigned bits = source(), n = 0; n < 8 && id.size() < receiving::kMessageIdLength; ++n, bits >>= 4)
+                id += digits[bits & 0xF];
+        }
+    } catch (const std::system_error&) {
+        id.clear();
+    }
+    return id;
+}
+
 }  // namespace
 
 Submission::~Submission() {
@@ -197,9 +216,11 @@ Submission::~Submission() {
     }
 }
 
-std::string BuildSubmissionBody(const Submission& submission, const std::string& boundary) {
+std::string BuildSubmissionBody(const Submission& submission, const std::string& boundary,
+                                const std::string& messageId) {
     std::string body;
     body.reserve(BodySize(submission));
+    AddPart(body, boundary, receiving::kPartMessageId, messageId, "text/plain");
     AddPart(body, boundary, receiving::kPartMessage, submission.message, "application/xml");
     AddPart(body, boundary, receiving::kPartAuthMode, submission.authMode, "text/plain");
     AddPart(body, boundary, receiving::kPartSignerCount, std::to_string(submission.signers.size()), "text/plain");
@@ -237,9 +258,14 @@ std::string ChooseBoundary(const Submission& submission) {
 
 SendResult SendSubmission(const SenderConfig& config, const Submission& submission, TransportObserver* observer) {
     InitCurlOnce();
-    std::string boundary = ChooseBoundary(submission);
-    std::string body = BuildSubmissionBody(submission, boundary);
     SendResult result;
+    const std::string messageId = NewMessageId();
+    if (messageId.empty()) {
+        result.detail = "no random source for the message identity";
+        return result;
+    }
+    std::string boundary = ChooseBoundary(submission);
+    std::string body = BuildSubmissionBody(submission, boundary, messageId);
     int attempts = 1 + config.retries;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1 && config.retryDelaySeconds > 0) {

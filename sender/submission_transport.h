@@ -48,12 +48,16 @@ public:
     virtual void OnUploadPercent(int percent) = 0;
 };
 
-// The multipart body of a submission with the given boundary.
-std::string BuildSubmissionBody(const Submission& submission, const std::string& boundary);
+// The multipart body of a submission with the given boundary and message
+// identity.
+std::string BuildSubmissionBody(const Submission& submission, const std::string& boundary,
+                                const std::string& messageId);
 
 // A boundary that occurs nowhere in the submission's texts.
 std::string ChooseBoundary(const Submission& submission);
 
 // Sends with the configuration's address, certificate, timeouts and retries.
-// observer may be null.
+// One message identity is made for the send and goes with every attempt, so
+// that the service can tell a repeat from a new application. observer may
+// be null.
 SendResult SendSubmission(const SenderConfig& config, const Submission& submission, TransportObserver* observer);

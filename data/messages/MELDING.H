@@ -107,6 +107,7 @@
 #define MSG_TITEL_VERZENDEN           3501 //"Aanvraag verzenden"
 #define MSG_VERZENDEN_MISLUKT         3515 //"Het verzenden is niet gelukt (foutcode %s). Uw aanvraag is niet ontvangen. Probeer het later opnieuw."
 #define MSG_AANVRAAG_NIET_KLAAR       3516 //"Uw aanvraag kon niet worden klaargemaakt om te verzenden. Er is niets verzonden. Het programma is mogelijk niet goed geïnstalleerd. Installeer het programma opnieuw."
+#define MSG_VERBINDING_GEEN_MAP       3517 //"Het programma kan in de map %s geen afgeschermde map maken voor de verbinding met het verzendprogramma. Uw aanvraag is niet verzonden. Controleer of u in die map mag schrijven en of de schijf niet vol is."
 #define MSG_VERZENDER_INSTELLINGEN    3520 //"Het verzendprogramma kan zijn instellingen niet lezen (foutcode %s). Uw aanvraag is niet verzonden. Installeer het programma opnieuw."
 #define MSG_VERZENDER_GEGEVENS        3521 //"Het verzendprogramma heeft uw aanvraag niet goed van het programma gekregen (foutcode %s). Uw aanvraag is niet verzonden. Probeer het opnieuw."
 #define MSG_VERZENDEN_GEEN_VERBINDING 3522 //"Er is geen verbinding met het Tarvelonkantoor (foutcode %s). Uw aanvraag is niet verzonden. Controleer uw internetverbinding en probeer het later opnieuw."
@@ -116,6 +117,7 @@
 #define MSG_VERZENDEN_ONBEGRIJPELIJK  3526 //"Het antwoord van het Tarvelonkantoor is niet te begrijpen (foutcode %s). Uw aanvraag is mogelijk niet ontvangen. Probeer het later opnieuw."
 #define MSG_VERZENDEN_DIGID_ONJUIST   3527 //"Het Tarvelonkantoor heeft uw aanvraag niet aangenomen: een DigiD-gebruikersnaam of wachtwoord is niet juist. Controleer ze en verzend de aanvraag opnieuw."
 #define MSG_VERZENDEN_TE_DRUK         3528 //"Het Tarvelonkantoor is op dit moment te druk (foutcode %s). Uw aanvraag is niet verzonden. Probeer het later opnieuw."
+#define MSG_VERZENDER_ONVEILIG        3529 //"Het verzendprogramma gebruikt het bestand %s niet, omdat anderen dan u het kunnen wijzigen. Uw aanvraag is niet verzonden. Installeer het programma opnieuw."
 #define MSG_VERZENDEN_ONTVANGEN       3530 //"Uw aanvraag is verzonden en door het Tarvelonkantoor ontvangen. Uw ontvangstbewijs: %s"
 
 /* Onbekende melding */

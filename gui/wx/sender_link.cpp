@@ -1,13 +1,23 @@
 #include "gui/wx/sender_link.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include <wx/socket.h>
+
 #include "core/value/wipe.h"
 #include "submission/payload/sender_link_protocol.h"
 #include "submission/payload/sender_link_session.h"
 
 namespace {
 
-// Connections one send accepts at most, proven or not.
-constexpr std::size_t kMaxConnections = 16;
+// Connections that may wait for their proof at one time; one that ends
+// (a wrong proof, a peer gone) no longer counts.
+constexpr std::size_t kMaxWaiting = 16;
+// How long a connection may take to prove the secret; the sender does so
+// at once. Until then the toolkit may be waiting on it.
+constexpr std::chrono::milliseconds kProofGrace{1500};
+constexpr std::chrono::milliseconds kPeerWatchInterval{250};
 
 // Item names are ASCII; anything else matches no item.
 std::string ItemName(const wxString& item) {
@@ -26,6 +36,15 @@ CIpcConnection::~CIpcConnection() = default;
 
 bool CIpcConnection::IsProven() const {
     return m_session && m_session->IsProven();
+}
+
+int CIpcConnection::Descriptor() const {
+    return m_sock ? static_cast<int>(m_sock->GetSocket()) : -1;
+}
+
+void CIpcConnection::End() {
+    m_ended = true;
+    Disconnect();
 }
 
 bool CIpcConnection::OnExecute(const wxString&, const void*, size_t, wxIPCFormat) {
@@ -47,7 +66,7 @@ bool CIpcConnection::OnPoke(const wxString&, const wxString& item, const void* d
     const bool wasProven = m_session->IsProven();
     switch (m_session->Poke(ItemName(item), data, size)) {
         case CSenderLinkSession::PokeResult::Refused:
-            Disconnect();
+            End();
             break;
         case CSenderLinkSession::PokeResult::Taken:
             if (!wasProven && m_session->IsProven()) m_server.OnProven(this);
@@ -69,6 +88,7 @@ bool CIpcConnection::OnStopAdvise(const wxString&, const wxString&) {
 }
 
 bool CIpcConnection::OnDisconnect() {
+    m_ended = true;
     return true;
 }
 
@@ -78,6 +98,7 @@ CIpcServer::CIpcServer() = default;
 
 CIpcServer::~CIpcServer() {
     m_checkTimer.Stop();
+    m_peerWatch.Stop();
     DisconnectClient();
 }
 
@@ -85,7 +106,11 @@ bool CIpcServer::Listen(const std::string& socketPath) {
     // The toolkit takes a name starting with a separator as the path of a
     // local socket, replacing a stale one; it makes it owner-only.
     if (socketPath.empty() || socketPath[0] != '/') return false;
-    return Create(wxString::FromUTF8(socketPath.data(), socketPath.size()));
+    if (!Create(wxString::FromUTF8(socketPath.data(), socketPath.size()))) return false;
+    // The watch runs beside the toolkit's waits, so a connection that keeps
+    // the toolkit waiting is ended within the grace.
+    m_peerWatch.Start(socketPath, kProofGrace, kPeerWatchInterval);
+    return true;
 }
 
 void CIpcServer::SetSession(const std::string& startNumber, const std::string& secretHex, CIpcDataProvider* provider) {
@@ -96,7 +121,7 @@ void CIpcServer::SetSession(const std::string& startNumber, const std::string& s
 }
 
 void CIpcServer::DisconnectClient() {
-    for (const std::unique_ptr<CIpcConnection>& connection : m_connections) connection->Disconnect();
+    for (const std::unique_ptr<CIpcConnection>& connection : m_connections) connection->End();
     m_connections.clear();
     m_current = nullptr;
     WipeText(m_secretHex);
@@ -113,7 +138,10 @@ void CIpcServer::SetPeriodicCheck(std::function<void()> check, int intervalMs) {
 }
 
 wxConnectionBase* CIpcServer::OnAcceptConnection(const wxString& topic) {
-    if (topic != sender_link::kTopic || m_current || m_secretHex.empty() || m_connections.size() >= kMaxConnections)
+    const auto waiting = std::count_if(m_connections.begin(), m_connections.end(),
+                                       [](const std::unique_ptr<CIpcConnection>& c) { return !c->IsEnded(); });
+    if (topic != sender_link::kTopic || m_current || m_secretHex.empty() ||
+        static_cast<std::size_t>(waiting) >= kMaxWaiting)
         return nullptr;
     auto session = std::make_unique<CSenderLinkSession>(m_startNumber, m_secretHex, m_provider);
     m_connections.push_back(std::make_unique<CIpcConnection>(*this, std::move(session)));
@@ -122,8 +150,9 @@ wxConnectionBase* CIpcServer::OnAcceptConnection(const wxString& topic) {
 
 void CIpcServer::OnProven(CIpcConnection* connection) {
     m_current = connection;
+    m_peerWatch.Keep(connection->Descriptor());
     for (const std::unique_ptr<CIpcConnection>& other : m_connections)
-        if (other.get() != connection) other->Disconnect();
+        if (other.get() != connection) other->End();
 }
 
 std::unique_ptr<CSenderLinkServer> CreateWxSenderLinkServer() {

@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 
 #include "gui/sender_link_server.h"
+#include "gui/wx/link_peer_watch.h"
 
 class CIpcServer;
 class CSenderLinkSession;
@@ -22,6 +23,12 @@ public:
     ~CIpcConnection() override;
 
     bool IsProven() const;
+    // Ended by a wrong proof, by the server or by the peer.
+    bool IsEnded() const { return m_ended; }
+    // The connection's socket descriptor; -1 when it has none.
+    int Descriptor() const;
+    // Ends the connection; it stays with the server.
+    void End();
 
     // Any command is accepted and does nothing.
     bool OnExecute(const wxString& topic, const void* data, size_t size, wxIPCFormat format) override;
@@ -40,6 +47,7 @@ private:
     CIpcServer& m_server;
     std::unique_ptr<CSenderLinkSession> m_session;
     wxString m_adviseItem;
+    bool m_ended = false;
 };
 
 class CIpcServer : public wxServer, public CSenderLinkServer {
@@ -52,8 +60,8 @@ public:
     void DisconnectClient() override;
     void SetPeriodicCheck(std::function<void()> check, int intervalMs) override;
 
-    // Refuses every topic but the link's, and every connection once one has
-    // proven the secret.
+    // Refuses every topic but the link's, every connection once one has
+    // proven the secret, and new ones while many wait for their proof.
     wxConnectionBase* OnAcceptConnection(const wxString& topic) override;
     // A connection proved the secret: it becomes the current one and every
     // other connection ends.
@@ -67,10 +75,15 @@ private:
     CIpcDataProvider* m_provider = nullptr;
     // Every connection accepted: they are deleted only here, never inside
     // one of their own callbacks.
+    // Connections that ended stay too: one of their callbacks may still be
+    // running further up the stack. Only connections made before the proof
+    // gather here, since none is accepted after it.
     std::vector<std::unique_ptr<CIpcConnection>> m_connections;
     CIpcConnection* m_current = nullptr;
     std::function<void()> m_check;
     wxTimer m_checkTimer;
+    // Drops every connection but the proven one once it had its time.
+    CLinkPeerWatch m_peerWatch;
 };
 
 // The toolkit's sender link server.

@@ -4,7 +4,7 @@
 // header; it needs nothing but the standard library.
 //
 // A send, from the program's side:
-// 1. The program makes the socket folder (SenderLinkSocketFolder), listens on
+// 1. The program finds or makes the socket folder (SocketFolder), listens on
 //    the socket kSocketFileName in it and draws a start number
 //    (0..kMaxStartNumber) and a secret of kSecretBytes random bytes.
 // 2. It starts the sender with the argument vector {sender path, start
@@ -74,22 +74,33 @@ constexpr std::size_t kSecretHexLength = 2 * kSecretBytes;
 // Standard input holds at most this many bytes (two lines).
 constexpr std::size_t kMaxStandardInput = 4096;
 
-// The socket folder: $XDG_RUNTIME_DIR when it is set to an absolute path,
-// else kFallbackFolderPrefix followed by the user id. Either must be a real
-// folder (no symbolic link) owned by the user with mode 0700.
+// The socket folder: $XDG_RUNTIME_DIR when it is set to an absolute path
+// and is a real folder (no symbolic link) owned by the user with mode 0700;
+// otherwise a fresh folder made for the send alone: the temporary folder
+// ($TMPDIR when absolute, else /tmp) with kFreshFolderPrefix, the user id,
+// "-" and random characters, removed after the send. A fixed name there
+// could be taken first by another user.
 constexpr char kRuntimeFolderVariable[] = "XDG_RUNTIME_DIR";
-constexpr char kFallbackFolderPrefix[] = "/tmp/qv2008-";
+constexpr char kTemporaryFolderVariable[] = "TMPDIR";
+constexpr char kFreshFolderPrefix[] = "qv2008-";
 constexpr char kSocketFileName[] = "qv2008-sender-link";
 
-// The socket folder for the runtime folder's value (null or empty when
-// unset) and the user id, without a trailing separator.
-inline std::string SocketFolder(const char* runtimeFolder, unsigned long uid) {
-    if (runtimeFolder != nullptr && runtimeFolder[0] == '/') {
-        std::string folder(runtimeFolder);
-        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        return folder;
-    }
-    return kFallbackFolderPrefix + std::to_string(uid);
+// An absolute folder from an environment value (null or empty when unset),
+// without trailing separators; empty when the value is not absolute.
+inline std::string AbsoluteFolder(const char* value) {
+    if (value == nullptr || value[0] != '/') return std::string();
+    std::string folder(value);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+// The prefix of a fresh socket folder in the temporary folder (the value
+// of kTemporaryFolderVariable, null when unset) for the user id.
+inline std::string FreshFolderPrefix(const char* temporaryFolder, unsigned long uid) {
+    std::string parent = AbsoluteFolder(temporaryFolder);
+    if (parent.empty()) parent = "/tmp";
+    if (parent.back() != '/') parent += '/';
+    return parent + kFreshFolderPrefix + std::to_string(uid) + "-";
 }
 
 // The reply to kRequestProof for a start number text: the number plus

@@ -120,6 +120,10 @@ std::string CIpcDataProvider::GetNumberedText(int) {
     return std::string();
 }
 
+bool CIpcDataProvider::TakesReports() {
+    return true;
+}
+
 std::string CIpcDataProvider::GetChunkCount() {
     const std::size_t length = GetMessageText().size();
     if (length == 0) return std::string();
@@ -273,7 +277,7 @@ CSenderLinkSession::PokeResult CSenderLinkSession::Poke(std::string_view item, c
     if (proof) {
         m_proven = SameSecret(text, m_secretHex);
         result = m_proven ? PokeResult::Taken : PokeResult::Refused;
-    } else if (!m_provider) {
+    } else if (!m_provider || !m_provider->TakesReports()) {
         result = PokeResult::Ignored;
     } else if (item == kPokeStatus) {
         m_provider->OnStatus(text);

@@ -33,6 +33,9 @@ public:
     virtual std::string_view GetMessageText();
     // The text of numbered message n; empty when there is none.
     virtual std::string GetNumberedText(int n);
+    // Whether the sender's reports are still taken; once the send is
+    // cancelled they are not, so nothing it reports later counts.
+    virtual bool TakesReports();
 
     // The message in chunks of the link's chunk size: their count and
     // length in decimal (both empty for an empty message), and chunk n

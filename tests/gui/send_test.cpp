@@ -5,9 +5,13 @@
 // document unsent.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,7 +47,9 @@
 #include "screens/element_container.h"
 #include "screens/element_container_link.h"
 #include "submission/message_builder.h"
+#include "submission/payload/sender_link_protocol.h"
 #include "support/loopback_service.h"
+#include "support/queued_messages.h"
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
 
@@ -91,9 +97,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(ToolkitStarted());
         const std::string scratch = MakeTestScratchFolder("send");
-        const std::string runtime = scratch + "run";
-        ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
-        m_variables.Set("XDG_RUNTIME_DIR", runtime);
+        m_scratch = scratch;
+        m_runtime = scratch + "run";
+        ASSERT_EQ(mkdir(m_runtime.c_str(), 0700), 0);
+        m_variables.Set("XDG_RUNTIME_DIR", m_runtime);
         ResetContainerStackForTesting();
         ResetDocumentState();
         m_program = StartProductEnvironment(scratch, m_variables);
@@ -116,9 +123,7 @@ protected:
         m_service = std::make_unique<LoopbackService>(scratch);
         ASSERT_TRUE(m_service->Start());
         fs::copy_file(m_service->CaCertificateFile(), m_program + "qv2008d.cer", fs::copy_options::overwrite_existing);
-        std::ofstream(m_program + "qv2008d.cfg") << "address = " << m_service->Address()
-                                                 << "\ncertificate = qv2008d.cer\nconnect-timeout = 5\n"
-                                                    "timeout = 30\nretries = 0\nretry-delay = 0\n";
+        WriteSenderConfig(0, 0);
         m_previousFactory = SetSenderLinkServerFactory(CreateWxSenderLinkServer);
         m_previousTransmitter = SetMessageTransmitter(TransmitElectronicMessage);
     }
@@ -180,7 +185,17 @@ protected:
 
     static std::string Messages(WxProgressDialog& dialog) { return FromWxString(dialog.GetMessageBox()->GetValue()); }
 
+    // Rewrites the sender's configuration with these retries.
+    void WriteSenderConfig(int retries, int retryDelay) {
+        std::ofstream(m_program + "qv2008d.cfg")
+            << "address = " << m_service->Address()
+            << "\ncertificate = qv2008d.cer\nconnect-timeout = 5\ntimeout = 30\nretries = " << retries
+            << "\nretry-delay = " << retryDelay << "\n";
+    }
+
     CTestVariables m_variables;
+    std::string m_scratch;
+    std::string m_runtime;
     std::string m_program;
     std::unique_ptr<LoopbackService> m_service;
     CElementScreenLink m_link;
@@ -240,6 +255,128 @@ TEST_F(SendTest, CancelInTheMiddleKillsTheSenderAndLeavesTheDocumentUnsent) {
     // The sender leaves nothing in its folder.
     for (const fs::directory_entry& entry : fs::directory_iterator(m_program))
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// A local process that connects to the link and says nothing must not hold
+// up a Cancel: the sender is killed, the socket goes, and the acceptance the
+// service gives the killed sender's request later never marks the document
+// sent. The stranger lets go after eight seconds, so a send that waited for
+// it ends instead of hanging.
+TEST_F(SendTest, CancelWhileAStrangerHoldsTheLinkEndsTheSendAtOnce) {
+    m_service->DelayAnswers(3000);
+    ResetMessageQueue();
+    int stranger = -1;
+    wxTimer letGo;
+    letGo.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { shutdown(stranger, SHUT_RDWR); });
+    std::chrono::steady_clock::time_point cancelledAt;
+    const bool sent = SendWatching(
+        [&](WxProgressDialog& dialog) {
+        // Once: the click below lets this timer run again.
+        if (m_service->RequestCount() < 1 || stranger >= 0) return false;
+        stranger = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = m_runtime + "/" + sender_link::kSocketFileName;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        EXPECT_EQ(connect(stranger, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        letGo.StartOnce(8000);
+        cancelledAt = std::chrono::steady_clock::now();
+        Click(dialog.GetCancelButton());
+        return true;
+        },
+        60000);
+    const auto took = std::chrono::steady_clock::now() - cancelledAt;
+    letGo.Stop();
+    if (stranger >= 0) close(stranger);
+    EXPECT_FALSE(m_timedOut);
+    EXPECT_FALSE(sent);
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_TRUE(ProcessesOf(m_program + "qv2008d").empty());
+    EXPECT_FALSE(fs::exists(m_runtime + "/" + sender_link::kSocketFileName));
+    Pump(3500);
+    EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].text, "U heeft het verzenden afgebroken.");
+}
+
+// Escape while the sender waits to try a busy service again ends the send
+// as Cancel does.
+TEST_F(SendTest, EscapeWhileTheSenderRetriesEndsLikeCancel) {
+    WriteSenderConfig(3, 2);
+    m_service->AnswerBusy(10);
+    ResetMessageQueue();
+    const bool sent = SendWatching(
+        [&](WxProgressDialog& dialog) {
+        if (Messages(dialog).find("Opnieuw proberen") == std::string::npos) return false;
+        const std::vector<unsigned long> windows = FindWindowsByTitle("Aanvraag verzenden", nullptr, getpid());
+        return !windows.empty() && PressKeys(windows.front(), "Escape");
+        },
+        60000);
+    EXPECT_FALSE(m_timedOut);
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(ProcessesOf(m_program + "qv2008d").empty());
+    EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].text, "U heeft het verzenden afgebroken.");
+}
+
+// Without a runtime folder the link's socket goes into a fresh private
+// folder: one another user made first under the old fixed name blocks
+// nothing, and nothing is left behind.
+TEST_F(SendTest, AFolderAnotherUserTookFirstDoesNotBlockTheSend) {
+    m_variables.Unset("XDG_RUNTIME_DIR");
+    m_variables.Unset("TMPDIR");
+    const std::string taken = "/tmp/qv2008-" + std::to_string(getuid());
+    if (fs::exists(taken)) GTEST_SKIP() << taken << " exists already; the test plants it itself";
+    // Root gives it to another user; anyone else plants a file in its place.
+    if (geteuid() == 0) {
+        ASSERT_EQ(mkdir(taken.c_str(), 0755), 0);
+        ASSERT_EQ(chown(taken.c_str(), 65534, 65534), 0);
+    } else {
+        std::ofstream(taken) << "bezet\n";
+    }
+    const auto fresh = [] {
+        std::vector<std::string> folders;
+        for (const fs::directory_entry& entry : fs::directory_iterator("/tmp"))
+            if (entry.path().filename().string().rfind("qv2008-" + std::to_string(getuid()) + "-", 0) == 0)
+                folders.push_back(entry.path());
+        return folders;
+    };
+    const std::vector<std::string> before = fresh();
+    std::string shown;
+    const bool sent = SendWatching(
+        [&](WxProgressDialog& dialog) {
+        if (!dialog.GetOkButton()->IsEnabled()) return false;
+        shown = Messages(dialog);
+        Click(dialog.GetOkButton());
+        return true;
+        },
+        60000);
+    fs::remove_all(taken);
+    EXPECT_FALSE(m_timedOut);
+    EXPECT_TRUE(sent) << shown;
+    EXPECT_EQ(fresh(), before);
+}
+
+TEST_F(SendTest, NoPrivateFolderForTheLinkSaysWhy) {
+    m_variables.Unset("XDG_RUNTIME_DIR");
+    const std::string missing = m_scratch + "weg";
+    m_variables.Set("TMPDIR", missing);
+    std::string shown;
+    const bool sent = SendWatching(
+        [&](WxProgressDialog& dialog) {
+        if (!dialog.GetOkButton()->IsEnabled()) return false;
+        shown = Messages(dialog);
+        Click(dialog.GetOkButton());
+        return true;
+        },
+        20000);
+    EXPECT_FALSE(m_timedOut);
+    EXPECT_FALSE(sent);
+    EXPECT_NE(shown.find("in de map " + missing + " geen afgeschermde map"), std::string::npos) << shown;
+    EXPECT_TRUE(ProcessesOf(m_program + "qv2008d").empty());
 }
 
 // A sender that cannot start, or that ends without a report, is a failure

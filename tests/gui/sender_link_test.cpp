@@ -1,13 +1,19 @@
 // The sender link's server on the toolkit's IPC classes, driven by a tiny
 // client in a child process as the sender program would: the proof first,
-// the requests and pokes after it, a wrong proof ending the connection, and
-// no second connection once one has proven the secret.
+// the requests and pokes after it, a wrong proof ending only that
+// connection, a silent one dropped without holding up the sender, and no
+// second connection once one has proven the secret.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -207,6 +213,61 @@ TEST_F(SenderLinkServerTest, DisconnectingEndsTheConversation) {
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"connected", "25", "<none>"}));
     EXPECT_EQ(server.GetCurrent(), nullptr);
+}
+
+TEST_F(SenderLinkServerTest, ManyWrongProofsLeaveTheLinkOpenForTheSender) {
+    const std::vector<std::string> seen = RunClient([](CTestClient& client, std::vector<std::string>& seen) {
+        for (int i = 0; i < 40; ++i) {
+            CTestClient stranger(client.Path());
+            seen.push_back(stranger.Connect() ? "connected" : "refused");
+            stranger.Send("P0", "00000000000000000000000000000000");
+            seen.push_back(stranger.Ask("R0"));
+        }
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        client.Send("P0", kSecret);
+        seen.push_back(client.Ask("R9"));
+    });
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) expected.insert(expected.end(), {"connected", "<none>"});
+    expected.insert(expected.end(), {"connected", "25"});
+    EXPECT_EQ(seen, expected);
+}
+
+// A local process that connects and says nothing, or stops halfway through
+// its first message, is dropped within a second or two; the sender behind
+// it is served meanwhile. The child gives up after ten seconds, so a server
+// that waits on the silent one fails the test instead of hanging it.
+TEST_F(SenderLinkServerTest, ASilentConnectionIsDroppedWithoutHoldingUpTheSender) {
+    const std::vector<std::string> seen = RunClient([](CTestClient& client, std::vector<std::string>& seen) {
+        alarm(10);
+        const auto start = std::chrono::steady_clock::now();
+        int silent[2];
+        for (int& fd : silent) {
+            fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, client.Path().c_str(), sizeof address.sun_path - 1);
+            seen.push_back(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? "open"
+                                                                                                   : "refused");
+        }
+        // The second one stops after the first byte of its connect message.
+        const char halfway = 10;
+        (void)!write(silent[1], &halfway, 1);
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        client.Send("P0", kSecret);
+        seen.push_back(client.Ask("R9"));
+        for (int fd : silent) {
+            pollfd waiting{fd, POLLIN, 0};
+            char byte = 0;
+            // Whatever the server says first, the connection then ends.
+            while (poll(&waiting, 1, 4000) == 1 && read(fd, &byte, 1) == 1) {}
+            const auto seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+            seen.push_back(seconds < 4 ? "dropped" : "kept");
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"open", "open", "connected", "25", "dropped", "dropped"}));
+    EXPECT_NE(server.GetCurrent(), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/child_process.h"
 #include "platform/private_folder.h"
 #include "platform/system_random.h"
+#include "scoped_environment.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -69,6 +70,30 @@ TEST(ChildProcessTest, InputReachesStandardInputOnly) {
     std::getline(seen, line);
     // 0, 1, 2 and the listing's own descriptor.
     EXPECT_LE(std::stoi(line), 4);
+}
+
+TEST(ChildProcessTest, TheChildGetsNoneOfTheUsersEnvironment) {
+    const std::string folder = MakeTestScratchFolder("child-environment");
+    const std::string script = folder + "child";
+    std::ofstream(script) << "#!/bin/sh\nenv > \"$1\"\n";
+    chmod(script.c_str(), 0700);
+    ScopedEnvironment keys("SSLKEYLOGFILE", (folder + "keys").c_str());
+    ScopedEnvironment proxy("https_proxy", "http://127.0.0.1:9/");
+    ScopedEnvironment preload("LD_PRELOAD", "");
+    ScopedEnvironment home("HOME", folder.c_str());
+
+    CChildProcess child;
+    ASSERT_TRUE(child.Start(script, {folder + "seen"}, ""));
+    ASSERT_TRUE(WaitForEnd(child));
+    std::istringstream seen(ReadText(folder + "seen"));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(seen, line);) {
+        const std::string name = line.substr(0, line.find('='));
+        // The shell adds its own; sanitizer settings pass in a checked build.
+        if (name != "PWD" && name != "SHLVL" && name != "_" && name.find("SAN_OPTIONS") == std::string::npos)
+            names.push_back(name);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"PATH"});
 }
 
 TEST(ChildProcessTest, KillEndsARunningChild) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 
 #include "support/scratch_folder.h"
@@ -14,7 +18,7 @@ TEST(SenderConfig, ReadsEveryKeyWithCommentsAndSpaces) {
     ASSERT_TRUE(
         ParseSenderConfig("# comment\n\n  address = https://ontvangst.example/in \n"
                           "certificate=ca.pem\r\nconnect-timeout = 5\ntimeout = 60\n"
-                          "retries = 0\nretry-delay = 0\n",
+                          "retries = 0\nretry-delay = 0\nproxy = http://proxy.example:3128\n",
                           "/opt/qv/", &config, &error))
         << error;
     EXPECT_EQ("https://ontvangst.example/in", config.address);
@@ -23,6 +27,7 @@ TEST(SenderConfig, ReadsEveryKeyWithCommentsAndSpaces) {
     EXPECT_EQ(60, config.timeoutSeconds);
     EXPECT_EQ(0, config.retries);
     EXPECT_EQ(0, config.retryDelaySeconds);
+    EXPECT_EQ("http://proxy.example:3128", config.proxy);
 }
 
 TEST(SenderConfig, RefusesWhatIsNotAConfiguration) {
@@ -36,6 +41,7 @@ TEST(SenderConfig, RefusesWhatIsNotAConfiguration) {
         "address = https://a.example/\ncertificate = /etc/ca.pem\n",
         "address = https://a.example/\ncertificate = ca.pem\nfrom = me\n",  // unknown key
         "address = https://a.example/\ncertificate = ca.pem\njust text\n",
+        "address = https://a.example/\ncertificate = ca.pem\nproxy = socks5://p.example\n",
     };
     for (const char* text : bad) {
         SenderConfig config;
@@ -81,6 +87,45 @@ TEST(SenderConfig, ReadsTheNamedFileFromTheFolderAndNeedsItsCertificate) {
 
     EXPECT_FALSE(ReadSenderConfig(folder, "missing.cfg", &config, &error));
     EXPECT_FALSE(ReadSenderConfig(folder, "../qv2008d.cfg", &config, &error));
+}
+
+TEST(SenderConfig, AFileOthersMayChangeIsRefusedByName) {
+    const std::string folder = MakeTestScratchFolder("sender-config-trust");
+    const std::string cfg = folder + "qv2008d.cfg";
+    const std::string cer = folder + "qv2008d.cer";
+    std::ofstream(cfg) << "address = https://a.example/\ncertificate = qv2008d.cer\n";
+    std::ofstream(cer) << "-----BEGIN CERTIFICATE-----\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        mode_t mode;
+        bool otherOwner;
+    } cases[] = {
+        {"a world-writable configuration", cfg, 0666, false}, {"a group-writable configuration", cfg, 0620, false},
+        {"a world-writable certificate", cer, 0646, false},   {"a configuration of another user", cfg, 0644, true},
+        {"a certificate of another user", cer, 0644, true},
+    };
+    for (const Case& c : cases) {
+        if (c.otherOwner && geteuid() != 0) {
+            std::printf("skipped \"%s\": only root can give a file to another user\n", c.what);
+            continue;
+        }
+        ASSERT_EQ(0, chmod(c.file.c_str(), c.mode));
+        if (c.otherOwner) {
+            ASSERT_EQ(0, chown(c.file.c_str(), 65534, 65534));
+        }
+        SenderConfig config;
+        std::string error, untrusted;
+        EXPECT_FALSE(ReadSenderConfig(folder, "qv2008d.cfg", &config, &error, &untrusted)) << c.what;
+        EXPECT_EQ(c.file, untrusted) << c.what;
+        EXPECT_NE(std::string::npos, error.find(c.file)) << c.what << ": " << error;
+        ASSERT_EQ(0, chmod(c.file.c_str(), 0644));
+        ASSERT_EQ(0, chown(c.file.c_str(), geteuid(), getegid()));
+    }
+    SenderConfig config;
+    std::string error, untrusted;
+    EXPECT_TRUE(ReadSenderConfig(folder, "qv2008d.cfg", &config, &error, &untrusted)) << error;
+    EXPECT_EQ("", untrusted);
 }
 
 TEST(SenderConfig, TheShippedPlaceholderReadsButNamesNoRealHost) {

@@ -4,6 +4,7 @@
 // sending to the loopback service.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -234,6 +235,27 @@ TEST_F(SenderProgram, EndsWithoutSendingWhenItsStartIsNotRight) {
         EXPECT_EQ(2, RunSender(c.input)) << c.what;
         EXPECT_TRUE(record_.pokes.empty()) << c.what;
     }
+    EXPECT_EQ(0, service_->RequestCount());
+}
+
+TEST_F(SenderProgram, AConfigurationOthersMayChangeIsRefusedBeforeAnythingIsRead) {
+    ASSERT_TRUE(toolkit_.IsOk());
+    const std::string cfg = folder_ + "qv2008d.cfg";
+    ASSERT_EQ(0, chmod(cfg.c_str(), 0666));
+    // With a link to report on, it names the file there too.
+    EXPECT_EQ(1, RunSender("default"));
+    ASSERT_GE(record_.pokes.size(), 4u);
+    std::vector<std::pair<std::string, std::string>> ending(record_.pokes.end() - 4, record_.pokes.end());
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{
+                  {"P5", "(3515)1"}, {"P5", "(3529)" + cfg}, {"P1", "1"}, {"P3", ""}}),
+              ending);
+    // Without one, standard error alone says it.
+    record_.pokes.clear();
+    EXPECT_EQ(1, RunSender(""));
+    EXPECT_TRUE(record_.pokes.empty());
+    const std::string errors = ErrorOutput();
+    EXPECT_EQ(2u, std::count(errors.begin(), errors.end(), '\n')) << errors;
+    EXPECT_NE(std::string::npos, errors.find(cfg + " may be changed by others")) << errors;
     EXPECT_EQ(0, service_->RequestCount());
 }
 

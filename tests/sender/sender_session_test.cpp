@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <map>
 #include <utility>
@@ -118,6 +120,13 @@ TEST_F(Session, AMissingOrUnsafeConfigurationIsReportedAsSuch) {
         EXPECT_EQ(SendStatus::kConfiguration, Run()) << name;
         EXPECT_EQ((Ending{{"P5", "(3515)1"}, {"P5", "(3520)1"}, {"P1", "1"}, {"P3", ""}}), link_.Ending()) << name;
     }
+    // One that others may change is named.
+    link_.replies["R1"] = "qv2008d.cfg";
+    link_.pokes.clear();
+    ASSERT_EQ(0, chmod((folder_ + "qv2008d.cfg").c_str(), 0666));
+    EXPECT_EQ(SendStatus::kConfiguration, Run());
+    EXPECT_EQ((Ending{{"P5", "(3515)1"}, {"P5", "(3529)" + folder_ + "qv2008d.cfg"}, {"P1", "1"}, {"P3", ""}}),
+              link_.Ending());
     EXPECT_EQ(0, service_->RequestCount());
 }
 
@@ -210,6 +219,17 @@ TEST(TextForProgram, ServiceTextsBecomeShortSingleByteTexts) {
         {"regel\r\nregel\t!", 200, "regel  regel !"},
         {"\xE2\x82\xAC 5", 200, "? 5"},  // outside Latin-1
         {"\xC2\x85x", 200, "?x"},        // a C1 control
+        // Two-byte letters past Latin-1 keep nothing of their code: not "A",
+        // not a NUL that would cut the text, not a line feed.
+        {"\xC5\x81\xC5\x82", 200, "??"},  // U+0141, U+0142
+        {"a\xC4\x80"
+         "b",
+         200, "a?b"},  // U+0100
+        {"a\xC4\x8A"
+         "b",
+         200, "a?b"},            // U+010A
+        {"\xDF\xBF", 200, "?"},  // U+07FF
+        {"\xC2\xA0\xC3\xBF", 200, "\xA0\xFF"},
         {"kapot \xC3", 200, "kapot ?"},  // cut sequence
         {"\xFF\xFE", 200, "??"},         // no UTF-8 at all
         {"abcdef", 3, "abc"},

@@ -124,6 +124,20 @@ TEST_F(Transport, PassingFailuresAreTriedAgainUntilTheRetriesRunOut) {
     EXPECT_EQ(2, service_->AcceptedCount());
 }
 
+TEST_F(Transport, ARepeatAfterALostAnswerIsTakenOnceAndGetsTheFirstAnswer) {
+    service_->DropAnswers(1);
+    Submission submission;
+    Fill(&submission, sender_link::kAuthPin, 1);
+    SendResult result = SendSubmission(config_, submission, nullptr);
+    EXPECT_EQ(SendStatus::kAccepted, result.status) << result.detail;
+    EXPECT_EQ(2, result.attempts);
+    EXPECT_EQ("QV2008-1001", result.receipt);
+    EXPECT_EQ(2, service_->RequestCount());
+    EXPECT_EQ(1, service_->AcceptedCount());
+    // The next send of the same application is a new one.
+    EXPECT_EQ("QV2008-1002", SendSubmission(config_, submission, nullptr).receipt);
+}
+
 TEST_F(Transport, AServiceThatDoesNotAnswerInTimeIsATimeout) {
     service_->DelayAnswers(3000);
     config_.timeoutSeconds = 1;

@@ -261,9 +261,11 @@ TEST(SenderLinkProtocolTest, ProofAndSocketFolder) {
     EXPECT_EQ(sender_link::StartNumberProof("32767"), std::to_string(32767 + sender_link::kProofAddend));
     for (const char* bad : std::initializer_list<const char*>{"", "-1", "32768", "12a", " 1", nullptr})
         EXPECT_EQ(sender_link::StartNumberProof(bad), "") << (bad ? bad : "null");
-    EXPECT_EQ(sender_link::SocketFolder("/run/user/1000/", 1000), "/run/user/1000");
-    EXPECT_EQ(sender_link::SocketFolder(nullptr, 1000), "/tmp/qv2008-1000");
-    EXPECT_EQ(sender_link::SocketFolder("relative", 7), "/tmp/qv2008-7");
+    EXPECT_EQ(sender_link::AbsoluteFolder("/run/user/1000/"), "/run/user/1000");
+    EXPECT_EQ(sender_link::AbsoluteFolder("relative"), "");
+    EXPECT_EQ(sender_link::FreshFolderPrefix(nullptr, 1000), "/tmp/qv2008-1000-");
+    EXPECT_EQ(sender_link::FreshFolderPrefix("relative", 7), "/tmp/qv2008-7-");
+    EXPECT_EQ(sender_link::FreshFolderPrefix("/scratch/", 7), "/scratch/qv2008-7-");
 }
 
 // Without a start number the payloads are not scrambled and the proof reply

@@ -237,6 +237,9 @@ struct LoopbackService::State {
     std::string refusalReason;
     int busy = 0;
     int drops = 0;
+    int droppedAnswers = 0;
+    // The first answer to each message identity.
+    std::map<std::string, std::pair<long, std::string>> answers;
     int delayMs = 0;
     Certificate certificate = Certificate::kTrusted;
     int requests = 0;
@@ -263,6 +266,9 @@ receiving::Answer LoopbackService::State::Check(const std::map<std::string, std:
         answer.reason = reason;
         return answer;
     };
+    const std::string* id = part(receiving::kPartMessageId);
+    if (id == nullptr || !receiving::IsMessageId(*id))
+        return refuse(receiving::kRefusedMessage, "Het bericht heeft geen geldig kenmerk.");
     const std::string* message = part(receiving::kPartMessage);
     const std::string* mode = part(receiving::kPartAuthMode);
     const std::string* count = part(receiving::kPartSignerCount);
@@ -304,7 +310,7 @@ receiving::Answer LoopbackService::State::Check(const std::map<std::string, std:
             account->second.password != *password)
             return refuse(receiving::kRefusedLogin, "DigiD-gebruikersnaam of wachtwoord onjuist.");
     }
-    if (parts.size() != 3 + static_cast<std::size_t>(taken->signerCount) * (digiD ? 3 : 1))
+    if (parts.size() != 4 + static_cast<std::size_t>(taken->signerCount) * (digiD ? 3 : 1))
         return refuse(receiving::kRefusedSigner, "Het aantal ondertekenaars klopt niet.");
     if (!refusalCode.empty()) return refuse(refusalCode.c_str(), refusalReason.c_str());
     return receiving::Answer();
@@ -356,16 +362,29 @@ void LoopbackService::State::Handle(int socket) {
                 WriteAnswer(ssl, 400, "not a multipart body\n");
             } else {
                 std::lock_guard<std::mutex> lock(mutex);
-                Received taken;
-                receiving::Answer verdict = Check(parts, &taken);
-                received = taken;
-                if (verdict.status.empty()) {
-                    ++accepted;
-                    WriteAnswer(ssl, receiving::kHttpAccepted,
-                                receiving::FormatAccepted("QV2008-" + std::to_string(1000 + accepted)));
+                const auto id = parts.find(receiving::kPartMessageId);
+                const auto first = id == parts.end() ? answers.end() : answers.find(id->second);
+                std::pair<long, std::string> answer;
+                if (first != answers.end()) {
+                    answer = first->second;
                 } else {
-                    lastRefusal = verdict.code;
-                    WriteAnswer(ssl, receiving::kHttpRefused, receiving::FormatRefused(verdict.code, verdict.reason));
+                    Received taken;
+                    receiving::Answer verdict = Check(parts, &taken);
+                    received = taken;
+                    if (verdict.status.empty()) {
+                        ++accepted;
+                        answer = {receiving::kHttpAccepted,
+                                  receiving::FormatAccepted("QV2008-" + std::to_string(1000 + accepted))};
+                    } else {
+                        lastRefusal = verdict.code;
+                        answer = {receiving::kHttpRefused, receiving::FormatRefused(verdict.code, verdict.reason)};
+                    }
+                    if (id != parts.end()) answers.emplace(id->second, answer);
+                }
+                if (droppedAnswers > 0) {
+                    --droppedAnswers;
+                } else {
+                    WriteAnswer(ssl, answer.first, answer.second);
                 }
             }
             SSL_shutdown(ssl);
@@ -459,6 +478,11 @@ void LoopbackService::AnswerBusy(int count) {
 void LoopbackService::DropConnections(int count) {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->drops = count;
+}
+
+void LoopbackService::DropAnswers(int count) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->droppedAnswers = count;
 }
 
 void LoopbackService::DelayAnswers(int milliseconds) {

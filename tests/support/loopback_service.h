@@ -1,7 +1,8 @@
 // A receiving service on 127.0.0.1 for the tests: a small HTTPS server on
 // OpenSSL with certificates made when it starts. It checks a submission as
-// the real service does (message, authentication mode, signers and their
-// DigiD logins) and accepts or refuses it; it can also wait before
+// the real service does (message identity, message, authentication mode,
+// signers and their DigiD logins) and accepts or refuses it, answering a
+// repeated identity with its first answer; it can also wait before
 // answering, drop connections, answer "busy" or show a wrong certificate.
 #pragma once
 
@@ -45,12 +46,16 @@ public:
     void AnswerBusy(int count);
     // Closes the next count connections after reading the request, without an answer.
     void DropConnections(int count);
+    // Takes in the next count submissions but closes their connections
+    // instead of answering.
+    void DropAnswers(int count);
     // Waits this long before each answer.
     void DelayAnswers(int milliseconds);
     void ShowCertificate(Certificate certificate);
 
     // Requests read (handshakes that failed do not count).
     int RequestCount() const;
+    // Applications accepted (a repeat counts once).
     int AcceptedCount() const;
     Received LastReceived() const;
     // The last refusal code the service gave; empty when none.
