@@ -100,6 +100,7 @@ bool CApplicationStart::Run() {
         FatalStartError(true);
         return false;
     }
+    m_host.MainWindowReady();
     ShowEveryQueuedMessage();
     return true;
 }

@@ -22,6 +22,9 @@ public:
     virtual void GetScreenSize(int& width, int& height) = 0;
     // Closes the splash when it is still open.
     virtual void CloseSplash() = 0;
+    // The main window is built and shown: the splash goes, once the window
+    // has had its turn to be drawn where the toolkit draws later.
+    virtual void MainWindowReady() { CloseSplash(); }
     // A plain error box on the toolkit (no GUI system needed).
     virtual void ShowFixedError(const std::string& text, const std::string& title) = 0;
     // The toolkit's clean-up and the end of the process with the code. In

@@ -19,6 +19,7 @@
 #include "gui/gui_system.h"
 #include "gui/wx/message_dialog.h"
 #include "gui/wx/sender_link.h"
+#include "gui/wx/toolkit_environment.h"
 #include "gui/wx/wx_gui_system.h"
 #include "gui/wx/wx_text.h"
 #include "platform/program_path.h"
@@ -39,6 +40,8 @@ void SetProductColour(int slot, uint32_t rgb) {
 wxIMPLEMENT_APP(WxApplication);
 
 WxApplication::WxApplication() {
+    // The toolkit starts after its application object is made.
+    PrepareToolkitEnvironment();
     SetEnvironmentFactory(CreateFormEnvironment);
     RegisterTextTemplates();
     SetProductColourSetter(SetProductColour);
@@ -52,6 +55,7 @@ WxApplication::WxApplication() {
 WxApplication::~WxApplication() = default;
 
 bool WxApplication::OnInit() {
+    RestoreUserEnvironment();
     SetArchiveFailureHandler([this](const std::string& path) { m_start->ArchiveFailed(path); });
     m_start->Run();
     // Every failure has ended the process already.
@@ -112,6 +116,11 @@ void WxApplication::GetScreenSize(int& width, int& height) {
 
 void WxApplication::CloseSplash() {
     if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->CloseSplash();
+}
+
+void WxApplication::MainWindowReady() {
+    // After the events that map and draw the main window.
+    CallAfter([this] { CloseSplash(); });
 }
 
 void WxApplication::ShowFixedError(const std::string& text, const std::string& title) {

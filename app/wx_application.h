@@ -35,6 +35,7 @@ private:
     bool CheckPlatformVersion() override;
     void GetScreenSize(int& width, int& height) override;
     void CloseSplash() override;
+    void MainWindowReady() override;
     void ShowFixedError(const std::string& text, const std::string& title) override;
     void EndProcess(int code) override;
 

@@ -7,9 +7,13 @@
 # time from exec to the mapping of its main window, then, after the program
 # settled, its peak resident size (VmHWM) just before it is ended. qv2008
 # starts with a ten-children application as its last document, in a scratch
-# HOME of its own. The same is measured for a bare frame of the toolkit.
-# Prints the median of the runs beside the goals (1.5 times the bare
-# frame's start, 120 MB). Without a display it runs itself under xvfb-run.
+# HOME of its own. The same is measured for a bare frame of the toolkit,
+# once as it starts by itself and once with the environment the program
+# gives the toolkit (GDK_GL=disable unless GDK_GL is set already). The three
+# are started in turn, round by round, so that a drift of the machine's
+# speed touches each alike. Prints the medians of the runs, the start ratio
+# against both yardsticks and the peak beside its goal. Without a display it
+# runs itself under xvfb-run. Wrap it in taskset to pin it to some cores.
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
@@ -39,13 +43,12 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 document=$("$tools/qv_start_document" "$out")
 echo "start document: $document"
 
-# measure <name> <title> <program>: one line "start_ms=.. vmhwm_kb=.." per run
+# measure <name> <title> <program> [environment assignments]: appends one
+# line "start_ms=.. vmhwm_kb=.." to the results of that name.
 measure() {
   local name=$1 title=$2 program=$3
-  : >"$scratch/$name"
-  for ((i = 1; i <= runs; i++)); do
-    "$tools/qv_start_probe" --title "$title" --settle 2000 -- "$program" >>"$scratch/$name"
-  done
+  shift 3
+  env "$@" "$tools/qv_start_probe" --title "$title" --settle 2000 -- "$program" >>"$scratch/$name"
 }
 
 # median <name> <field>
@@ -54,17 +57,25 @@ median() {
     awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-measure bare "qv bare frame" "$tools/qv_bare_frame"
-measure qv2008 "Kroostvergoeding" "$out/qv2008"
+# What the program sets for the toolkit before it starts (gui/wx/toolkit_environment.cpp).
+program_environment=(GDK_GL="${GDK_GL-disable}")
 
-bare_ms=$(median bare start_ms)
-bare_kb=$(median bare vmhwm_kb)
-qv_ms=$(median qv2008 start_ms)
-qv_kb=$(median qv2008 vmhwm_kb)
+: >"$scratch/bare" >"$scratch/bare_env" >"$scratch/qv2008"
+for ((i = 1; i <= runs; i++)); do
+  measure bare "qv bare frame" "$tools/qv_bare_frame"
+  measure bare_env "qv bare frame" "$tools/qv_bare_frame" "${program_environment[@]}"
+  measure qv2008 "Kroostvergoeding" "$out/qv2008"
+done
 
-awk -v runs="$runs" -v bms="$bare_ms" -v bkb="$bare_kb" -v qms="$qv_ms" -v qkb="$qv_kb" 'BEGIN {
-  printf "median of %d runs          start (ms)   peak resident (MB)\n", runs
-  printf "bare toolkit frame         %10.1f   %18.1f\n", bms, bkb / 1024
-  printf "qv2008, ten children       %10.1f   %18.1f\n", qms, qkb / 1024
-  printf "start ratio %.2f (goal at most 1.5), peak %.1f MB (goal at most 120)\n", qms / bms, qkb / 1024
+awk -v runs="$runs" \
+  -v bms="$(median bare start_ms)" -v bkb="$(median bare vmhwm_kb)" \
+  -v ems="$(median bare_env start_ms)" -v ekb="$(median bare_env vmhwm_kb)" \
+  -v qms="$(median qv2008 start_ms)" -v qkb="$(median qv2008 vmhwm_kb)" 'BEGIN {
+  printf "median of %d runs                      start (ms)   peak resident (MB)\n", runs
+  printf "bare toolkit frame                     %10.1f   %18.1f\n", bms, bkb / 1024
+  printf "bare frame, the program'"'"'s environment  %10.1f   %18.1f\n", ems, ekb / 1024
+  printf "qv2008, ten children                   %10.1f   %18.1f\n", qms, qkb / 1024
+  printf "start ratio %.2f against the bare frame as it starts by itself\n", qms / bms
+  printf "start ratio %.2f against the bare frame in the same environment (goal at most 1.2)\n", qms / ems
+  printf "peak %.1f MB (goal at most 60)\n", qkb / 1024
 }'

@@ -30,9 +30,9 @@ const char kNoFontText[] =
     "Verminder het aantal ge\xEFnstalleerde lettertypen of installeer het lettertype 'MS Sans Serif' via het "
     "configuratiescherm en start het programma opnieuw.";
 const char kSecondInstanceText[] = "U kunt geen tweede instantie van dit programma starten.";
-const char kNoHelpText[] = "Het programma kan het helpsysteem niet initialiseren.";
-
 }  // namespace
+
+const char kNoHelpText[] = "Het programma kan het helpsysteem niet initialiseren.";
 
 CGuiSystemBase::CGuiSystemBase() {
     ResetColourTableForTesting();

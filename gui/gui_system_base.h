@@ -12,6 +12,9 @@
 #include "gui/gui_links.h"
 #include "gui/gui_system.h"
 
+// The text of a help system that cannot be started.
+extern const char kNoHelpText[];
+
 class CGuiSystemBase : public CGuiSystem {
 public:
     // Fills the colour table with its defaults and registers the links.

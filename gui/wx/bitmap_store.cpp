@@ -1,5 +1,6 @@
 #include "gui/wx/bitmap_store.h"
 
+#include <memory>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -83,19 +84,28 @@ void CopyPixels(const CPixelImage& pixels, wxImage& image) {
     std::copy(pixels.rgb.begin(), pixels.rgb.end(), image.GetData());
 }
 
+// The resource file opened on its own while the component archives are not
+// open yet (the splash and its icon come first): opened once for both.
+std::unique_ptr<CComponentArchive> g_earlyResources;
+
 // The item's bytes from the open "GUI" archive, else from the resource
 // file opened on its own.
 bool ReadItemBytes(const std::string& itemName, std::string& bytes) {
     if (!HasEnvironment()) return false;
     CProgramEnvironment* environment = GetEnvironment();
-    if (environment->GetComponentSet().SelectArchive(kSection))
+    if (environment->GetComponentSet().SelectArchive(kSection)) {
+        g_earlyResources.reset();
         return environment->LoadItemText(itemName.c_str(), kSection, bytes);
+    }
 
     CComponentFile& file = environment->GetResourceFile();
-    if (!file.Exists()) return false;
-    CComponentArchive archive(file.GetFullPath(), file.GetDescriptionLine(), 'R');
+    if (!g_earlyResources || g_earlyResources->GetPath() != file.GetFullPath()) {
+        g_earlyResources.reset();
+        if (!file.Exists()) return false;
+        g_earlyResources = std::make_unique<CComponentArchive>(file.GetFullPath(), file.GetDescriptionLine(), 'R');
+    }
     size_t size = 0;
-    const char* item = archive.IsOpen() ? archive.LoadItem(itemName, &size) : nullptr;
+    const char* item = g_earlyResources->IsOpen() ? g_earlyResources->LoadItem(itemName, &size) : nullptr;
     if (!item) return false;
     bytes.assign(item, size > 0 ? size - 1 : 0);
     return true;
@@ -223,6 +233,16 @@ wxBitmap CBitmapStore::LoadBackgroundBitmap(int width) {
 void CBitmapStore::ClearBitmaps() {
     for (std::optional<wxBitmap>& slot : m_slots) slot.reset();
     m_cache.clear();
+    m_faces.clear();
+}
+
+const wxBitmap* CBitmapStore::FindFace(const std::string& key) const {
+    const auto found = m_faces.find(key);
+    return found == m_faces.end() ? nullptr : &found->second;
+}
+
+void CBitmapStore::KeepFace(const std::string& key, const wxBitmap& face) {
+    m_faces[key] = face;
 }
 
 wxIcon CBitmapStore::GetProgramIcon() {

@@ -69,8 +69,13 @@ public:
     // "bckgrnd.bmp" at that width (0: as loaded), with the watermark of the
     // test variant; reloaded only when a positive width differs.
     wxBitmap LoadBackgroundBitmap(int width);
-    // Empties every named slot and the cache (after a scale or colour change).
+    // Empties every named slot, the cache and the kept button faces (after
+    // a scale or colour change).
     void ClearBitmaps();
+    // A button face kept under the key, or null. Buttons of one kind and
+    // caption share their faces instead of drawing them each.
+    const wxBitmap* FindFace(const std::string& key) const;
+    void KeepFace(const std::string& key, const wxBitmap& face);
     // The program icon "idi_icon.bmp", loaded once; invalid when missing.
     wxIcon GetProgramIcon();
 
@@ -84,6 +89,7 @@ private:
 
     std::optional<wxBitmap> m_slots[kNamedPictureCount];
     std::map<std::string, wxBitmap> m_cache;
+    std::map<std::string, wxBitmap> m_faces;
     wxBitmap m_empty;
     std::optional<wxIcon> m_icon;
     int m_loadCount = 0;

@@ -1,5 +1,8 @@
 #include "gui/wx/control_button.h"
 
+#include <cstdint>
+#include <string>
+
 #include <wx/dcmemory.h>
 
 #include "gui/button_kind.h"
@@ -165,6 +168,19 @@ void WxControlButton::SetLabel(const std::string& text) {
 }
 
 wxBitmap WxControlButton::MakeFace(const wxBitmap& picture, int state, const std::string& text) {
+    const wxColour background = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
+    const wxColour captionColour = ToWxColour(GetColour(ButtonCaptionSlot(m_kind)));
+    const wxColour shadow = ToWxColour(GetColour(kShadowSlot));
+    // Everything the face is drawn from; the store drops its faces with
+    // the pictures.
+    const std::string key = std::to_string(m_kind) + "|" + std::to_string(state) + "|" +
+                            std::to_string(reinterpret_cast<uintptr_t>(picture.GetRefData())) + "|" +
+                            std::to_string(background.GetRGBA()) + "|" + std::to_string(captionColour.GetRGBA()) + "|" +
+                            std::to_string(shadow.GetRGBA()) + "|" + FromWxString(GetFont().GetNativeFontInfoDesc()) +
+                            "|" + text;
+    CBitmapStore* store = GetBitmapStore();
+    if (const wxBitmap* kept = store ? store->FindFace(key) : nullptr) return *kept;
+
     const wxString caption = ToWxString(text);
     wxCoord textWidth = 0, textHeight = 0;
     {
@@ -178,22 +194,20 @@ wxBitmap WxControlButton::MakeFace(const wxBitmap& picture, int state, const std
 
     wxBitmap face(layout.width, layout.height);
     wxMemoryDC dc(face);
-    const wxColour background = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
     dc.SetBackground(wxBrush(background, wxBRUSHSTYLE_SOLID));
     dc.Clear();
-    const wxColour captionColour = ToWxColour(GetColour(ButtonCaptionSlot(m_kind)));
     dc.SetTextForeground(captionColour);
     dc.SetFont(GetFont());
     dc.DrawBitmap(picture, layout.pictureX, layout.pictureY, true);
     if (!caption.empty()) dc.DrawText(caption, layout.textX, layout.textY);
 
-    const wxColour shadow = ToWxColour(GetColour(kShadowSlot));
     if (state == ButtonFacePressed) DrawEdge(dc, layout.width, layout.height, captionColour, shadow);
     if (state == ButtonFaceHover || state == ButtonFaceHoverFocus)
         DrawEdge(dc, layout.width, layout.height, shadow, captionColour);
     DrawFocusRectangle(dc, FaceFocusRectangle(layout, state, textWidth, textHeight, pictureWidth, pictureHeight),
                        captionColour);
     dc.SelectObject(wxNullBitmap);
+    if (store) store->KeepFace(key, face);
     return face;
 }
 

@@ -1,13 +1,14 @@
-// The start-up picture: a borderless splash window over the screen's
-// centre that closes itself after six seconds, on a key, or when the start
-// fails.
+// The start-up picture: a borderless window over the screen's centre that
+// closes itself after six seconds, on a click or a key, or when the main
+// window is ready. It never takes the focus from the main window, and a key
+// that reaches it goes on to the control that has the focus.
 #pragma once
 
 #include <wx/event.h>
 
 #include "gui/wx/control_base.h"
 
-class wxSplashScreen;
+class wxFrame;
 
 class WxControlSplash : public wxEvtHandler, public WxControlBase {
 public:
@@ -24,5 +25,5 @@ public:
 private:
     void OnScreenClosed(wxCloseEvent& event);
 
-    wxSplashScreen* m_screen = nullptr;
+    wxFrame* m_screen = nullptr;
 };

@@ -48,7 +48,7 @@ CKeyContext ContextOf(const wxKeyEvent& event, int key) {
     context.screenReader = settings.IsScreenReaderMode();
     context.scalingOn = settings.IsScalingOn();
     context.hasContentArea = top && top->GetContentArea();
-    context.hasHelpController = gui && gui->GetHelpController();
+    context.hasHelpController = gui && gui->HasHelp();
     return context;
 }
 
@@ -159,10 +159,11 @@ void WxControlEventHandler::OnKillFocus(wxFocusEvent& event) {
 }
 
 void WxControlEventHandler::OnKeyDown(wxKeyEvent& event) {
-    const CKeyDecision gate = RouteKeyDownGate(ContextOf(event, event.GetKeyCode()));
+    CKeyDecision gate = RouteKeyDownGate(ContextOf(event, event.GetKeyCode()));
     if (gate.route == KeyRoute::CloseSplash) {
+        // The key closes the splash and then does what it does without one.
         if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->CloseSplash();
-        return;
+        gate = RouteKeyDownGate(ContextOf(event, event.GetKeyCode()));
     }
     if (gate.route != KeyRoute::AskControl) return;
 

@@ -10,6 +10,7 @@
 #include <wx/imagxpm.h>
 #include <wx/log.h>
 #include <wx/snglinst.h>
+#include <wx/sysopt.h>
 #include <wx/utils.h>
 
 #include "core/env/environment.h"
@@ -52,7 +53,7 @@ std::string HelpBookPath() {
     return GetEnvironment()->GetHelpFile().GetFullPath();
 }
 
-wxHtmlHelpController* InitHelpSystem() {
+bool InitHelpSystem() {
     AddImageHandler(new wxXPMHandler);
     AddImageHandler(new wxJPEGHandler);
     static bool archiveHandlerAdded = false;
@@ -60,11 +61,26 @@ wxHtmlHelpController* InitHelpSystem() {
         wxFileSystem::AddHandler(new wxArchiveFSHandler);
         archiveHandlerAdded = true;
     }
+    // A page's type comes from its extension: the machine's MIME database
+    // may map ".htm" to nothing (the page then shows as source text), and
+    // reading it costs more than the whole help book.
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     const std::string book = HelpBookPath();
-    if (book.empty() || !wxFileExists(ToWxString(book))) return nullptr;
+    return !book.empty() && wxFileName::IsFileReadable(ToWxString(book));
+}
+
+wxHtmlHelpController* OpenHelpBook() {
+    const std::string book = HelpBookPath();
+    if (book.empty()) return nullptr;
     auto controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
     wxLogNull quiet;
     if (!controller->AddBook(wxFileName(ToWxString(book)))) return nullptr;
+    const wxHtmlBookRecArray& books = controller->GetHelpData()->GetBookRecArray();
+    wxString title = books.empty() ? wxString() : books[0].GetTitle();
+    if (!title.empty()) {
+        title.Replace("%", "%%");
+        controller->SetTitleFormat(title + " - %s");
+    }
     return controller.release();
 }
 

@@ -16,8 +16,12 @@ bool CheckSingleInstance();
 void ReleaseSingleInstance();
 
 // Registers the XPM and JPEG image handlers and the archive file system,
-// then opens the help book beside the program; null when it does not open.
-wxHtmlHelpController* InitHelpSystem();
+// with page types taken from their extensions; true when the help book
+// beside the program can be read. The book itself opens on first use.
+bool InitHelpSystem();
+// Opens the help book beside the program, its window titled with the
+// book's own title and the page's; null when it does not open.
+wxHtmlHelpController* OpenHelpBook();
 // The help book of the program folder.
 std::string HelpBookPath();
 

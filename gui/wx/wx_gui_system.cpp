@@ -165,8 +165,17 @@ bool WxGuiSystem::IsSecondInstance() {
 
 bool WxGuiSystem::StartHelp() {
     EndHelpController();
-    m_helpController = InitHelpSystem();
-    return m_helpController != nullptr;
+    m_helpBookFound = InitHelpSystem();
+    return m_helpBookFound;
+}
+
+wxHtmlHelpController* WxGuiSystem::GetHelpController() {
+    if (m_helpController || !m_helpBookFound) return m_helpController;
+    // Asked for once: a book that does not open is said once, not at every key.
+    m_helpBookFound = false;
+    m_helpController = OpenHelpBook();
+    if (!m_helpController) ShowMessageNow(MessageKindError, kNoHelpText);
+    return m_helpController;
 }
 
 void WxGuiSystem::ConfigureToolkit() {
@@ -202,6 +211,7 @@ void WxGuiSystem::CloseMainWindow() {
     if (!m_mainWindow) return;
     delete wxHelpProvider::Set(nullptr);
     EndHelpController();
+    m_helpBookFound = false;
     m_mainWindow->Close(true);
 }
 
@@ -281,8 +291,9 @@ int WxGuiSystem::RunCalculator() {
 }
 
 int WxGuiSystem::ShowHelpSection(int section) {
-    if (!m_helpController) return 0;
-    const bool shown = section < 1 ? m_helpController->DisplayContents() : m_helpController->Display(section);
+    wxHtmlHelpController* help = GetHelpController();
+    if (!help) return 0;
+    const bool shown = section < 1 ? help->DisplayContents() : help->Display(section);
     return shown ? 1 : 0;
 }
 

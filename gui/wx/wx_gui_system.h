@@ -97,7 +97,11 @@ public:
     WxControlSplash* GetSplash();
     // Closes the splash when it is open.
     void CloseSplash();
-    wxHtmlHelpController* GetHelpController() const { return m_helpController; }
+    // The help controller, with the help book opened on first use; null
+    // when the program has no help.
+    wxHtmlHelpController* GetHelpController();
+    // Whether help can be shown, without opening the book.
+    bool HasHelp() const { return m_helpController || m_helpBookFound; }
     WxControlMain* GetMainWindowControl() const { return m_mainWindow; }
     CFontSet& GetFonts() { return *m_fonts; }
     CBitmapStore& GetBitmaps() { return *m_bitmaps; }
@@ -135,6 +139,8 @@ private:
     WxControlMain* m_mainWindow = nullptr;
     WxControlSplash* m_splash = nullptr;
     wxHtmlHelpController* m_helpController = nullptr;
+    // The start found the help book; it is opened when first asked for.
+    bool m_helpBookFound = false;
 };
 
 // Creates the GUI system and sets the global pointer.

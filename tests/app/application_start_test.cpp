@@ -156,8 +156,9 @@ TEST_F(ApplicationStartTest, StartsInOrderAndTheExitRoutineRunsTwiceWithoutHarm)
     CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
     ASSERT_TRUE(start.Run());
 
+    // The splash goes once the main window is ready, not after its own time.
     EXPECT_EQ((std::vector<std::string>{"RegisterExitRoutine", "ParseCommandLine", "ProgramFilePath",
-                                        "CheckPlatformVersion", "GetScreenSize"}),
+                                        "CheckPlatformVersion", "GetScreenSize", "CloseSplash"}),
               host.log);
     ASSERT_NE(nullptr, g_fake);
     const int splash = CallIndex("CreateSplash");

@@ -1,5 +1,5 @@
 // The GUI system on the toolkit with the real product environment on copies
-// of the built component files: the splash closed by a key, a scale change
+// of the built component files: the splash closed by a key, help pages, a scale change
 // that re-creates fonts and pictures, and the euro sign of every font
 // encoding.
 #include <gtest/gtest.h>
@@ -12,6 +12,9 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 
 #include "app/screens_main_container.h"
 #include "core/env/environment.h"
@@ -72,7 +75,7 @@ private:
     CTestVariables m_variables;
 };
 
-TEST_F(GuiSystemTest, AKeyOnAControlOnlyClosesTheSplash) {
+TEST_F(GuiSystemTest, AKeyClosesTheSplashEvenWithNoControlToTakeIt) {
     // The splash comes before the archives are open: it reads the
     // resources itself.
     ASSERT_NE(nullptr, gui->CreateSplash());
@@ -87,15 +90,7 @@ TEST_F(GuiSystemTest, AKeyOnAControlOnlyClosesTheSplash) {
     key.SetEventObject(main);
     main->GetEventHandler()->ProcessEvent(key);
     EXPECT_EQ(nullptr, gui->GetSplash());
-    EXPECT_FALSE(key.GetSkipped()) << "the key only closes the splash";
-
-    // The next key is the control's again: without a current control it
-    // is swallowed, but the splash is gone for good.
-    wxKeyEvent next(wxEVT_KEY_DOWN);
-    next.m_keyCode = 'B';
-    next.SetEventObject(main);
-    main->GetEventHandler()->ProcessEvent(next);
-    EXPECT_EQ(nullptr, gui->GetSplash());
+    EXPECT_FALSE(key.GetSkipped()) << "without a current control the key goes nowhere";
 }
 
 TEST_F(GuiSystemTest, AScaleChangeRecreatesFontsAndPictures) {
@@ -150,6 +145,31 @@ TEST_F(GuiSystemTest, AMissingPictureIsReadOnceAndGivesTheEmptyPicture) {
     EXPECT_EQ(11, glyphs.GetHeight());
     EXPECT_TRUE(glyphs.GetMask() != nullptr);
     EXPECT_TRUE(pictures.IsEmptyPicture(pictures.LoadCurrencyBitmap("XY", false, none, none, none)));
+}
+
+TEST_F(GuiSystemTest, HelpShowsTheRenderedPageUnderTheBooksOwnTitle) {
+    StartMainWindow();
+    ASSERT_TRUE(gui->HasHelp());
+    // Topic 815 is the document manager's page, "bestanden.htm".
+    ASSERT_EQ(1, gui->RunTool(GuiToolHelp, "815"));
+    Pump(200);
+    wxHtmlHelpController* help = gui->GetHelpController();
+    ASSERT_NE(nullptr, help);
+    ASSERT_NE(nullptr, help->GetHelpWindow());
+    wxHtmlWindow* page = help->GetHelpWindow()->GetHtmlWindow();
+    ASSERT_NE(nullptr, page);
+    const std::string text = FromWxString(page->ToText());
+    EXPECT_NE(std::string::npos, text.find("Uw aanvraag openen en bewaren")) << text;
+    EXPECT_EQ(std::string::npos, text.find("<html")) << "the page shows as source text";
+    EXPECT_EQ(std::string::npos, text.find("<h2>")) << "the page shows as source text";
+    ASSERT_NE(nullptr, help->GetFrame());
+    EXPECT_EQ("Kroostvergoeding 2008 - Hulp - Uw aanvraag openen en bewaren",
+              FromWxString(help->GetFrame()->GetTitle()));
+
+    // The contents (any number below 1) open the book's first page.
+    ASSERT_EQ(1, gui->RunTool(GuiToolHelp, "0"));
+    Pump(200);
+    EXPECT_NE(std::string::npos, FromWxString(page->ToText()).find("Zo werkt het programma"));
 }
 
 TEST(EuroSignTest, EveryEncodingShowsItsEuroAsTheEuroCharacter) {

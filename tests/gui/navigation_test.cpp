@@ -6,8 +6,8 @@
 // shows its display form, an amount commits by itself after a second,
 // "Akkoord" ticks the task and shows the next one, a task click on a changed
 // screen asks whether to keep the changes, and the grid positions of a
-// screen's rows survive the sizer layout, and an explanation toggle stands
-// beside its field.
+// screen's rows survive the sizer layout, an explanation toggle stands
+// beside its field, and a key typed while the splash is up reaches the field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -363,6 +363,31 @@ TEST_F(NavigationTest, TheFirstTaskShowsWithItsTitleAndTheFocusInItsFirstEntry) 
         << (GetFocusControl() ? typeid(*GetFocusControl()).name() : "none");
     EXPECT_TRUE(GetEnvironment()->InTransaction());
     EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(NavigationTest, AKeyTypedWhileTheSplashIsUpClosesItAndStillReachesTheField) {
+    WxControlIText* initials = Entry(0);
+    ASSERT_NE(nullptr, initials);
+    ASSERT_EQ(static_cast<CControl*>(initials), GetFocusControl());
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    const wxRect field = initials->GetScreenRect();
+    // The key goes where the pointer is: once onto the splash, once onto
+    // the main window while the splash is still up.
+    for (const bool onSplash : {true, false}) {
+        SCOPED_TRACE(onSplash ? "on the splash" : "on the main window");
+        ASSERT_NE(nullptr, gui->CreateSplash());
+        Pump(300);
+        ASSERT_NE(nullptr, gui->GetSplash());
+        wxUIActionSimulator sim;
+        const wxSize screen = wxGetDisplaySize();
+        sim.MouseMove(onSplash ? wxPoint(screen.x / 2, screen.y / 2)
+                               : field.GetPosition() + wxPoint(4, field.height / 2));
+        Pump(100);
+        Type(onSplash ? "J" : "A");
+        EXPECT_EQ(nullptr, gui->GetSplash());
+    }
+    EXPECT_EQ("JA", Shown(initials));
+    EXPECT_EQ(static_cast<CControl*>(initials), GetFocusControl());
 }
 
 TEST_F(NavigationTest, TypingAndTabStoreTextAndAmountAndAkkoordTicksAndShowsTheNextTask) {

@@ -1,9 +1,14 @@
-// The real program under the X server: it starts, shows its main window and
-// ends with 0 when that window is closed and the exit question answered; a screen under 800x600 and a
+// The real program under the X server: it starts without OpenGL drivers,
+// shows its main window, its splash gone, and ends with 0 when that window is closed and the exit
+// question answered; a screen under 800x600 and a
 // second start by the same user end with an error box and exit code 1.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "gui_test_support.h"
 #include "support/scratch_folder.h"
@@ -16,6 +21,23 @@ const char kErrorTitle[] = "Fout!";
 const char kQuestionTitle[] = "Let op!";
 constexpr int kStartMs = 20000;
 constexpr int kEndMs = 15000;
+
+// The OpenGL libraries and drivers mapped into the process, one a line.
+std::string LoadedGlDrivers(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> found;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const size_t slash = line.rfind('/');
+        if (slash == std::string::npos) continue;
+        const std::string file = line.substr(slash + 1);
+        if (file.find("_dri.so") != std::string::npos || file.rfind("libGLX", 0) == 0 || file.rfind("libEGL", 0) == 0)
+            found.insert(file);
+    }
+    std::string list;
+    for (const std::string& file : found) list += file + "\n";
+    return list;
+}
 
 // Closes the main window and answers the program's exit question with Ja.
 void CloseAndConfirm(unsigned long window, pid_t pid, const char* display = nullptr) {
@@ -31,6 +53,15 @@ TEST(ProgramRunTest, StartsAndEndsWithZeroWhenTheMainWindowCloses) {
     const unsigned long window = WaitForWindow(kMainTitle, kStartMs, nullptr, program.Pid());
     ASSERT_NE(0u, window) << "the main window did not appear";
     EXPECT_TRUE(FindWindowsByTitle(kErrorTitle, nullptr, program.Pid()).empty());
+    // The splash (the program's one window without a title) goes as soon as
+    // the main window is up, long before its own six seconds.
+    const auto shown = std::chrono::steady_clock::now();
+    while (!FindWindowsByTitle("", nullptr, program.Pid()).empty() &&
+           std::chrono::steady_clock::now() - shown < std::chrono::seconds(3))
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(FindWindowsByTitle("", nullptr, program.Pid()).empty()) << SaveScreenshot("ProgramRunTest.Splash");
+    // The program draws nothing with OpenGL: the toolkit loads no GL driver.
+    EXPECT_EQ("", LoadedGlDrivers(program.Pid()));
     CloseAndConfirm(window, program.Pid());
     EXPECT_EQ(0, program.WaitForExit(kEndMs));
 }
