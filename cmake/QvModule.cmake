@@ -29,11 +29,12 @@ function(qv_module name)
   endif()
 endfunction()
 
-# qv_test(<name> DIR <folder under tests/> [DEPS <targets...>] [TOOLKIT])
+# qv_test(<name> DIR <folder under tests/> [DEPS <targets...>] [TOOLKIT] [E2E])
 # One GoogleTest executable from the .cpp files of one test folder; TOOLKIT
-# for the window tests.
+# for the window tests, E2E for the end-to-end runs of the whole program.
+# Every test carries one label: headless, window or e2e (ctest -L / -LE).
 function(qv_test name)
-  cmake_parse_arguments(T "NEEDS_DISPLAY;TOOLKIT" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "NEEDS_DISPLAY;TOOLKIT;E2E" "DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -46,13 +47,25 @@ function(qv_test name)
   target_compile_definitions(${name} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/data"
                                              QV_BUILD_OUT_DIR="${QV_OUTPUT_DIR}")
   # Window tests share one X server: focus and simulated input belong to
-  # one test at a time, while the headless tests run beside them.
+  # one test at a time, while the headless tests run beside them. The
+  # serial chain of window tests is the longest path of a parallel run, so
+  # it starts first (COST orders a run that has no timings of an earlier
+  # one yet), the longest end-to-end runs at its head.
   set(lock "")
+  set(label headless)
+  set(cost 1)
   if(T_TOOLKIT)
     set(lock RESOURCE_LOCK x_display)
+    set(label window)
+    set(cost 10)
+  endif()
+  if(T_E2E)
+    set(label e2e)
+    set(cost 100)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES ENVIRONMENT "QV_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp"
                                   TIMEOUT 300  # a hung window test fails instead of eating the CI run
+                                  LABELS ${label} COST ${cost}
                                   ${lock})
 endfunction()

@@ -230,7 +230,7 @@ void ProgramSession::End() {
     DiscardMessages();
     m_start->Exit();
     m_start.reset();
-    Pump(100);
+    Settle(100);
     ResetProcessState();
     ResetTextTemplatesForTesting();
     SetProductColourSetter(nullptr);
@@ -311,7 +311,7 @@ void ProgramSession::Shot(const std::string& what) {
 }
 
 void ProgramSession::Settle(int milliseconds) {
-    Pump(milliseconds);
+    PumpUntilQuiet(milliseconds);
 }
 
 void ProgramSession::Click(wxWindow* window, int settleMs) {

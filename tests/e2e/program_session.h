@@ -105,6 +105,8 @@ public:
 private:
     class DialogWatch;
     void Click(wxWindow* window, int settleMs = 300);
+    // Handles the events an action set off until the toolkit is quiet, for
+    // at most the time.
     void Settle(int milliseconds);
     // Runs the action while a watch answers every dialog with the answer.
     template <typename Action>

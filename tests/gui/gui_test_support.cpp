@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 
 // The X headers define plain macro names (None, Bool, Status): after every
 // other header.
@@ -125,6 +126,30 @@ void Pump(int milliseconds) {
         wxYield();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (std::chrono::steady_clock::now() < end);
+}
+
+void PumpUntilQuiet(int maxMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    // Two frames of the toolkit's frame clock: a size or paint it queued
+    // comes within them.
+    constexpr auto kQuiet = std::chrono::milliseconds(40);
+    const auto end = Clock::now() + std::chrono::milliseconds(maxMilliseconds);
+    auto quietSince = Clock::now();
+    do {
+        // The round trip delivers whatever the X server still owes us.
+        const wxDisplayInfo info = wxGetDisplayInfo();
+        if (info.type == wxDisplayX11 && info.dpy) XSync(static_cast<Display*>(info.dpy), False);
+        const bool busy = wxTheApp->Pending() || wxTheApp->HasPendingEvents();
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        if (busy) {
+            quietSince = Clock::now();
+        } else if (Clock::now() - quietSince >= kQuiet) {
+            return;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    } while (Clock::now() < end);
 }
 
 bool ToolkitStarted() {

@@ -13,6 +13,10 @@
 bool ToolkitStarted();
 // Handles the toolkit's pending events for the time, at least once.
 void Pump(int milliseconds);
+// Handles the toolkit's events until the X server and the toolkit have had
+// nothing more for it for a few frames, at most for the time: the wait after
+// a simulated click or key, which ends as soon as what it set off is done.
+void PumpUntilQuiet(int maxMilliseconds);
 
 // Shown top-level windows of the display (null: $DISPLAY) whose title is the
 // text and, with a process id, that belong to that process (tests running
