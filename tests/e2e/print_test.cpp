@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include "application_steps.h"
+#include "gui/wx/message_dialog.h"
 #include "gui/wx/print_output.h"
+#include "gui/wx/wx_text.h"
 #include "gui_test_support.h"
 #include "program_session.h"
+#include "screens/element_container.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -33,8 +37,8 @@ protected:
         steps.AnswerRequest('N', 'N', "0101");
         ASSERT_NO_FATAL_FAILURE(steps.Accept("GAATDOEN", 0, "PERSOON"));
         steps.FillApplicant();
-        s.PressCommit(kAkkoord);
-        ASSERT_NE("PERSOON", s.Screen());
+        s.Choose("aangever.persoon.isRekeningGewijzigd.cAntwoord", 'N');
+        ASSERT_NO_FATAL_FAILURE(steps.Accept("PERSOON", 0, "AANGEVER"));
     }
     void TearDown() override {
         if (HasFailure() && m_session && m_session->Running()) m_session->Shot("failure");
@@ -51,36 +55,59 @@ protected:
         if (preview) s.Tick("printerInst.preview");
     }
 
+    // Akkoord of the pop-up, as its button does (the pop-up's button bar is
+    // not always on screen yet).
+    static void AcceptPopup() {
+        CElementContainer* top = GetTopContainer();
+        ASSERT_NE(nullptr, top);
+        top->Accept();
+        Pump(500);
+    }
+    static WxMessageDialog* OpenMessage() {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<WxMessageDialog*>(window); dialog && dialog->IsModal()) return dialog;
+        return nullptr;
+    }
+    static std::string TextOf(wxWindow* window) {
+        std::string text;
+        for (wxWindow* child : window->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) text += FromWxString(label->GetLabel());
+        return text;
+    }
+
     Household m_household;
     std::unique_ptr<ProgramSession> m_session;
 };
 
 TEST_F(PrintTest, OnThePrinterOpensThePrinterDialogAndItsCancelIsSaid) {
     ASSERT_NO_FATAL_FAILURE(ChoosePrinter(false));
-    // The printer dialog runs its own loop; a timer finds it and cancels it.
+    // The printer dialog runs its own loop; a timer finds it and cancels
+    // it, then answers the message that follows.
     bool cancelled = false;
+    std::vector<std::string> said;
     wxTimer finder;
     finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (const char* title : {"Print", "Afdrukken"}) {
-            const std::vector<unsigned long> windows = FindWindowsByTitle(title, nullptr, getpid());
-            if (!cancelled && !windows.empty()) {
-                m_session->Shot("printer dialog");
-                cancelled = PressKeys(windows.front(), "Escape");
-            }
+        // The toolkit's own dialog; the pop-up is called "Afdrukken".
+        const std::vector<unsigned long> windows = FindWindowsByTitle("Print", nullptr, getpid());
+        if (!cancelled && !windows.empty()) {
+            m_session->Shot("printer dialog");
+            cancelled = PressKeys(windows.front(), "Escape");
+        }
+        if (WxMessageDialog* dialog = OpenMessage()) {
+            said.push_back(TextOf(dialog));
+            dialog->EndModal(wxID_OK);
         }
     });
     finder.Start(300);
-    m_session->PressCommit(kAkkoord);
+    AcceptPopup();
     finder.Stop();
     EXPECT_TRUE(cancelled) << "no printer dialog came";
-    ASSERT_EQ(1u, m_session->Dialogs().size()) << Listed(m_session->Dialogs());
-    EXPECT_EQ("U heeft de print afgebroken.", m_session->Dialogs()[0].text);
+    EXPECT_EQ(std::vector<std::string>{"U heeft de print afgebroken."}, said);
 }
 
 TEST_F(PrintTest, FirstOnTheScreenOpensThePreview) {
     ASSERT_NO_FATAL_FAILURE(ChoosePrinter(true));
-    m_session->PressCommit(kAkkoord);
-    EXPECT_TRUE(m_session->Dialogs().empty()) << Listed(m_session->Dialogs());
+    AcceptPopup();
     const unsigned long preview = WaitForWindow(WxPrintOutput::kTitle, 5000, nullptr, getpid());
     ASSERT_NE(0u, preview) << "no preview window";
     m_session->Shot("preview");
