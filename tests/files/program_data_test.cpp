@@ -166,7 +166,9 @@ TEST(ReplaceFile, WhatKilledSavesLeftIsRemovedAndNothingElse) {
     for (const std::string& name : userFiles) EXPECT_EQ("van de gebruiker", ReadBytes(folder.File(name))) << name;
     EXPECT_EQ(0, ::access(folder.File(".koppeling.QVD.abcdef").c_str(), F_OK));
     EXPECT_EQ(0, ::access(folder.File(".map.QVD.abcdef").c_str(), F_OK));
-    if (::geteuid() == 0) EXPECT_EQ("van een ander", ReadBytes(folder.File(".anderen.QVD.abcdef")));
+    if (::geteuid() == 0) {
+        EXPECT_EQ("van een ander", ReadBytes(folder.File(".anderen.QVD.abcdef")));
+    }
     ASSERT_TRUE(running.Commit());
     EXPECT_EQ("bezig", ReadBytes(folder.File("99999999.QVD")));
 
