@@ -26,6 +26,8 @@ constexpr int kMinimumWidth = 800;
 constexpr int kMinimumHeight = 600;
 constexpr size_t kInfoTextSize = 1024;
 constexpr int kInfoExtraMessage = 1820;
+// Follows the file error when the last document cannot be read.
+constexpr int kLastDocumentUnreadable = 2006;
 
 CApplicationStart* g_runningApplication = nullptr;
 std::unique_ptr<CStartMainContainer> g_mainContainer;
@@ -39,6 +41,19 @@ std::string FolderOf(const std::string& path) {
     folder = end == std::string::npos ? std::string() : folder.substr(0, end + 1);
     if (folder.empty()) folder = ".";
     return folder + GetPathSeparator();
+}
+
+// A last document that cannot be read stays as it is, and the person hears
+// why the program starts with an empty application; true when said. Nothing
+// is said when there is none or it is gone; one in use was reported by the
+// probe.
+bool ReportUnreadableLastDocument(CProgramEnvironment& environment, DocumentFileError error, const std::string& path) {
+    if (path.empty() || error == DocumentFileError::None || error == DocumentFileError::NotFound ||
+        error == DocumentFileError::InUse)
+        return false;
+    QueueMessage(MessageKindError,
+                 environment.FileErrorText(error, path) + environment.MessageText(kLastDocumentUnreadable));
+    return true;
 }
 
 void ShowEveryQueuedMessage() {
@@ -168,7 +183,9 @@ bool CApplicationStart::ChooseStartDocument() {
     if (environment->InTransaction()) environment->CommitTransaction();
     bool result = true;
     CDocumentBase* document = GetCurrentDocument();
-    if (document && document->ProbeCurrentPath()) {
+    DocumentFileError unreadable = DocumentFileError::None;
+    if (document) environment->RemoveStaleSaves(document->GetFileName());
+    if (document && document->ProbeCurrentPath(unreadable)) {
         if (!m_optionFile.empty() && environment->ReadForeignDocumentHeader(m_optionFile, CDocumentHeaderOutputs{})) {
             result = environment->OpenDocumentVia(m_optionFile, true);
         } else {
@@ -176,6 +193,9 @@ bool CApplicationStart::ChooseStartDocument() {
             result = environment->OpenDocument(document->GetPath(), true);
         }
         environment->ReloadScreens();
+    } else if (document && ReportUnreadableLastDocument(*environment, unreadable, document->GetPath())) {
+        // The new document must not take the unreadable one's name.
+        result = false;
     }
     if (!result) environment->InitialiseDocument();
     if (!environment->InTransaction()) environment->BeginTransaction();

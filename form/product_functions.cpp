@@ -4,6 +4,7 @@
 #include "core/node/field_access.h"
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
+#include "core/text/placeholder.h"
 #include "core/text/text_services.h"
 #include "form/form_document.h"
 #include "form/person_containers.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kStopQuestion = 15343;
 constexpr int kStopSure = 15344;
 constexpr int kStopNotComplete = 15353;
+constexpr int kStopUnsaved = 15354;
 constexpr int kStopSent = 15365;
 constexpr int kAlreadySent = 15397;
 constexpr int kAlreadySigned = 15403;
@@ -43,6 +45,13 @@ CValue ApplicantSendDone() {
 
 bool ConfirmExit() {
     EnsureCalculationPass();
+    // After a failed save the document is not in its file: say so, and let
+    // No (the default) keep the program open.
+    CFormDocument* form = GetFormDocument();
+    if (form && form->HasUnsavedData()) {
+        const std::string text = ReplacePlaceholder(NumberedMessageText(kStopUnsaved), form->GetPath());
+        return ShowMessageNow(MessageKindWarning, text, nullptr, MessageButtonsYesNo) == MessageResultYes;
+    }
     CValue requestDone;
     if (CGaatDoen* request = SharedGaatDoen()) request->bDone(requestDone);
     const CValue sent = ApplicantSendDone();

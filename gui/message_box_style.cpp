@@ -29,7 +29,10 @@ CMessageBoxStyle MessageBoxStyleFor(MessageKind kind, MessageButtons buttons, bo
             style.secondIsDefault = true;
             break;
         case MessageButtonsYesNoCancel:
+            // The program's three-way question asks whether to keep changes:
+            // Enter keeps them, whatever the kind.
             style.buttons = MessageButtonSet::YesNoCancel;
+            style.secondIsDefault = false;
             break;
         default:
             style.buttons = MessageButtonSet::Ok;

@@ -20,7 +20,7 @@ struct CMessageBoxStyle {
 
 // Kind 1 Info, 2 Warning (second button default), 3 Error; the default set
 // is OK for Info and Error and Yes/No with No as default for Warning;
-// OK/Cancel has Cancel as default.
+// OK/Cancel has Cancel as default; Yes/No/Cancel has Yes (keep the changes).
 CMessageBoxStyle MessageBoxStyleFor(MessageKind kind, MessageButtons buttons, bool hasHelpTopic);
 
 // The answers of the set's buttons, in order.

@@ -1,22 +1,21 @@
 #include "gui/print_text_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
-#include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
 #include "core/text/text_services.h"
+#include "platform/documents_folder.h"
 
 namespace {
 
 constexpr int kCannotCreateMessage = 2001;
 constexpr int kNotFullyWrittenMessage = 2002;
 constexpr int kOverwriteQuestion = 2918;
+constexpr int kNotOurFileMessage = 2920;
 // Lines gathered before they go to the file in one write.
 constexpr size_t kFlushSize = 8192;
 
@@ -24,14 +23,29 @@ void QueueFileError(int number, const std::string& path) {
     QueueMessage(MessageKindError, ReplacePlaceholder(NumberedMessageText(number), path));
 }
 
+// What lies at the path: nothing, a file of this user, or something a print
+// must not replace (a link, a folder or device, another user's file).
+enum class Target { Absent, OwnFile, Refused };
+
+Target TargetAt(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return Target::Absent;
+    return S_ISREG(info.st_mode) && info.st_uid == geteuid() ? Target::OwnFile : Target::Refused;
+}
+
 }  // namespace
 
-std::string PrintFileName(const std::string& name, const std::string& componentFolder) {
+std::string PrintFileName(const std::string& name, const std::string& documentsFolder) {
     if (name.empty()) return name;
     const size_t slash = name.rfind('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     if (nameStart == name.size()) return name;  // a folder without a name
-    std::string path = slash == std::string::npos ? componentFolder + name : name;
+    std::string path = name;
+    if (name.front() != '/' && !documentsFolder.empty()) {
+        path = documentsFolder;
+        if (path.back() != '/') path += '/';
+        path += name;
+    }
     // A leading dot starts a hidden file's name, not an extension.
     const size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot <= nameStart) path += ".txt";
@@ -39,7 +53,7 @@ std::string PrintFileName(const std::string& name, const std::string& componentF
 }
 
 std::string PrintFileName(const std::string& name) {
-    return PrintFileName(name, HasEnvironment() ? GetEnvironment()->GetComponentFolder() : std::string());
+    return PrintFileName(name, DocumentsFolder());
 }
 
 CPrintTextFile::~CPrintTextFile() {
@@ -55,21 +69,22 @@ CPrintTextFile::OpenResult CPrintTextFile::Open(const std::string& path) {
         QueueFileError(kCannotCreateMessage, path);
         return OpenResult::Failed;
     }
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0) {
-        if (ShowMessageTextsNow(MessageKindWarning, MessageButtonsOkCancel, std::string(), {kOverwriteQuestion}) !=
-            MessageResultOk)
-            return OpenResult::Declined;
+    switch (TargetAt(path)) {
+        case Target::Refused:
+            QueueFileError(kNotOurFileMessage, path);
+            return OpenResult::Failed;
+        case Target::OwnFile:
+            if (ShowMessageTextsNow(MessageKindWarning, MessageButtonsOkCancel, std::string(), {kOverwriteQuestion}) !=
+                MessageResultOk)
+                return OpenResult::Declined;
+            break;
+        case Target::Absent:
+            break;
     }
-    m_fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
-    if (m_fd < 0) {
+    if (!m_file.Create(path)) {
         QueueFileError(kCannotCreateMessage, path);
         return OpenResult::Failed;
     }
-    // An overwritten file of ours holds personal data from now on: owner-only.
-    struct stat opened {};
-    if (fstat(m_fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid())
-        fchmod(m_fd, S_IRUSR | S_IWUSR);
     return OpenResult::Opened;
 }
 
@@ -82,16 +97,7 @@ bool CPrintTextFile::WriteLine(const std::string& text) {
 }
 
 bool CPrintTextFile::Flush() {
-    size_t done = 0;
-    while (done < m_buffer.size()) {
-        const ssize_t written = write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            m_failed = true;
-            break;
-        }
-        done += static_cast<size_t>(written);
-    }
+    if (!m_file.Write(m_buffer)) m_failed = true;
     m_buffer.clear();
     return !m_failed;
 }
@@ -99,8 +105,12 @@ bool CPrintTextFile::Flush() {
 bool CPrintTextFile::Close() {
     if (!IsOpen()) return !m_failed;
     if (!m_failed) Flush();
-    if (close(m_fd) != 0) m_failed = true;
-    m_fd = -1;
+    // What was there before stays unless the whole print is in the new file.
+    if (m_failed) {
+        m_file.Abandon();
+    } else if (!m_file.Commit()) {
+        m_failed = true;
+    }
     if (m_failed && PendingMessageCount() == 0) QueueFileError(kNotFullyWrittenMessage, m_path);
     return !m_failed;
 }

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "core/files/replacement_file.h"
+
 // The text file a print goes to. Empty stays empty (printer or preview); a
-// name without a folder gets the component folder in front, a name without
-// an extension gets ".txt" behind.
-std::string PrintFileName(const std::string& name, const std::string& componentFolder);
-// The same with the environment's component folder (none without one).
+// name without an absolute folder goes into the documents folder, a name
+// without an extension gets ".txt" behind.
+std::string PrintFileName(const std::string& name, const std::string& documentsFolder);
+// The same with the user's documents folder.
 std::string PrintFileName(const std::string& name);
 
 class CPrintTextFile {
@@ -18,7 +20,7 @@ public:
     enum class OpenResult {
         Opened,
         Declined,  // the user would not overwrite the existing file; nothing queued
-        Failed,    // message 2001 is queued
+        Failed,    // message 2001 (or 2920 for a file that is not ours) is queued
     };
 
     // Longest line written; longer texts are cut.
@@ -30,18 +32,21 @@ public:
     CPrintTextFile(const CPrintTextFile&) = delete;
     CPrintTextFile& operator=(const CPrintTextFile&) = delete;
 
-    // Opens the named file (PrintFileName) for writing, owner-only, after
-    // asking message 2918 when it exists. A name with two ":" or a file that
-    // cannot be opened fails with message 2001.
+    // Starts the named file (PrintFileName) as a new owner-only file that
+    // replaces it when closed, after asking message 2918 when it exists. A
+    // name with two ":" or a file that cannot be made fails with message
+    // 2001; a link, or anything but a file of this user, is refused with
+    // message 2920 and never written through.
     OpenResult Open(const std::string& path);
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_file.IsOpen(); }
     const std::string& GetPath() const { return m_path; }
     // Writes the text as one line ended by "\n"; false once writing failed.
     bool WriteLine(const std::string& text);
     // Whether a write, the flush or the close failed.
     bool HasFailed() const { return m_failed; }
-    // Flushes and closes the file. When anything failed, message 2002 is
-    // queued unless a message is queued already, and the answer is false.
+    // Flushes the file and puts it in place of the named one. When anything
+    // failed, the named file stays as it was, message 2002 is queued unless a
+    // message is queued already, and the answer is false.
     bool Close();
 
 private:
@@ -49,6 +54,6 @@ private:
 
     std::string m_path;
     std::string m_buffer;  // lines not yet written
-    int m_fd = -1;
+    CReplacementFile m_file;
     bool m_failed = false;
 };

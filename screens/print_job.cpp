@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/text/message_queue.h"
+#include "core/text/placeholder.h"
 #include "core/text/text_services.h"
 #include "gui/control.h"
 #include "gui/gui_system.h"
@@ -17,6 +18,8 @@ const char kPrintSection[] = "PRT";
 // The print could not start; the layout did not parse.
 constexpr int kStartFailedMessage = 16217;
 constexpr int kLayoutFailedMessage = 16119;
+// Where the text file went.
+constexpr int kFileWrittenMessage = 2919;
 
 bool GuiFailed() {
     CGuiSystem* gui = GetGuiSystem();
@@ -108,6 +111,8 @@ bool CPrintJob::CloseTextFile() {
     m_document->ReleaseTextOutput();
     ClearGuiError();
     const int queued = PendingMessageCount();
+    // The output's label is the file's full path.
+    m_writtenFile = GetPrintView()->GetControl()->GetLabel();
     GetPrintView()->DestroyControl();
     // The output reports a file it could not write in full by a message.
     if (!GuiFailed() && PendingMessageCount() == queued) return true;
@@ -140,6 +145,7 @@ bool CPrintJob::Run(const std::string& layoutName, bool stepFlag, const std::str
         if (CControl* output = view->GetControl()) output->Show();
         if (GuiFailed()) ok = false;
     }
+    if (!ok) m_writtenFile.clear();
 
     if (!ok && PendingMessageCount() == 0) {
         // A cancelled print is no error for the caller.
@@ -154,8 +160,18 @@ bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::str
     if (top && top != GetMainContainer()) {
         if (CElementView* view = top->GetOwnView()) view->Hide();
     }
-    CPrintJob job;
-    const bool result = job.Run(layoutName, stepFlag, fileName, preview);
-    if (!result) ShowQueuedMessages(false);
+    bool result = false;
+    std::string written;
+    {
+        // The job's progress dialog goes with the job, before any message.
+        CPrintJob job;
+        result = job.Run(layoutName, stepFlag, fileName, preview);
+        written = job.GetWrittenFile();
+    }
+    if (!result) {
+        ShowQueuedMessages(false);
+    } else if (!written.empty()) {
+        ShowMessageNow(MessageKindInfo, ReplacePlaceholder(NumberedMessageText(kFileWrittenMessage), written));
+    }
     return result;
 }

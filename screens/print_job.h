@@ -54,6 +54,8 @@ public:
 
     CPrintDocument* GetDocument() const { return m_document; }
     CPrintJobView* GetPrintView() const;
+    // The full path of the text file a finished run wrote; empty otherwise.
+    const std::string& GetWrittenFile() const { return m_writtenFile; }
 
 private:
     // The output, the document's start and the step flag.
@@ -63,8 +65,10 @@ private:
     bool CloseTextFile();
 
     CPrintDocument* m_document;
+    std::string m_writtenFile;
 };
 
-// Runs a print layout from the top container: a pop-up is hidden first, and
-// a failed print shows the queued messages. Answers the run's result.
+// Runs a print layout from the top container: a pop-up is hidden first, a
+// failed print shows the queued messages, and a text file written says where
+// it went (message 2919). Answers the run's result.
 bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview);

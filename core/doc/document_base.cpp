@@ -98,6 +98,7 @@ void CDocumentBase::ResetAll(bool firstUse) {
     if (!IsTreeIndexed()) return;
     CCalcCache::InvalidateAll();
     m_path.clear();
+    m_saveFailed = false;
 
     // Shared static nodes first, then the document's own, each from the
     // highest index down.

@@ -121,8 +121,12 @@ public:
     // Reads the whole file without storing anything.
     bool ProbeDocument(const std::string& path, DocumentFileError& error);
     bool ProbeCurrentPath();
+    // The same, with what was wrong when it could not be read.
+    bool ProbeCurrentPath(DocumentFileError& error);
     // Writes the document to its file; an error is queued as its message.
     bool Save();
+    // The last save failed: what the document holds is not in its file.
+    bool HasUnsavedData() const { return m_saveFailed; }
     // For the profile-folder variants a bare file name gets the data folder
     // in front.
     void SetDocumentPath(const std::string& path);
@@ -232,6 +236,7 @@ private:
     char m_takeOverFlag = ' ';
     bool m_takenOver = false;
     bool m_foreign = false;
+    bool m_saveFailed = false;
     bool m_treeBuilt = false;
     int m_daysInYear = 0;
 };

@@ -109,7 +109,8 @@ bool CDocumentBase::Save() {
     // not a file error to report.
     if (GetFileName().empty()) return false;
     const DocumentFileError error = m_file.Save();
-    if (error == DocumentFileError::None) return true;
+    m_saveFailed = error != DocumentFileError::None;
+    if (!m_saveFailed) return true;
     if (CDocumentContext* context = GetDocumentContext()) context->ReportSaveError(error);
     return false;
 }
@@ -122,8 +123,12 @@ bool CDocumentBase::ProbeDocument(const std::string& path, DocumentFileError& er
 }
 
 bool CDocumentBase::ProbeCurrentPath() {
-    const std::string path = GetFileName();
     DocumentFileError error = DocumentFileError::None;
+    return ProbeCurrentPath(error);
+}
+
+bool CDocumentBase::ProbeCurrentPath(DocumentFileError& error) {
+    const std::string path = GetFileName();
     return ProbeDocument(path, error);
 }
 

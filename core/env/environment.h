@@ -172,6 +172,9 @@ public:
     bool InitialiseDocument();
     // The last document's path and take-over flag from the program-data file.
     bool LoadSessionState();
+    // Removes what saves that were killed half-way left in the data folder
+    // and in the document's folder.
+    void RemoveStaleSaves(const std::string& documentPath);
 
     // ---- Messages.
 

@@ -1,6 +1,7 @@
 #include "core/env/environment.h"
 
 #include "core/doc/document_base.h"
+#include "core/files/replacement_file.h"
 #include "core/node/field_access.h"
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
@@ -22,6 +23,15 @@ void ClearFieldAt(const char* path) {
 const char kCannotSendText[] = "Met deze versie van het programma kan niet worden verzonden.";
 
 }  // namespace
+
+void CProgramEnvironment::RemoveStaleSaves(const std::string& documentPath) {
+    const std::string document = m_documentFile.GetExtension();
+    const std::string programData = m_programDataFile.GetExtension();
+    RemoveStaleReplacements(m_dataFolder, {document, programData});
+    const size_t slash = documentPath.rfind('/');
+    if (slash != std::string::npos && documentPath.compare(0, slash + 1, m_dataFolder) != 0)
+        RemoveStaleReplacements(documentPath.substr(0, slash + 1), {document});
+}
 
 void CProgramEnvironment::ResetSendMarks() {
     CDocumentBase* document = GetCurrentDocument();

@@ -9,41 +9,14 @@
 #include <cstdlib>
 #include <random>
 
+#include "core/files/replacement_file.h"
+
 namespace {
 
 // Any non-zero key serves; the reader uses only the stored one.
 constexpr uint8_t kDefaultKey = 0x5A;
 
-// Room for the dot and the six unique characters within a name's 255 bytes.
-constexpr size_t kMaxNameInTemplate = 200;
-
 uint8_t g_fixedKey = 0;
-
-bool WriteAllBytes(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t done = ::write(fd, data, size);
-        if (done < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += done;
-        size -= static_cast<size_t>(done);
-    }
-    return true;
-}
-
-// The mkostemp template of a new file beside `name` in `folder`: hidden, so
-// that listings of the folder pass over a save in progress.
-std::string NewFileTemplate(const std::string& folder, const std::string& name) {
-    return folder + "." + name.substr(0, kMaxNameInTemplate) + ".XXXXXX";
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 }  // namespace
 
@@ -124,27 +97,9 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 }
 
 ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes) {
-    // No name: nothing to replace, and a new file would land in whatever the
-    // working folder is.
-    if (path.empty()) return ReplaceOutcome::CreateFailed;
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    std::string temp = NewFileTemplate(folder, path.substr(folder.size()));
-    // mkostemp picks a name no file has yet and creates it 0600 with O_EXCL,
-    // so nothing already in the folder is written through or removed.
-    const int fd = ::mkostemp(&temp[0], O_CLOEXEC);
-    if (fd < 0) return ReplaceOutcome::CreateFailed;
-    bool ok = WriteAllBytes(fd, bytes.data(), bytes.size());
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return ReplaceOutcome::WriteFailed;
-    }
-    // The rename itself lasts only once the folder is on disk. The new file
-    // is in place whatever this answers, so a failure here is no failed save.
-    SyncFolder(folder.empty() ? std::string(".") : folder);
+    CReplacementFile file;
+    if (!file.Create(path)) return ReplaceOutcome::CreateFailed;
+    if (!file.Write(bytes) || !file.Commit()) return ReplaceOutcome::WriteFailed;
     return ReplaceOutcome::Done;
 }
 

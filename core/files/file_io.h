@@ -59,5 +59,6 @@ enum class ReplaceOutcome {
 // Writes the bytes to a new owner-only file of a unique name in the path's
 // folder, flushes it to disk, renames it over the path and flushes the
 // folder. On any failure the new file is removed and whatever was at the
-// path stays as it was. Every file of ours is replaced through here.
+// path stays as it was. Every file of ours is replaced this way
+// (CReplacementFile).
 ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes);

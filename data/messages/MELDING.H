@@ -54,6 +54,7 @@
 #define MSG_BESTAND_ONBEKEND          2003 //"Het bestand %s is geen aanvraag van dit programma, of het is beschadigd."
 #define MSG_BESTAND_LEESFOUT          2004 //"Bij het lezen van het bestand %s is een fout opgetreden. Het bestand is mogelijk beschadigd."
 #define MSG_AANVRAAG_BESTAAT_NIET     2005 //"Deze aanvraag bestaat niet (meer)."
+#define MSG_LAATSTE_AANVRAAG_ONLEESBAAR 2006 //"\n\nDit is de aanvraag die u de vorige keer gebruikte. Het programma begint nu met een lege aanvraag. Het bestand zelf blijft zoals het is."
 #define MSG_BESTAND_ANDERE_VERSIE     2010 //"Het bestand %s kan met deze versie van het programma niet worden gelezen."
 #define MSG_BESTAND_CONTROLEGETAL     2030 //"Het bestand %s is beschadigd: het controlegetal klopt niet."
 #define MSG_BESTAND_ALLEEN_LEZEN      2040 //"Het bestand %s is alleen-lezen. Uw wijzigingen kunnen niet worden bewaard."
@@ -102,6 +103,8 @@
 
 /* Afdrukken naar een bestand */
 #define MSG_AFDRUKBESTAND_BESTAAT     2918 //"Dit bestand bestaat al. Wilt u het overschrijven?"
+#define MSG_AFDRUKBESTAND_GEMAAKT     2919 //"De afdruk is bewaard in het bestand %s."
+#define MSG_AFDRUKBESTAND_NIET_EIGEN  2920 //"In het bestand %s kan de afdruk niet worden bewaard: het is een verwijzing naar een ander bestand, of het is niet van u. Kies een andere naam."
 
 /* Verzenden */
 #define MSG_TITEL_VERZENDEN           3501 //"Aanvraag verzenden"
@@ -131,6 +134,7 @@
 #define MSG_STOPPEN_VRAAG             15343 //"Wilt u het programma nu stoppen?"
 #define MSG_STOPPEN_ZEKER             15344 //"Weet u zeker dat u het programma wilt stoppen?"
 #define MSG_VERZENDEN_NIET_MOGELIJK   15345 //"Met deze versie van het programma kunt u niet verzenden."
+#define MSG_STOPPEN_NIET_BEWAARD      15354 //"Uw laatste wijzigingen zijn niet bewaard, omdat het bestand %s niet kon worden bewaard. Als u nu stopt, gaan ze verloren.\n\nWilt u toch stoppen? Kies Nee om in het programma te blijven."
 #define MSG_STOPPEN_NIET_KLAAR        15353 //"Uw aanvraag is nog niet helemaal ingevuld. Wat u tot nu toe hebt ingevuld, is bewaard. U kunt later verdergaan.\n\n"
 #define MSG_STOPPEN_VERZONDEN         15365 //"Uw aanvraag is verzonden.\n\n"
 #define MSG_AL_VERZONDEN              15397 //"Deze aanvraag is al verzonden. U kunt de gegevens daarom niet meer wijzigen."

@@ -40,9 +40,11 @@ public:
     // refusal or a failure sets the GUI last error. Otherwise makes the
     // page list.
     void Realize() override;
-    // Preview or print (the job's final step); 0 with the GUI last error
-    // set when it fails.
+    // Preview or print; 0 with the GUI last error set and a message queued
+    // when it fails (a cancelled printer dialog too).
     int Output() override;
+    // The print job's final step: the output, as Output does.
+    void Show() override { Output(); }
 
     // Appends an empty page.
     void NewPage();

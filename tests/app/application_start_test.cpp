@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/screens_main_container.h"
 #include "app/start_host.h"
 #include "core/archive/component_set.h"
+#include "core/doc/document_base.h"
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "form/form_environment.h"
@@ -300,6 +302,55 @@ TEST_F(ApplicationStartTest, WithShiftHeldAMissingHelpBookIsShownOnceTheMainWind
     EXPECT_LT(CallIndex("CreateMainWindow"), CallIndex("CreateMessageBox"));
     EXPECT_EQ(0, PendingMessageCount());
     EXPECT_EQ(-1, host.endCode);
+}
+
+// The last document cannot be read: the start names it, opens an empty
+// application and leaves the file as it is. What a save killed half-way
+// left beside it is removed.
+TEST_F(ApplicationStartTest, ADamagedLastDocumentIsNamedAndLeftAsItIs) {
+    std::string path;
+    {
+        CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
+        ASSERT_TRUE(start.Run());
+        path = GetEnvironment()->GetDataFolder() + "12345678.QVD";
+        CDocumentBase* document = GetCurrentDocument();
+        document->SetDocumentPath(path);
+        ASSERT_TRUE(document->Save());
+        ASSERT_TRUE(document->WriteLastDocument());
+        start.Exit();
+    }
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 40u);
+    bytes[bytes.size() - 20] ^= 0x55;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    const std::string leftover = fs::path(path).parent_path().string() + "/.12345678.QVD.k1lLed";
+    std::ofstream(leftover) << "half";
+    fs::permissions(leftover, fs::perms::owner_read | fs::perms::owner_write);
+
+    ResetApplicationStartForTesting();
+    delete g_fake;
+    g_fake = nullptr;
+    ResetMessageQueue();
+    SetEnvironmentFactory(CreateFormEnvironment);
+    CApplicationStart again(host, CreateFakeGui, CreateScreensMainContainer);
+    ASSERT_TRUE(again.Run());
+
+    ASSERT_EQ(1u, g_fake->ShownMessages().size());
+    const std::string& said = g_fake->ShownMessages()[0].text;
+    EXPECT_NE(std::string::npos, said.find(path)) << said;
+    EXPECT_NE(std::string::npos, said.find("vorige keer")) << said;
+    EXPECT_TRUE(GetCurrentDocument()->GetPath().empty()) << "an empty application";
+    std::string after;
+    {
+        std::ifstream in(path, std::ios::binary);
+        after.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(bytes, after);
+    EXPECT_FALSE(fs::exists(leftover));
 }
 
 TEST_F(ApplicationStartTest, ASecondApplicationObjectIsRefused) {

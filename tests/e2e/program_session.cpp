@@ -411,20 +411,24 @@ void ProgramSession::PressCommit(int code, int answer) {
     FAIL() << "no commit button " << code << " on " << Screen();
 }
 
-bool ProgramSession::Quit() {
+void ProgramSession::PressToolbar(int code, int answer) {
     CMainContainer* main = GetMainScreenContainer();
     CToolbar* toolbar = main ? main->GetMainToolbar() : nullptr;
     ElementList* buttons = toolbar ? toolbar->GetChildren() : nullptr;
     for (int i = 0; buttons && i < buttons->GetCount(); ++i) {
         auto* button = dynamic_cast<CButtonElement*>(buttons->GetAt(i));
-        if (!button || button->GetCode() != ButtonStop) continue;
-        Watched(wxID_YES, [&] { Click(WindowOf(button), 1000); });
-        for (wxWindow* window : wxTopLevelWindows)
-            if (window->IsShown() && FromWxString(window->GetLabel()).rfind("Kroostvergoeding", 0) == 0) return false;
-        return true;
+        if (!button || button->GetCode() != code || !button->GetOwnView()) continue;
+        Watched(answer, [&] { Click(WindowOf(button), 1000); });
+        return;
     }
-    ADD_FAILURE() << "no Stoppen on the tool bar";
-    return false;
+    ADD_FAILURE() << "no tool bar button " << code;
+}
+
+bool ProgramSession::Quit() {
+    PressToolbar(ButtonStop, wxID_YES);
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShown() && FromWxString(window->GetLabel()).rfind("Kroostvergoeding", 0) == 0) return false;
+    return true;
 }
 
 void ProgramSession::Key(int key, int modifiers) {

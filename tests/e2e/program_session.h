@@ -84,6 +84,9 @@ public:
     // 64 Ga verder, 2048 Annuleren); the dialogs that come up meanwhile are
     // answered with the button id and recorded.
     void PressCommit(int code, int answer = 5100 /* wxID_OK */);
+    // Clicks the tool bar's button of the code (4 Stoppen, 8 Afdrukken);
+    // the dialogs that come up meanwhile are answered and recorded.
+    void PressToolbar(int code, int answer = 5100 /* wxID_OK */);
     // Clicks Stoppen on the tool bar and answers the program's questions
     // with Ja (or OK); true when the main window is gone afterwards. End()
     // still tears the rest down.

@@ -1,10 +1,13 @@
 #include "core/files/document_file.h"
 #include "core/files/file_io.h"
+#include "core/files/replacement_file.h"
 
 #include "file_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
 
@@ -114,6 +117,66 @@ TEST(ReplaceFile, OnlyTheTargetChanges) {
         EXPECT_EQ(std::string("van de gebruiker: ") + name, ReadBytes(folder.File(name)));
     EXPECT_EQ((std::vector<std::string>{".qv2008.dat.tmp", "koppeling", "qv2008.dat", "qv2008.dat.tmp", "qv2008.tmp"}),
               NamesIn(folder.Path()));
+}
+
+// A save killed between its write and its rename leaves its new file. The
+// next replace of that target, or the sweep of the folder at start, removes
+// it; a save that still runs keeps its own, and look-alikes stay.
+TEST(ReplaceFile, WhatKilledSavesLeftIsRemovedAndNothingElse) {
+    TempFolder folder;
+    // The save runs in a process that ends before the rename.
+    auto killedSave = [](const std::string& target) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            CReplacementFile file;
+            ::_exit(file.Create(target) && file.Write("half") ? 0 : 1);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        ASSERT_EQ(0, status);
+    };
+    killedSave(folder.File("12345678.QVD"));
+    killedSave(folder.File("qv2008.dat"));
+    killedSave(folder.File("brief.txt"));
+    ASSERT_EQ(3u, NamesIn(folder.Path()).size());
+    const std::vector<std::string> userFiles = {".12345678.QVD.abc12", "12345678.QVD.abcdef", ".87654321.QVD.ab-def"};
+    for (const std::string& name : userFiles) WriteBytes(folder.File(name), "van de gebruiker");
+    WriteBytes(folder.File("doel"), "doel van de koppeling");
+    ASSERT_EQ(0, ::symlink(folder.File("doel").c_str(), folder.File(".koppeling.QVD.abcdef").c_str()));
+    ASSERT_EQ(0, ::mkdir(folder.File(".map.QVD.abcdef").c_str(), 0700));
+    if (::geteuid() == 0) {
+        WriteBytes(folder.File(".anderen.QVD.abcdef"), "van een ander");
+        ASSERT_EQ(0, ::chown(folder.File(".anderen.QVD.abcdef").c_str(), 65534, 65534));
+    }
+    CReplacementFile running;
+    ASSERT_TRUE(running.Create(folder.File("99999999.QVD")));
+    ASSERT_TRUE(running.Write("bezig"));
+
+    EXPECT_EQ(2, RemoveStaleReplacements(folder.Path(), {".QVD", ".dat"}));
+    std::vector<std::string> names = NamesIn(folder.Path());
+    const auto left = [&names](const std::string& prefix) {
+        for (const std::string& name : names)
+            if (name.rfind(prefix, 0) == 0 && name.size() == prefix.size() + 6) return true;
+        return false;
+    };
+    EXPECT_FALSE(left(".12345678.QVD."));
+    EXPECT_FALSE(left(".qv2008.dat."));
+    EXPECT_TRUE(left(".brief.txt.")) << "not a file of the sweep's kinds";
+    EXPECT_TRUE(left(".99999999.QVD.")) << "a running save keeps its file";
+    for (const std::string& name : userFiles) EXPECT_EQ("van de gebruiker", ReadBytes(folder.File(name))) << name;
+    EXPECT_EQ(0, ::access(folder.File(".koppeling.QVD.abcdef").c_str(), F_OK));
+    EXPECT_EQ(0, ::access(folder.File(".map.QVD.abcdef").c_str(), F_OK));
+    if (::geteuid() == 0) {
+        EXPECT_EQ("van een ander", ReadBytes(folder.File(".anderen.QVD.abcdef")));
+    }
+    ASSERT_TRUE(running.Commit());
+    EXPECT_EQ("bezig", ReadBytes(folder.File("99999999.QVD")));
+
+    // The next save of the letter takes its leftover with it.
+    ASSERT_EQ(ReplaceOutcome::Done, ReplaceFileWith(folder.File("brief.txt"), "heel"));
+    names = NamesIn(folder.Path());
+    EXPECT_FALSE(left(".brief.txt."));
+    EXPECT_EQ("heel", ReadBytes(folder.File("brief.txt")));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include "core/node/change_journal.h"
 #include "core/node/field_access.h"
 #include "form/product_functions.h"
@@ -69,6 +71,37 @@ TEST_F(ProductFunctionsTest, ExitQuestionFitsHowFarTheApplicationIs) {
     SetBool("aangever.verzend.bDone", true, true);
     ConfirmExit();
     EXPECT_EQ(Messages().Shown().back().text, Joined({15365, 15343}));
+}
+
+// A document that could not be saved (its file is read-only) is not in its
+// file: the exit question says so, and No (its default) stays. Once a save
+// succeeds the ordinary question is back.
+TEST_F(ProductFunctionsTest, AfterAFailedSaveTheExitQuestionSaysTheChangesAreNotSaved) {
+    ASSERT_TRUE(Started());
+    const std::string path = DataFolder() + "12345678.QVD";
+    Document().SetDocumentPath(path);
+    ASSERT_TRUE(Document().Save());
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    SetText("aangever.sAchternaam", "Jansen");
+    EXPECT_FALSE(Document().Save());
+    Messages().Forget();
+
+    Messages().ScriptAnswers({MessageResultNo});
+    EXPECT_FALSE(ConfirmExit());
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    const MessageRequest& asked = Messages().Shown()[0];
+    std::string expected = Environment().MessageText(15354);
+    expected.replace(expected.find("%s"), 2, path);
+    EXPECT_EQ(asked.text, expected);
+    EXPECT_EQ(asked.kind, MessageKindWarning);
+    EXPECT_EQ(asked.buttons, MessageButtonsYesNo);
+    EXPECT_EQ(asked.text.find("is bewaard"), std::string::npos);
+
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    ASSERT_TRUE(Document().Save());
+    Messages().ScriptAnswers({MessageResultNo});
+    ConfirmExit();
+    EXPECT_EQ(Messages().Shown().back().text, Joined({15344}));
 }
 
 TEST_F(ProductFunctionsTest, AChangeToASignedOrSentApplicationIsRefused) {

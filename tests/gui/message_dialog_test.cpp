@@ -3,7 +3,10 @@
 // help without closing.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -69,6 +72,38 @@ TEST(MessageDialogTest, EnterPressesTheDefaultButton) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " buttons " << c.buttons);
         WxMessageDialog dialog(nullptr, "Tekst", "Titel", StyleOf(c.kind, c.buttons));
         EXPECT_EQ(c.answer, RunWith(dialog, [](WxMessageDialog& d) { SendKey(d, WXK_RETURN); }));
+    }
+}
+
+// Enter typed on the keyboard once the toolkit has placed its focus: a
+// question that can throw work away answers with the button that keeps it.
+TEST(MessageDialogTest, TypedEnterKeepsTheWork) {
+    ASSERT_TRUE(ToolkitStarted());
+    const struct {
+        MessageButtons buttons;
+        int answer;
+        const char* title;
+    } cases[] = {
+        {MessageButtonsYesNoCancel, wxID_YES, "Wijzigingen bewaren"},   // "Wilt u de wijzigingen bewaren?"
+        {MessageButtonsOkCancel, wxID_CANCEL, "Wijzigingen verloren"},  // "... gaan deze wijzigingen verloren"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        WxMessageDialog dialog(nullptr, "Tekst", c.title, StyleOf(MessageKindWarning, c.buttons));
+        bool typed = false;
+        wxTimer typist;
+        typist.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const std::vector<unsigned long> windows = FindWindowsByTitle(c.title, nullptr, getpid());
+            if (!typed && !windows.empty()) typed = PressKeys(windows.front(), "Return");
+        });
+        typist.Start(300);
+        wxTimer watchdog;
+        watchdog.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+            if (dialog.IsModal()) dialog.EndModal(-2);
+        });
+        watchdog.StartOnce(20000);
+        EXPECT_EQ(c.answer, dialog.ShowModal());
+        EXPECT_TRUE(typed);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "gui/wx/wx_gui_system.h"
 #include "gui_test_support.h"
 #include "product_start.h"
+#include "support/file_size_limit.h"
 #include "support/in_memory_text_services.h"
 #include "support/queued_messages.h"
 #include "support/recording_message_presenter.h"
@@ -381,11 +382,10 @@ TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {
     ASSERT_EQ(1u, queued.size());
     EXPECT_EQ("Het bestand " + m_folder + "a:b:c.txt kan niet worden aangemaakt.", queued[0].text);
 
-    // A write error reaches the user as 2002 when the output goes. The file
-    // leads to a device that refuses every write.
+    // A write error reaches the user as 2002 when the output goes: the disk
+    // takes nothing more.
     const std::string fullPath = m_folder + "vol.txt";
-    ASSERT_EQ(0, symlink("/dev/full", fullPath.c_str()));
-    presenter.ScriptAnswers({MessageResultOk});
+    CFileSizeLimit diskFull(0);
     CControl* full = gui->CreatePrintOutput(nullptr, fullPath, false);
     ASSERT_NE(nullptr, full);
     CControl* line = gui->CreatePrintFileLine(nullptr);

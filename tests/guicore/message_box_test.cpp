@@ -22,7 +22,11 @@ TEST(MessageBoxStyle, ButtonsDefaultsAndIcons) {
         {MessageKindInfo, MessageButtonsOk, MessageButtonSet::Ok, MessageResultOk, MessageIcon::Information},
         {MessageKindInfo, MessageButtonsYesNo, MessageButtonSet::YesNo, MessageResultYes, MessageIcon::Information},
         {MessageKindError, MessageButtonsOkCancel, MessageButtonSet::OkCancel, MessageResultCancel, MessageIcon::Error},
-        {MessageKindWarning, MessageButtonsYesNoCancel, MessageButtonSet::YesNoCancel, MessageResultNo,
+        // The keep-changes question: Enter keeps them.
+        {MessageKindWarning, MessageButtonsYesNoCancel, MessageButtonSet::YesNoCancel, MessageResultYes,
+         MessageIcon::Warning},
+        // The discard question: Enter goes back.
+        {MessageKindWarning, MessageButtonsOkCancel, MessageButtonSet::OkCancel, MessageResultCancel,
          MessageIcon::Warning},
         {MessageKindInfo, MessageButtonsYesNoCancel, MessageButtonSet::YesNoCancel, MessageResultYes,
          MessageIcon::Information},

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "core/text/message_queue.h"
+#include "support/file_size_limit.h"
 #include "support/in_memory_text_services.h"
 #include "support/queued_messages.h"
 #include "support/recording_message_presenter.h"
 #include "support/scratch_folder.h"
+#include "support/test_variables.h"
 
 namespace {
 
@@ -33,16 +38,32 @@ TEST(PrintFileName, FolderAndExtension) {
     };
     const Case cases[] = {
         {"", ""},                                  // printer or preview
-        {"aangifte", "/comp/aangifte.txt"},        // neither folder nor extension
-        {"aangifte.lst", "/comp/aangifte.lst"},    // extension kept
+        {"aangifte", "/docs/aangifte.txt"},        // neither folder nor extension
+        {"aangifte.lst", "/docs/aangifte.lst"},    // extension kept
         {"/tmp/out/print", "/tmp/out/print.txt"},  // folder kept
         {"/tmp/out/print.prn", "/tmp/out/print.prn"},
-        {"sub/print", "sub/print.txt"},              // a relative folder is a folder
+        {"sub/print", "/docs/sub/print.txt"},        // a relative folder lies in the documents folder
         {"/tmp/v1.2/print", "/tmp/v1.2/print.txt"},  // a dot in the folder is no extension
-        {".print", "/comp/.print.txt"},              // a hidden name has no extension yet
+        {".print", "/docs/.print.txt"},              // a hidden name has no extension yet
         {"/tmp/out/", "/tmp/out/"},                  // no name: left as it is
     };
-    for (const Case& c : cases) EXPECT_EQ(c.expected, PrintFileName(c.given, "/comp/")) << c.given;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, PrintFileName(c.given, "/docs")) << c.given;
+        EXPECT_EQ(c.expected, PrintFileName(c.given, "/docs/")) << c.given;
+    }
+}
+
+// Without a folder of its own the file goes to the user's documents folder,
+// never to the program's.
+TEST(PrintFileName, TheUsersDocumentsFolder) {
+    CTestVariables variables;
+    const std::string home = MakeTestScratchFolder("print-name") + "home";
+    variables.SetHome(home);
+    variables.Set("XDG_DOCUMENTS_DIR", home + "/Papieren");
+    EXPECT_EQ(home + "/Papieren/aangifte.txt", PrintFileName("aangifte"));
+    variables.Unset("XDG_DOCUMENTS_DIR");
+    variables.Set("XDG_CONFIG_HOME", home + "/geen");
+    EXPECT_EQ(home + "/aangifte.txt", PrintFileName("aangifte"));
 }
 
 class PrintTextFileTest : public ::testing::Test {
@@ -99,6 +120,9 @@ TEST_F(PrintTextFileTest, ExistingFileAsksBeforeOverwriting) {
     const std::string path = m_folder + "oud.txt";
     WriteFile(path, "oude inhoud\n");
     chmod(path.c_str(), 0644);
+    // A second name of the old file: the new print replaces the file, it
+    // does not write into it.
+    ASSERT_EQ(0, link(path.c_str(), (m_folder + "tweede-naam.txt").c_str()));
 
     m_presenter.ScriptAnswers({MessageResultCancel});
     {
@@ -121,9 +145,44 @@ TEST_F(PrintTextFileTest, ExistingFileAsksBeforeOverwriting) {
         file.WriteLine("nieuw");
     }
     EXPECT_EQ("nieuw\n", ReadFile(path));
+    EXPECT_EQ("oude inhoud\n", ReadFile(m_folder + "tweede-naam.txt"));
     struct stat info {};
     ASSERT_EQ(0, stat(path.c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777u);  // personal data now: no longer readable by others
+}
+
+// A link, or a file of another user, is refused before anything is asked,
+// and what it leads to stays as it was.
+TEST_F(PrintTextFileTest, LinksAndOtherUsersFilesAreRefused) {
+    const std::string own = m_folder + "eigen.txt";
+    WriteFile(own, "eigen inhoud\n");
+    std::vector<std::string> refused = {m_folder + "koppeling.txt", m_folder + "vol.txt"};
+    ASSERT_EQ(0, symlink(own.c_str(), refused[0].c_str()));
+    ASSERT_EQ(0, symlink("/dev/full", refused[1].c_str()));
+    if (geteuid() == 0) {
+        refused.push_back(m_folder + "van-een-ander.txt");
+        WriteFile(refused.back(), "van een ander\n");
+        ASSERT_EQ(0, chmod(refused.back().c_str(), 0666));
+        ASSERT_EQ(0, chown(refused.back().c_str(), 65534, 65534));
+    } else {
+        std::printf("not run as root: no file of another user to refuse\n");
+    }
+    m_texts.SetMessage(2920, "Het bestand %s is niet van u.");
+    for (const std::string& path : refused) {
+        CPrintTextFile file;
+        EXPECT_EQ(CPrintTextFile::OpenResult::Failed, file.Open(path)) << path;
+        EXPECT_FALSE(file.WriteLine("persoonlijke gegevens"));
+        file.Close();
+        const std::vector<MessageRequest> queued = TakeQueuedMessages();
+        ASSERT_EQ(1u, queued.size()) << path;
+        EXPECT_EQ("Het bestand " + path + " is niet van u.", queued[0].text);
+    }
+    EXPECT_TRUE(m_presenter.Shown().empty()) << "no overwrite question";
+    EXPECT_EQ("eigen inhoud\n", ReadFile(own));
+    struct stat info {};
+    ASSERT_EQ(0, lstat(refused[0].c_str(), &info));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    if (refused.size() > 2) EXPECT_EQ("van een ander\n", ReadFile(refused[2]));
 }
 
 TEST_F(PrintTextFileTest, UnusableNamesQueue2001WithTheName) {
@@ -144,25 +203,28 @@ TEST_F(PrintTextFileTest, UnusableNamesQueue2001WithTheName) {
     }
 }
 
-TEST_F(PrintTextFileTest, WriteErrorQueues2002AtClose) {
-    // /dev/full takes the open and refuses every write.
+TEST_F(PrintTextFileTest, WriteErrorQueues2002AtCloseAndKeepsTheOldFile) {
+    const std::string path = m_folder + "groot.txt";
+    WriteFile(path, "vorige afdruk\n");
     m_presenter.ScriptAnswers({MessageResultOk});
+    CFileSizeLimit limit(16 * 1024);
     CPrintTextFile file;
-    ASSERT_EQ(CPrintTextFile::OpenResult::Opened, file.Open("/dev/full"));
+    ASSERT_EQ(CPrintTextFile::OpenResult::Opened, file.Open(path));
     bool written = true;
-    for (int i = 0; i < 1000 && written; ++i) written = file.WriteLine("Regel met een %s erin");
+    for (int i = 0; i < 2000 && written; ++i) written = file.WriteLine("Regel met een %s erin");
     EXPECT_FALSE(written);  // the failure shows once the lines reach the file
     EXPECT_FALSE(file.Close());
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(1u, queued.size());
     EXPECT_EQ(MessageKindError, queued[0].kind);
-    EXPECT_EQ("Het bestand /dev/full kon niet volledig worden bewaard.", queued[0].text);
+    EXPECT_EQ("Het bestand " + path + " kon niet volledig worden bewaard.", queued[0].text);
+    EXPECT_EQ("vorige afdruk\n", ReadFile(path));
 }
 
 TEST_F(PrintTextFileTest, WriteErrorKeepsAMessageAlreadyQueued) {
-    m_presenter.ScriptAnswers({MessageResultOk});
+    CFileSizeLimit limit(0);
     CPrintTextFile file;
-    ASSERT_EQ(CPrintTextFile::OpenResult::Opened, file.Open("/dev/full"));
+    ASSERT_EQ(CPrintTextFile::OpenResult::Opened, file.Open(m_folder + "leeg.txt"));
     file.WriteLine("x");
     QueueMessage(MessageKindError, "Print is afgebroken");
     EXPECT_FALSE(file.Close());  // still a failure, but the first message stands alone

@@ -24,9 +24,11 @@
 #include "screens/print_job.h"
 #include "screens/progress_task.h"
 #include "support/fake_gui_system.h"
+#include "support/file_size_limit.h"
 #include "support/in_memory_text_services.h"
 #include "support/recording_message_presenter.h"
 #include "support/scratch_folder.h"
+#include "support/test_variables.h"
 
 using namespace screentest;
 
@@ -243,13 +245,26 @@ TEST_F(PrintJobTest, FailuresTheUserSees) {
 
 TEST_F(PrintJobTest, WriteErrorOfTheTextFileIsReportedNotCancelled) {
     const std::string path = folder + "/vol.txt";
-    ASSERT_EQ(symlink("/dev/full", path.c_str()), 0);
     Layout("ok { (+) \"een\" }");
-    presenter.ScriptAnswers({MessageResultOk});  // overwrite the existing "file"
+    CFileSizeLimit full(0);
     EXPECT_FALSE(RunPrintLayout("test.PRT", false, path, false));
     ASSERT_FALSE(presenter.ShownTexts().empty());
     EXPECT_NE(presenter.ShownTexts().back().find("niet helemaal geschreven"), std::string::npos);
     EXPECT_TRUE(ProgressSaid("SetMessage:Print is afgebroken"));
+}
+
+// A name without a folder goes to the user's documents folder, and the
+// person is told where the file is.
+TEST_F(PrintJobTest, ATextFileSaysWhereItWent) {
+    CTestVariables variables;
+    const std::string documents = folder + "/Documenten";
+    ASSERT_EQ(mkdir(documents.c_str(), 0700), 0);
+    variables.Set("XDG_DOCUMENTS_DIR", documents);
+    texts.SetMessage(2919, "De afdruk staat in %s.");
+    Layout("ok { (+) \"een\" }");
+    EXPECT_TRUE(RunPrintLayout("test.PRT", false, "afdruk", false));
+    EXPECT_EQ(ReadFile(documents + "/afdruk.txt"), "een\n");
+    EXPECT_EQ(presenter.ShownTexts(), std::vector<std::string>{"De afdruk staat in " + documents + "/afdruk.txt."});
 }
 
 TEST_F(PrintJobTest, DeclinedOverwriteFailsWithoutAMessage) {

@@ -432,19 +432,22 @@ CControl* FakeGuiSystem::CreateBitmap(CControlOwner* owner) {
 CControl* FakeGuiSystem::CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview) {
     // Like the toolkit's output: a file name opens the text file first.
     std::shared_ptr<CPrintTextFile> file;
+    const std::string path = PrintFileName(fileName);
     if (!fileName.empty() && m_failures.find("PrintOutput") == m_failures.end()) {
         file = std::make_shared<CPrintTextFile>();
-        if (file->Open(PrintFileName(fileName)) != CPrintTextFile::OpenResult::Opened) {
+        if (file->Open(path) != CPrintTextFile::OpenResult::Opened) {
             Record("CreatePrintOutput");
             SetLastError(kGuiErrorFailed);
             return nullptr;
         }
     }
-    CControl* made = Make("PrintOutput", owner, {preview ? 1 : 0}, fileName);
+    CControl* made = Make("PrintOutput", owner, {preview ? 1 : 0}, path);
     if (!made) return nullptr;
     m_printPages.clear();
     m_printFile = file;
     if (file) {
+        // As the toolkit's output does, the label is the file's full path.
+        made->SetLabel(path);
         static_cast<FakeControl*>(made)->SetDestroyAction([this, file] {
             // Closing the file queues 2002 when a write failed.
             if (!file->Close()) SetLastError(kGuiErrorFailed);

@@ -1,0 +1,47 @@
+// A file replaced the safe way: the new content goes into a new owner-only
+// file of a unique hidden name beside the target, which is renamed over the
+// target only once it is complete and on disk. Whatever was at the target
+// stays as it was until then, and a failed replacement leaves nothing
+// behind. A save that was killed half-way leaves its new file, which a later
+// start or save removes.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+class CReplacementFile {
+public:
+    CReplacementFile() = default;
+    // Abandons a file that was not committed.
+    ~CReplacementFile();
+    CReplacementFile(const CReplacementFile&) = delete;
+    CReplacementFile& operator=(const CReplacementFile&) = delete;
+
+    // Removes what killed saves of the target left, then creates the new
+    // file beside it; false when it cannot be created.
+    bool Create(const std::string& target);
+    bool IsOpen() const { return m_fd >= 0; }
+    // Appends the bytes; false once a write failed.
+    bool Write(std::string_view bytes);
+    // Flushes the new file, renames it over the target and flushes the
+    // folder; false (the new file gone, the target untouched) when any
+    // write, the flush or the rename failed.
+    bool Commit();
+    // Removes the new file; the target stays as it was.
+    void Abandon();
+
+private:
+    std::string m_target;
+    std::string m_temp;
+    int m_fd = -1;
+    bool m_failed = false;
+};
+
+// Removes the new files that saves in the folder left behind when the
+// program was killed during them: hidden files of the replacement's naming
+// whose target name ends in one of the extensions (compared without case,
+// dot included: ".QVD"), that are regular files of this user and that no
+// running save holds. Answers how many went.
+int RemoveStaleReplacements(const std::string& folder, std::initializer_list<std::string_view> extensions);

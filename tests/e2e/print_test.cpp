@@ -1,0 +1,118 @@
+// Printing as a person does it: the print pop-up's "Op de printer" opens the
+// toolkit's printer dialog, whose Cancel ends in a message, and "Eerst laten
+// zien op het scherm" opens the preview window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
+#include "application_steps.h"
+#include "gui/wx/message_dialog.h"
+#include "gui/wx/print_output.h"
+#include "gui/wx/wx_text.h"
+#include "gui_test_support.h"
+#include "program_session.h"
+#include "screens/element_container.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+constexpr int kPrintButton = 8;
+
+class PrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string scratch = MakeTestScratchFolder("print-run");
+        ASSERT_FALSE(scratch.empty());
+        m_session = std::make_unique<ProgramSession>(scratch + "home", "print");
+        ASSERT_TRUE(m_session->Start());
+        // The print button shows once the application has its file.
+        ProgramSession& s = *m_session;
+        ApplicationSteps steps(s, m_household);
+        steps.AnswerRequest('N', 'N', "0101");
+        ASSERT_NO_FATAL_FAILURE(steps.Accept("GAATDOEN", 0, "PERSOON"));
+        steps.FillApplicant();
+        s.Choose("aangever.persoon.isRekeningGewijzigd.cAntwoord", 'N');
+        ASSERT_NO_FATAL_FAILURE(steps.Accept("PERSOON", 0, "AANGEVER"));
+    }
+    void TearDown() override {
+        if (HasFailure() && m_session && m_session->Running()) m_session->Shot("failure");
+        m_session.reset();
+    }
+
+    // Opens the print pop-up and chooses the calculation on the printer.
+    void ChoosePrinter(bool preview) {
+        ProgramSession& s = *m_session;
+        s.PressToolbar(kPrintButton);
+        ASSERT_EQ("PRINT", s.Screen());
+        s.Choose("printerInst.aangifte", 'Y');
+        s.Choose("printerInst.destination", 'P');
+        if (preview) s.Tick("printerInst.preview");
+    }
+
+    // Akkoord of the pop-up, as its button does (the pop-up's button bar is
+    // not always on screen yet).
+    static void AcceptPopup() {
+        CElementContainer* top = GetTopContainer();
+        ASSERT_NE(nullptr, top);
+        top->Accept();
+        Pump(500);
+    }
+    static WxMessageDialog* OpenMessage() {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<WxMessageDialog*>(window); dialog && dialog->IsModal()) return dialog;
+        return nullptr;
+    }
+    static std::string TextOf(wxWindow* window) {
+        std::string text;
+        for (wxWindow* child : window->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) text += FromWxString(label->GetLabel());
+        return text;
+    }
+
+    Household m_household;
+    std::unique_ptr<ProgramSession> m_session;
+};
+
+TEST_F(PrintTest, OnThePrinterOpensThePrinterDialogAndItsCancelIsSaid) {
+    ASSERT_NO_FATAL_FAILURE(ChoosePrinter(false));
+    // The printer dialog runs its own loop; a timer finds it and cancels
+    // it, then answers the message that follows.
+    bool cancelled = false;
+    std::vector<std::string> said;
+    wxTimer finder;
+    finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // The toolkit's own dialog; the pop-up is called "Afdrukken".
+        const std::vector<unsigned long> windows = FindWindowsByTitle("Print", nullptr, getpid());
+        if (!cancelled && !windows.empty()) {
+            m_session->Shot("printer dialog");
+            cancelled = PressKeys(windows.front(), "Escape");
+        }
+        if (WxMessageDialog* dialog = OpenMessage()) {
+            said.push_back(TextOf(dialog));
+            dialog->EndModal(wxID_OK);
+        }
+    });
+    finder.Start(300);
+    AcceptPopup();
+    finder.Stop();
+    EXPECT_TRUE(cancelled) << "no printer dialog came";
+    EXPECT_EQ(std::vector<std::string>{"U heeft de print afgebroken."}, said);
+}
+
+TEST_F(PrintTest, FirstOnTheScreenOpensThePreview) {
+    ASSERT_NO_FATAL_FAILURE(ChoosePrinter(true));
+    AcceptPopup();
+    const unsigned long preview = WaitForWindow(WxPrintOutput::kTitle, 5000, nullptr, getpid());
+    ASSERT_NE(0u, preview) << "no preview window";
+    m_session->Shot("preview");
+    EXPECT_TRUE(RequestClose(preview));
+    Pump(300);
+}
+
+}  // namespace
