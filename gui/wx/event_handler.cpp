@@ -8,6 +8,7 @@
 #include "gui/display_settings.h"
 #include "gui/focus_record.h"
 #include "gui/gui_system.h"
+#include "gui/key_repeat.h"
 #include "gui/key_routing.h"
 #include "gui/wx/busy_cursor.h"
 #include "gui/wx/control_base.h"
@@ -63,12 +64,16 @@ void ShowHelpPopup(WxControlBase* control) {
     gui->GetHelpController()->DisplayTextPopup(ToWxString(text), control->GetWindow()->ClientToScreen(wxPoint(0, 0)));
 }
 
+// The keys held down; whether the last key-down repeated a held key.
+CKeyRepeat g_keyRepeat;
+bool g_keyDownRepeated = false;
+
 void RunFunctionKey(const wxKeyEvent& event, WxControlBase* current, int code) {
     CControlOwner* owner = current->GetOwner();
     CGuiSystem* gui = GetGuiSystem();
     BusyCursorAround busy(current);
     if (gui) gui->SetKeyModifiers(ModifiersOf(event));
-    owner->HandleFunctionKey(code, event.IsAutoRepeat());
+    owner->HandleFunctionKey(code, g_keyDownRepeated);
     if (gui) gui->SetKeyModifiers(0);
 }
 
@@ -105,6 +110,7 @@ void WxControlEventHandler::Connect(wxWindow* window) {
     window->Bind(wxEVT_KILL_FOCUS, &WxControlEventHandler::OnKillFocus, this);
     window->Bind(wxEVT_KEY_DOWN, &WxControlEventHandler::OnKeyDown, this);
     window->Bind(wxEVT_CHAR, &WxControlEventHandler::OnChar, this);
+    window->Bind(wxEVT_KEY_UP, &WxControlEventHandler::OnKeyUp, this);
     window->Bind(wxEVT_LEFT_DOWN, &WxControlEventHandler::OnLeftDown, this);
     window->Bind(wxEVT_LEFT_UP, &WxControlEventHandler::OnLeftUp, this);
     window->Bind(wxEVT_RIGHT_DOWN, &WxControlEventHandler::OnRightDown, this);
@@ -118,6 +124,7 @@ void WxControlEventHandler::Disconnect(wxWindow* window) {
     window->Unbind(wxEVT_KILL_FOCUS, &WxControlEventHandler::OnKillFocus, this);
     window->Unbind(wxEVT_KEY_DOWN, &WxControlEventHandler::OnKeyDown, this);
     window->Unbind(wxEVT_CHAR, &WxControlEventHandler::OnChar, this);
+    window->Unbind(wxEVT_KEY_UP, &WxControlEventHandler::OnKeyUp, this);
     window->Unbind(wxEVT_LEFT_DOWN, &WxControlEventHandler::OnLeftDown, this);
     window->Unbind(wxEVT_LEFT_UP, &WxControlEventHandler::OnLeftUp, this);
     window->Unbind(wxEVT_RIGHT_DOWN, &WxControlEventHandler::OnRightDown, this);
@@ -146,6 +153,8 @@ void WxControlEventHandler::OnNavigationKey(wxNavigationKeyEvent& event) {
 }
 
 void WxControlEventHandler::OnSetFocus(wxFocusEvent& event) {
+    // A key released while another window had the focus was not seen.
+    g_keyRepeat.Forget();
     WxControlBase* control = ControlOfEvent(event);
     if (control && control == GetFocusControl()) GetFocusRecord().SetNativeFocus(true);
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetStatusText(control);
@@ -159,6 +168,7 @@ void WxControlEventHandler::OnKillFocus(wxFocusEvent& event) {
 }
 
 void WxControlEventHandler::OnKeyDown(wxKeyEvent& event) {
+    g_keyDownRepeated = g_keyRepeat.Pressed(event.GetKeyCode());
     const CKeyDecision gate = RouteKeyDownGate(ContextOf(event, event.GetKeyCode()));
     if (gate.route == KeyRoute::CloseSplash) {
         if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->CloseSplash();
@@ -205,6 +215,11 @@ void WxControlEventHandler::OnKeyDown(wxKeyEvent& event) {
         default:
             event.Skip();
     }
+}
+
+void WxControlEventHandler::OnKeyUp(wxKeyEvent& event) {
+    g_keyRepeat.Released(event.GetKeyCode());
+    event.Skip();
 }
 
 void WxControlEventHandler::OnChar(wxKeyEvent& event) {
