@@ -1,5 +1,6 @@
 #include "gui/wx/event_handler.h"
 
+#include <wx/app.h>
 #include <wx/html/helpctrl.h>
 #include <wx/window.h>
 
@@ -202,6 +203,11 @@ void WxControlEventHandler::OnKeyDown(wxKeyEvent& event) {
                 BusyCursorAround busy(current);
                 owner->SwitchPane(decision.backward);
             }
+            return;
+        case KeyRoute::AppCommand:
+            // Queued: the application's answer may open a dialog.
+            event.Skip(false);
+            if (wxTheApp) wxTheApp->QueueEvent(new wxCommandEvent(wxEVT_MENU, decision.command));
             return;
         case KeyRoute::RaiseHelp: {
             event.Skip(false);

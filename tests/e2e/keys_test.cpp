@@ -8,11 +8,15 @@
 #include <string>
 
 #include <wx/defs.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpfrm.h>
 #include <wx/window.h>
 
 #include "application_steps.h"
 #include "gui/wx/control_base.h"
 #include "gui/wx/focus.h"
+#include "gui/wx/wx_gui_system.h"
 #include "program_session.h"
 #include "screens/element.h"
 #include "screens/main_container.h"
@@ -94,6 +98,34 @@ TEST_F(KeysTest, FunctionKeysOpenTheirScreensFromAnEntryAndFromTheToolBar) {
             s.Key(WXK_ESCAPE);
             ASSERT_EQ("PERSOON", s.Screen()) << "the pop-up did not close";
         }
+    }
+}
+
+TEST_F(KeysTest, TheInformationBoxAndTheHelpHaveAKeyEach) {
+    ProgramSession& s = *m_session;
+    wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
+    ASSERT_NE(nullptr, help);
+    for (const bool fromToolbar : {false, true}) {
+        SCOPED_TRACE(fromToolbar ? "from the tool bar" : "from an entry");
+        if (fromToolbar)
+            ASSERT_NO_FATAL_FAILURE(FocusToolbar());
+        else
+            FocusEntry();
+        s.Key('I', wxMOD_CONTROL);
+        ASSERT_EQ(1U, s.Dialogs().size()) << "no information box";
+        EXPECT_NE(std::string::npos, s.Dialogs()[0].text.find("2008")) << s.Dialogs()[0].text;
+
+        if (fromToolbar)
+            ASSERT_NO_FATAL_FAILURE(FocusToolbar());
+        else
+            FocusEntry();
+        s.Key('H', wxMOD_CONTROL);
+        wxWindow* window = help->GetFrame();
+        if (!window) window = help->GetDialog();
+        ASSERT_TRUE(window && window->IsShown()) << "no help window";
+        window->Close(true);
+        s.Key(WXK_ESCAPE);
+        EXPECT_EQ("PERSOON", s.Screen());
     }
 }
 
