@@ -8,6 +8,7 @@
 #include <wx/init.h>
 #include <wx/settings.h>
 
+#include "app/application_commands.h"
 #include "app/screens_main_container.h"
 #include "app/send_job.h"
 #include "core/archive/archive_failure.h"
@@ -27,9 +28,6 @@
 
 namespace {
 
-constexpr int kAboutCommand = 5014;
-constexpr int kHelpContentsCommand = 5015;
-
 // The product's colours reach the colour slots through the GUI system.
 void SetProductColour(int slot, uint32_t rgb) {
     if (CGuiSystem* gui = GetGuiSystem()) gui->SetColour(slot, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -48,8 +46,7 @@ WxApplication::WxApplication() {
     SetSenderLinkServerFactory(CreateWxSenderLinkServer);
     SetMessageTransmitter(TransmitElectronicMessage);
     m_start = std::make_unique<CApplicationStart>(*this, CreateGuiSystem, CreateScreensMainContainer);
-    Bind(wxEVT_MENU, &WxApplication::OnAbout, this, kAboutCommand);
-    Bind(wxEVT_MENU, &WxApplication::OnHelpContents, this, kHelpContentsCommand);
+    BindApplicationCommands(*this, *m_start);
 }
 
 WxApplication::~WxApplication() = default;
@@ -131,12 +128,4 @@ void WxApplication::ShowFixedError(const std::string& text, const std::string& t
 void WxApplication::EndProcess(int code) {
     wxEntryCleanup();
     std::exit(code);
-}
-
-void WxApplication::OnAbout(wxCommandEvent&) {
-    m_start->ShowInfoBox();
-}
-
-void WxApplication::OnHelpContents(wxCommandEvent&) {
-    m_start->ShowMainHelp();
 }

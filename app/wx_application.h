@@ -39,9 +39,6 @@ private:
     void ShowFixedError(const std::string& text, const std::string& title) override;
     void EndProcess(int code) override;
 
-    void OnAbout(wxCommandEvent& event);
-    void OnHelpContents(wxCommandEvent& event);
-
     wxFileName m_optionFile;
     std::unique_ptr<CApplicationStart> m_start;
 };

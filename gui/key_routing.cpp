@@ -9,7 +9,11 @@ bool Held(const CKeyContext& context, int flag) {
 }
 
 CKeyDecision Route(KeyRoute route) {
-    return CKeyDecision{route, false, 0};
+    return CKeyDecision{route, false, 0, 0};
+}
+
+CKeyDecision Command(ApplicationCommand command) {
+    return CKeyDecision{KeyRoute::AppCommand, false, 0, command};
 }
 
 }  // namespace
@@ -28,16 +32,20 @@ CKeyDecision RouteKeyDown(const CKeyContext& context) {
     switch (context.key) {
         case GuiKeyTab:
             if ((context.wantsTab && !control) || !context.hasOwner || alt) return Route(KeyRoute::PassOn);
-            return CKeyDecision{control ? KeyRoute::NextArea : KeyRoute::NextField, shift, 0};
+            return CKeyDecision{control ? KeyRoute::NextArea : KeyRoute::NextField, shift, 0, 0};
         case GuiKeyF6:
             if (shift || control || alt || !context.hasOwner) return Route(KeyRoute::PassOn);
-            return CKeyDecision{KeyRoute::NextArea, false, 0};
+            return CKeyDecision{KeyRoute::NextArea, false, 0, 0};
         case GuiKeyF1:
             // The toolkit sends no help event for F1 here: the key raises it,
             // and stops so that it is not raised a second time. Alt+F1 in
             // screen-reader mode is the character handler's help pop-up.
             if (alt && context.screenReader) return Route(KeyRoute::PassOn);
             return Route(KeyRoute::RaiseHelp);
+        case 'I':
+        case 'H':
+            if (!control || shift || alt) return Route(KeyRoute::PassOn);
+            return Command(context.key == 'I' ? CommandInfoBox : CommandMainHelp);
         default:
             return Route(KeyRoute::PassOn);
     }
@@ -66,7 +74,7 @@ CKeyDecision RouteChar(const CKeyContext& context) {
         case GuiKeyF5:
         case GuiKeyF6:
         case GuiKeyF7:
-            return CKeyDecision{KeyRoute::FunctionKey, false, key - GuiKeyF1 + 1};
+            return CKeyDecision{KeyRoute::FunctionKey, false, key - GuiKeyF1 + 1, 0};
         case GuiKeyF11:
             return Route(context.scalingOn ? KeyRoute::PassOn : KeyRoute::ToggleFullScreen);
         case GuiKeyF12:

@@ -36,18 +36,28 @@ enum class KeyRoute {
     ToggleMenu,        // F12 in screen-reader mode
     PageUp,            // scroll the content area a page up
     PageDown,
+    AppCommand,  // Control+I, Control+H: the application's command
+};
+
+// The application's commands that keys send: the information box and the
+// help of the current place.
+enum ApplicationCommand : int {
+    CommandInfoBox = 5014,
+    CommandMainHelp = 5015,
 };
 
 struct CKeyDecision {
     KeyRoute route = KeyRoute::PassOn;
     bool backward = false;  // NextField, NextArea
     int functionKey = 0;    // FunctionKey: 2, 3, 5, 6 or 7
+    int command = 0;        // AppCommand: an ApplicationCommand
 };
 
 // Key-down before the control's own hook: swallowed while busy, the splash
 // closed by any key, swallowed without a current control, else AskControl.
 CKeyDecision RouteKeyDownGate(const CKeyContext& context);
-// Key-down after the control let the key go on: TAB, Control+TAB, F6 and F1.
+// Key-down after the control let the key go on: TAB, Control+TAB, F6, F1,
+// and Control+I and Control+H for the information box and the help.
 CKeyDecision RouteKeyDown(const CKeyContext& context);
 // Character before the control's own hook: swallowed while busy or without
 // a current control, else AskControl.

@@ -434,6 +434,10 @@ void CScriptBuilder::Position(bool hasRow, int32_t row, bool hasColumn, int32_t 
 }
 
 void CScriptBuilder::NewRow(int32_t rowKind, int32_t colourKind, uint32_t colour) {
+    if (IsOption(m_current)) {
+        OptionOnNewRow(colourKind, colour);
+        return;
+    }
     auto* row = new CRowElement(m_currentRow);
     m_currentRow = row;
     if (m_current->GetParent()) m_current = m_current->GetParent();
@@ -444,7 +448,30 @@ void CScriptBuilder::NewRow(int32_t rowKind, int32_t colourKind, uint32_t colour
 }
 
 void CScriptBuilder::NewRowColumn(int32_t column) {
+    if (IsOption(m_current)) {
+        CLayoutCursor* cursor = m_current->GetParent()->GetLayoutCursor();
+        cursor->SetColumn(column);
+        m_current->SetColumn(cursor->GetColumn());
+        return;
+    }
     if (m_currentRow) m_currentRow->GetLayoutCursor()->SetColumn(column);
+}
+
+bool CScriptBuilder::IsOption(CScreenElement* element) {
+    return element && element->GetParent() &&
+           (dynamic_cast<COptionElement*>(element) || dynamic_cast<CRadioOptionElement*>(element));
+}
+
+void CScriptBuilder::OptionOnNewRow(int32_t colourKind, uint32_t colour) {
+    // The group finds its options among its own children, so the option
+    // stays there and moves to the group's next row instead of into a row
+    // element; later options follow it on that row.
+    CLayoutCursor* cursor = m_current->GetParent()->GetLayoutCursor();
+    cursor->SetPosition(0, cursor->GetRow() + 1);
+    cursor->SetColour(colourKind, colour);
+    m_current->SetRow(cursor->GetRow());
+    m_current->SetColumn(cursor->GetColumn());
+    m_current->SetColour(colourKind, colour);
 }
 
 // ---- Composites.

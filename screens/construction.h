@@ -154,6 +154,10 @@ private:
     // The target's end of a block; the target is current again.
     void EndBlock();
     int ColumnIndent() const;
+    // An option of a choice group or list (they stay their group's children).
+    static bool IsOption(CScreenElement* element);
+    // A new-row position of an option: the option starts the group's next row.
+    void OptionOnNewRow(int32_t colourKind, uint32_t colour);
 
     const CScriptLoops& m_loops;
     const CScreenScriptLexer& m_lexer;

@@ -108,7 +108,9 @@ void CTaskEntry::UpdateTaskState(bool afterChange) {
     }
     if (afterChange && changed && m_done && !IsActive()) {
         m_done = false;
-        SetBoolean(false, false);
+        // Written past the element's store: a store would also take the
+        // active screen's own tick.
+        if (CFieldReference* mark = GetValueReference()) mark->SetNumber(false, this);
     }
 }
 

@@ -23,6 +23,9 @@ std::string TextOf(const CValue& value) {
     return value.IsEmpty() ? std::string() : value.ToText();
 }
 
+// Who the partner is while the partner's name is still empty.
+constexpr char kUnnamedPartner[] = "uw toeslagpartner";
+
 std::string PersonName(bool partner) {
     CDocumentBase* document = GetCurrentDocument();
     CValue name;
@@ -140,7 +143,10 @@ bool PhraseText(int number, std::string& out) {
             out = HasFiscalPartner() ? " en/of " + PersonName(true) : std::string();
             return true;
         case 31:
+            // Until the partner's name is typed the sentence still needs
+            // its subject.
             out = partnerCurrent ? PersonName(true) : "u";
+            if (out.empty()) out = kUnnamedPartner;
             return true;
         case 32:
             out = CurrentBirthDate();

@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/dirctrl.h>
 #include <wx/imaglist.h>
+#include <wx/intl.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -105,9 +106,24 @@ public:
         Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) {
             if (wxTreeCtrl* tree = GetTreeCtrl()) tree->SetFocus();
         });
+        NameRootsInDutch();
     }
 
 private:
+    // The tree's top folders carry the toolkit's English names.
+    void NameRootsInDutch() {
+        wxTreeCtrl* tree = GetTreeCtrl();
+        if (!tree) return;
+        static const char* const kNames[][2] = {
+            {"Home directory", "Persoonlijke map"}, {"Desktop", "Bureaublad"}, {"Sections", "Onderdelen"}};
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(GetRootId(), cookie); item.IsOk();
+             item = tree->GetNextChild(GetRootId(), cookie)) {
+            for (const auto& name : kNames)
+                if (tree->GetItemText(item) == wxGetTranslation(name[0])) tree->SetItemText(item, name[1]);
+        }
+    }
+
     wxDECLARE_CLASS(WxGenericDirCtrlOnDialog);
 };
 wxIMPLEMENT_CLASS(WxGenericDirCtrlOnDialog, wxGenericDirCtrl);
@@ -156,7 +172,7 @@ wxIMPLEMENT_CLASS(WxPanelOnDialog, wxPanel);
 
 class WxButtonOnDialog : public wxButton {
 public:
-    WxButtonOnDialog(wxWindow* parent, int id, wxStandardID stock) : wxButton(parent, id, wxGetStockLabel(stock)) {
+    WxButtonOnDialog(wxWindow* parent, int id, const char* label) : wxButton(parent, id, label) {
         Bind(wxEVT_NAVIGATION_KEY, KeepWindowChange);
     }
 
@@ -218,8 +234,9 @@ bool WxFileManagerDialog::Build(CControlOwner* owner) {
     m_rightPanel->SetSizer(right);
     m_splitter->SplitVertically(m_leftPanel, m_rightPanel, size.x / 3);
 
-    m_open = new WxButtonOnDialog(this, kFileManagerOpenId, wxID_OK);
-    m_cancel = new WxButtonOnDialog(this, kFileManagerCancelId, wxID_CANCEL);
+    // Dutch captions: the toolkit's own are English without a catalogue.
+    m_open = new WxButtonOnDialog(this, kFileManagerOpenId, "OK");
+    m_cancel = new WxButtonOnDialog(this, kFileManagerCancelId, "Annuleren");
     auto* buttons = new wxStdDialogButtonSizer();
     buttons->SetAffirmativeButton(m_open);
     buttons->SetCancelButton(m_cancel);

@@ -1,5 +1,6 @@
 #include "gui/wx/event_handler.h"
 
+#include <wx/app.h>
 #include <wx/html/helpctrl.h>
 #include <wx/window.h>
 
@@ -8,6 +9,7 @@
 #include "gui/display_settings.h"
 #include "gui/focus_record.h"
 #include "gui/gui_system.h"
+#include "gui/key_repeat.h"
 #include "gui/key_routing.h"
 #include "gui/wx/busy_cursor.h"
 #include "gui/wx/control_base.h"
@@ -63,12 +65,16 @@ void ShowHelpPopup(WxControlBase* control) {
     gui->GetHelpController()->DisplayTextPopup(ToWxString(text), control->GetWindow()->ClientToScreen(wxPoint(0, 0)));
 }
 
+// The keys held down; whether the last key-down repeated a held key.
+CKeyRepeat g_keyRepeat;
+bool g_keyDownRepeated = false;
+
 void RunFunctionKey(const wxKeyEvent& event, WxControlBase* current, int code) {
     CControlOwner* owner = current->GetOwner();
     CGuiSystem* gui = GetGuiSystem();
     BusyCursorAround busy(current);
     if (gui) gui->SetKeyModifiers(ModifiersOf(event));
-    owner->HandleFunctionKey(code, event.IsAutoRepeat());
+    owner->HandleFunctionKey(code, g_keyDownRepeated);
     if (gui) gui->SetKeyModifiers(0);
 }
 
@@ -105,6 +111,7 @@ void WxControlEventHandler::Connect(wxWindow* window) {
     window->Bind(wxEVT_KILL_FOCUS, &WxControlEventHandler::OnKillFocus, this);
     window->Bind(wxEVT_KEY_DOWN, &WxControlEventHandler::OnKeyDown, this);
     window->Bind(wxEVT_CHAR, &WxControlEventHandler::OnChar, this);
+    window->Bind(wxEVT_KEY_UP, &WxControlEventHandler::OnKeyUp, this);
     window->Bind(wxEVT_LEFT_DOWN, &WxControlEventHandler::OnLeftDown, this);
     window->Bind(wxEVT_LEFT_UP, &WxControlEventHandler::OnLeftUp, this);
     window->Bind(wxEVT_RIGHT_DOWN, &WxControlEventHandler::OnRightDown, this);
@@ -118,6 +125,7 @@ void WxControlEventHandler::Disconnect(wxWindow* window) {
     window->Unbind(wxEVT_KILL_FOCUS, &WxControlEventHandler::OnKillFocus, this);
     window->Unbind(wxEVT_KEY_DOWN, &WxControlEventHandler::OnKeyDown, this);
     window->Unbind(wxEVT_CHAR, &WxControlEventHandler::OnChar, this);
+    window->Unbind(wxEVT_KEY_UP, &WxControlEventHandler::OnKeyUp, this);
     window->Unbind(wxEVT_LEFT_DOWN, &WxControlEventHandler::OnLeftDown, this);
     window->Unbind(wxEVT_LEFT_UP, &WxControlEventHandler::OnLeftUp, this);
     window->Unbind(wxEVT_RIGHT_DOWN, &WxControlEventHandler::OnRightDown, this);
@@ -146,6 +154,8 @@ void WxControlEventHandler::OnNavigationKey(wxNavigationKeyEvent& event) {
 }
 
 void WxControlEventHandler::OnSetFocus(wxFocusEvent& event) {
+    // A key released while another window had the focus was not seen.
+    g_keyRepeat.Forget();
     WxControlBase* control = ControlOfEvent(event);
     if (control && control == GetFocusControl()) GetFocusRecord().SetNativeFocus(true);
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetStatusText(control);
@@ -159,6 +169,7 @@ void WxControlEventHandler::OnKillFocus(wxFocusEvent& event) {
 }
 
 void WxControlEventHandler::OnKeyDown(wxKeyEvent& event) {
+    g_keyDownRepeated = g_keyRepeat.Pressed(event.GetKeyCode());
     CKeyDecision gate = RouteKeyDownGate(ContextOf(event, event.GetKeyCode()));
     if (gate.route == KeyRoute::CloseSplash) {
         // The key closes the splash and then does what it does without one.
@@ -194,6 +205,11 @@ void WxControlEventHandler::OnKeyDown(wxKeyEvent& event) {
                 owner->SwitchPane(decision.backward);
             }
             return;
+        case KeyRoute::AppCommand:
+            // Queued: the application's answer may open a dialog.
+            event.Skip(false);
+            if (wxTheApp) wxTheApp->QueueEvent(new wxCommandEvent(wxEVT_MENU, decision.command));
+            return;
         case KeyRoute::RaiseHelp: {
             event.Skip(false);
             if (!current || !current->GetWindow()) return;
@@ -206,6 +222,11 @@ void WxControlEventHandler::OnKeyDown(wxKeyEvent& event) {
         default:
             event.Skip();
     }
+}
+
+void WxControlEventHandler::OnKeyUp(wxKeyEvent& event) {
+    g_keyRepeat.Released(event.GetKeyCode());
+    event.Skip();
 }
 
 void WxControlEventHandler::OnChar(wxKeyEvent& event) {

@@ -12,7 +12,8 @@ class WxControlEventHandler : public wxEvtHandler {
 public:
     static WxControlEventHandler& Get();
 
-    // Connects and disconnects the nine events of the window.
+    // Connects and disconnects the events of the window: the nine the
+    // handling needs and the key release that tells a held key.
     void Connect(wxWindow* window);
     void Disconnect(wxWindow* window);
 
@@ -21,6 +22,7 @@ public:
     void OnKillFocus(wxFocusEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);

@@ -18,6 +18,7 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include "app/application_commands.h"
 #include "app/application_start.h"
 #include "app/screens_main_container.h"
 #include "app/start_host.h"
@@ -221,6 +222,9 @@ bool ProgramSession::Start() {
     }
     // The splash would cover the main window.
     m_host->CloseSplash();
+    // The keys of the information box and the help reach the start through
+    // the application object, as in the program.
+    BindApplicationCommands(*wxTheApp, *m_start);
     Settle(400);
     return true;
 }
@@ -228,6 +232,7 @@ bool ProgramSession::Start() {
 void ProgramSession::End() {
     if (!m_start) return;
     DiscardMessages();
+    UnbindApplicationCommands(*wxTheApp);
     m_start->Exit();
     m_start.reset();
     Settle(100);

@@ -5,6 +5,7 @@
 // document through the environment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -14,9 +15,11 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dirctrl.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "core/doc/document_base.h"
@@ -182,6 +185,27 @@ TEST_F(FileManagerTest, ListsSortsAndOpensTheChosenDocument) {
     EXPECT_TRUE(dialog->IsModified()) << "a document was opened";
     EXPECT_EQ(GetCurrentDocument()->GetPath(), folder + "c.QVD");
     EXPECT_TRUE(presenter->Shown().empty());
+}
+
+// Every word the dialog shows is Dutch: its buttons and the folder tree's
+// top folders, which the toolkit names in English.
+TEST_F(FileManagerTest, TheDialogSpeaksDutch) {
+    Make(folder);
+    std::vector<std::string> words;
+    std::function<void(wxWindow*)> collect = [&](wxWindow* window) {
+        if (auto* button = dynamic_cast<wxButton*>(window)) words.push_back(FromWxString(button->GetLabelText()));
+        for (wxWindow* child : window->GetChildren()) collect(child);
+    };
+    collect(dialog);
+    wxTreeCtrl* tree = dialog->GetTree()->GetTreeCtrl();
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId root = dialog->GetTree()->GetRootId();
+    for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk(); item = tree->GetNextChild(root, cookie))
+        words.push_back(FromWxString(tree->GetItemText(item)));
+    for (const char* english : {"Cancel", "Home directory", "Desktop"})
+        EXPECT_EQ(std::find(words.begin(), words.end(), english), words.end()) << english;
+    EXPECT_NE(std::find(words.begin(), words.end(), "Annuleren"), words.end());
+    EXPECT_NE(std::find(words.begin(), words.end(), "Persoonlijke map"), words.end());
 }
 
 TEST_F(FileManagerTest, DeleteIsRefusedForTheOpenDocumentAndDoneAfterTheQuestion) {

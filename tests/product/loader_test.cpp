@@ -235,8 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing filled in; the personal data hold a default answer.
         PrintCase{"ApplicationNew", false, "AANGIFTE.PRT", Joined(kBands, {"Uw persoonsgegevens", "Verzenden"})},
         PrintCase{"CalculationFull", true, "BEREKEN.PRT",
-                  Joined(Joined(kBands, {"Berekening van uw kroostvergoeding over 2008", "Toetsingsinkomen"}),
-                         ChildTitles("Kroostvergoeding voor "), {"Totaal"})},
+                  Joined(Joined(kBands, {"Berekening van uw kroostvergoeding per maand", "Toetsingsinkomen"}),
+                         ChildTitles("Kroostvergoeding voor "), {"Totaal per maand"})},
         PrintCase{"CalculationNew", false, "BEREKEN.PRT",
-                  Joined(kBands, {"Berekening van uw kroostvergoeding over 2008"})}),
+                  Joined(kBands, {"Berekening van uw kroostvergoeding per maand"})}),
     [](const ::testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });

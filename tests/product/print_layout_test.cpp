@@ -144,10 +144,10 @@ TEST_F(PrintLayoutTest, ApplicationInATextFileNamesTheApplicantTheChildrenAndThe
     for (const char* child : kChildren) EXPECT_GE(LinesWith(lines, child).size(), 2U) << child;
 
     // The overview's amounts (in whole euros there) are the form's.
-    const std::vector<std::string> perChild = LinesWith(lines, "Kroostvergoeding voor dit kind");
+    const std::vector<std::string> perChild = LinesWith(lines, "Kroostvergoeding per maand voor dit kind");
     ASSERT_EQ(perChild.size(), 10U);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(AmountAtEnd(perChild[i]), WholeEuros(Row(i) + ".Toeslag()")) << perChild[i];
-    const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding over 2008 in totaal");
+    const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding per maand in totaal");
     ASSERT_EQ(total.size(), 1U);
     EXPECT_GT(Amount("aangever.overzicht.Toeslag()"), 0.0);
     EXPECT_EQ(AmountAtEnd(total[0]), WholeEuros("aangever.overzicht.Toeslag()"));
@@ -172,9 +172,9 @@ TEST_F(PrintLayoutTest, CalculationInATextFileShowsIncomeCostsAndAllowanceAsTheF
     // Per child, in order: hours, counted costs and the allowance; then the
     // total's list of the allowance per child.
     const std::vector<std::string> hours = LinesWith(lines, "Opvanguren per maand");
-    const std::vector<std::string> costs = LinesWith(lines, "Kosten die meetellen, samen");
+    const std::vector<std::string> costs = LinesWith(lines, "Kosten per maand die meetellen, samen");
     std::vector<std::string> allowance;
-    for (const std::string& line : LinesWith(lines, "Kroostvergoeding voor "))
+    for (const std::string& line : LinesWith(lines, "Kroostvergoeding per maand voor "))
         if (Holds(line, "EUR")) allowance.push_back(line);
     ASSERT_EQ(hours.size(), 20U);  // day-care centre and childminder
     ASSERT_EQ(costs.size(), 10U);
@@ -184,7 +184,7 @@ TEST_F(PrintLayoutTest, CalculationInATextFileShowsIncomeCostsAndAllowanceAsTheF
         EXPECT_DOUBLE_EQ(AmountAtEnd(hours[2 * i]), Amount(Row(i) + ".opvang.kindercentrum.details.aAantalUren"));
         EXPECT_DOUBLE_EQ(AmountAtEnd(hours[2 * i + 1]), Amount(Row(i) + ".opvang.gastouder.details.aAantalUren"));
         EXPECT_NEAR(AmountAtEnd(costs[i]), Amount(Row(i) + ".TotaalBerekendeKosten()"), kCent);
-        EXPECT_TRUE(Holds(allowance[i], std::string("Kroostvergoeding voor ") + kChildren[i]));
+        EXPECT_TRUE(Holds(allowance[i], std::string("Kroostvergoeding per maand voor ") + kChildren[i]));
         EXPECT_NEAR(AmountAtEnd(allowance[i]), Amount(Row(i) + ".Toeslag()"), kCent);
         const auto listed = std::find_if(lines.begin(), lines.end(), [i](const std::string& line) {
             return line.rfind(kChildren[i], 0) == 0 && Holds(line, "EUR");
@@ -192,7 +192,7 @@ TEST_F(PrintLayoutTest, CalculationInATextFileShowsIncomeCostsAndAllowanceAsTheF
         ASSERT_NE(listed, lines.end());
         EXPECT_NEAR(AmountAtEnd(*listed), Amount(Row(i) + ".Toeslag()"), kCent);
     }
-    const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding over 2008 in totaal");
+    const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding per maand in totaal");
     ASSERT_EQ(total.size(), 1U);
     EXPECT_NEAR(AmountAtEnd(total[0]), Amount("aangever.overzicht.Toeslag()"), kCent);
 }
@@ -268,7 +268,7 @@ TEST_F(PrintLayoutTest, NoTextOnAPageOverlapsAnotherOnItsRow) {
 TEST_F(PrintLayoutTest, OverviewPrintsTheBaseAmountAndSkippedQuestionsLeaveNoText) {
     ASSERT_FALSE(IsActive(Row(0) + ".toeslagStopzetten"));
     const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
-    const std::vector<std::string> base = LinesWith(lines, "Basisbedrag");
+    const std::vector<std::string> base = LinesWith(lines, "Basisbedrag per maand");
     ASSERT_EQ(base.size(), 10U);
     for (int i = 0; i < 10; ++i) {
         EXPECT_GT(Amount(Row(i) + ".basis.Toeslag()"), 0.0);

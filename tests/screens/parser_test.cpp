@@ -251,6 +251,34 @@ TEST_F(ParserTest, ChoicesPeriodsAndDistributions) {
               "  CScreenEndMarker 0,0\n");
 }
 
+TEST_F(ParserTest, NewRowInsideAChoiceKeepsEachOptionWithItsKeyAndCaption) {
+    // A new-row position moves the option it stands before to the group's
+    // next row; the option stays the group's own child with key and text.
+    const char script[] =
+        "ok { keuzegroep <aangever.sNaam> { 'A' \"Een\" (+) 'B' \"Twee\" 'C' \"Drie\" (+, 4) 'D' \"Vier\" } }";
+    EXPECT_EQ(Parse(script, true),
+              "CPanelElement 0,0\n"
+              "  CScreenStartMarker 0,0\n"
+              "  CRowElement 0,0\n"
+              "    CRadioGroupElement 0,0 value=aangever.sNaam size=0x0\n"
+              "      CRadioOptionElement 0,0 \"Een\" key=A\n"
+              "      CRadioOptionElement 0,1 \"Twee\" key=B\n"
+              "      CRadioOptionElement 0,1 \"Drie\" key=C\n"
+              "      CRadioOptionElement 4,2 \"Vier\" key=D\n"
+              "  CScreenEndMarker 0,0\n");
+
+    // In screen-reader mode the same script builds a list of plain options.
+    FakeGuiSystem gui;
+    GetDisplaySettings().SetScreenReaderMode(true);
+    TestPage listPage(false);
+    ASSERT_TRUE(ParseScript(script, &listPage, true));
+    const std::string dump = DumpTree(listPage.GetContent());
+    for (const char* option :
+         {"COptionElement 0,0 \"Een\" key=A", "COptionElement 0,1 \"Twee\" key=B", "COptionElement 4,2 \"Vier\" key=D"})
+        EXPECT_NE(dump.find(option), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("CRowElement", dump.find("CListBoxElement")), std::string::npos) << dump;
+}
+
 TEST_F(ParserTest, ChoiceGroupInScreenReaderModeIsAListWithMacroLabels) {
     FakeGuiSystem gui;
     GetDisplaySettings().SetScreenReaderMode(true);

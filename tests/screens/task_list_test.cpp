@@ -393,7 +393,7 @@ TEST(CompanionLists, AMalformedTokenEndsTheReadingWithWhatWasReadSoFar) {
 TEST(CompanionLists, AChangeElsewhereClearsADoneScreensTickButNotWhileItIsActive) {
     TaskList list(kCompanionTasks, {{"AANVRAAG.SUR", "\":0:AANVRAAG\" { \"sAdres\" }"},
                                     {"PARTNER.SUR", "\":1:PARTNER\" { \"aangifte.sNaam\" }"}});
-    SetTrue({"bA", "bB"});
+    SetTrue({"bA", "bB", "bC"});
     ReadAllCompanionLists();
     TaskList::Task("KIND")->Activate();
     list.Revalidate();
@@ -410,6 +410,9 @@ TEST(CompanionLists, AChangeElsewhereClearsADoneScreensTickButNotWhileItIsActive
     EXPECT_FALSE(IsTrue("bA"));
     list.Revalidate();
     EXPECT_FALSE(list.Ticked("AANVRAAG"));
+    // Only the screen the list names loses its tick, not the active one.
+    EXPECT_TRUE(IsTrue("bC"));
+    EXPECT_TRUE(list.Ticked("KIND"));
 
     // The partner's screen watches the partner's name, not the applicant's.
     Write("aangever.sNaam", CValue::FromText("Jan"));

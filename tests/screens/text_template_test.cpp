@@ -243,6 +243,10 @@ TEST_F(TextTemplateTest, PhrasesOfTheProgramYearAndThePersons) {
         {"@@32", "30-11-1980"},
     };
     for (const ExpandCase& c : partnerCurrent) EXPECT_EQ(Expand(c.text), c.expected) << c.text;
+    // Before the partner's name is typed a question still reads.
+    SetName(true, "");
+    EXPECT_EQ(Expand("Kreeg @@31 in @@10 een uitkering?"), "Kreeg uw toeslagpartner in 2008 een uitkering?");
+    SetName(true, "B. de Vries");
 
     SelectApplicant();
     document->fiscalPartner = false;

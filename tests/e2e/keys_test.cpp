@@ -1,0 +1,132 @@
+// The keys that the tool tips and the help name, pressed through the X
+// server on the real window of a saved application: each opens its screen
+// whether the focus is in an entry of the screen or on a button of the
+// tool bar.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <wx/defs.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpfrm.h>
+#include <wx/window.h>
+
+#include "application_steps.h"
+#include "gui/wx/control_base.h"
+#include "gui/wx/focus.h"
+#include "gui/wx/wx_gui_system.h"
+#include "program_session.h"
+#include "screens/element.h"
+#include "screens/main_container.h"
+#include "screens/toolbar.h"
+#include "screens/view.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+// An entry of the personal data.
+const char kStreet[] = "aangever.persoon.sStraat";
+
+class KeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string scratch = MakeTestScratchFolder("keys");
+        ASSERT_FALSE(scratch.empty());
+        m_session = std::make_unique<ProgramSession>(scratch + "home", "keys");
+        ASSERT_TRUE(m_session->Start());
+        // Printing needs a saved application: the personal data give it
+        // its file.
+        ApplicationSteps steps(*m_session, m_household);
+        steps.AnswerRequest('N', 'N', "0101");
+        ASSERT_NO_FATAL_FAILURE(steps.Accept("GAATDOEN", 0, "PERSOON"));
+        steps.FillApplicant();
+        m_session->Choose("aangever.persoon.isRekeningGewijzigd.cAntwoord", 'N');
+        ASSERT_NO_FATAL_FAILURE(steps.Accept("PERSOON", 0, "AANGEVER"));
+        m_session->OpenTask("PERSOON");
+        ASSERT_EQ("PERSOON", m_session->Screen());
+    }
+    void TearDown() override {
+        if (HasFailure() && m_session && m_session->Running()) m_session->Shot("failure");
+        m_session.reset();
+    }
+
+    // Puts the focus where a person would have it before pressing a key.
+    void FocusEntry() { m_session->TypeOnly(kStreet, ""); }
+    static void FocusToolbar() {
+        CMainContainer* main = GetMainScreenContainer();
+        CToolbar* toolbar = main ? main->GetMainToolbar() : nullptr;
+        ElementList* buttons = toolbar ? toolbar->GetChildren() : nullptr;
+        ASSERT_NE(nullptr, buttons);
+        CControl* control = nullptr;
+        for (int i = 0; i < buttons->GetCount() && !control; ++i) {
+            CElementView* view = buttons->GetAt(i)->GetOwnView();
+            if (view && view->GetControl() && view->IsShown()) control = view->GetControl();
+        }
+        ASSERT_NE(nullptr, control);
+        ASSERT_TRUE(SetFocusControl(control, true));
+    }
+
+    Household m_household;
+    std::unique_ptr<ProgramSession> m_session;
+};
+
+TEST_F(KeysTest, FunctionKeysOpenTheirScreensFromAnEntryAndFromTheToolBar) {
+    struct KeyCase {
+        const char* name;
+        int key;
+        int modifiers;
+        const char* screen;
+    };
+    const KeyCase keys[] = {
+        {"F2", WXK_F2, wxMOD_NONE, "SETTINGS"},
+        {"F5", WXK_F5, wxMOD_NONE, "BESTAND"},
+        {"F7", WXK_F7, wxMOD_NONE, "PRINT"},
+        {"Control+P", 'P', wxMOD_CONTROL, "PRINT"},
+    };
+    ProgramSession& s = *m_session;
+    for (const bool fromToolbar : {false, true}) {
+        for (const KeyCase& c : keys) {
+            SCOPED_TRACE(std::string(c.name) + (fromToolbar ? " from the tool bar" : " from an entry"));
+            if (fromToolbar)
+                ASSERT_NO_FATAL_FAILURE(FocusToolbar());
+            else
+                FocusEntry();
+            s.Key(c.key, c.modifiers);
+            EXPECT_EQ(c.screen, s.Screen());
+            s.Key(WXK_ESCAPE);
+            ASSERT_EQ("PERSOON", s.Screen()) << "the pop-up did not close";
+        }
+    }
+}
+
+TEST_F(KeysTest, TheInformationBoxAndTheHelpHaveAKeyEach) {
+    ProgramSession& s = *m_session;
+    wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
+    ASSERT_NE(nullptr, help);
+    for (const bool fromToolbar : {false, true}) {
+        SCOPED_TRACE(fromToolbar ? "from the tool bar" : "from an entry");
+        if (fromToolbar)
+            ASSERT_NO_FATAL_FAILURE(FocusToolbar());
+        else
+            FocusEntry();
+        s.Key('I', wxMOD_CONTROL);
+        ASSERT_EQ(1U, s.Dialogs().size()) << "no information box";
+        EXPECT_NE(std::string::npos, s.Dialogs()[0].text.find("2008")) << s.Dialogs()[0].text;
+
+        if (fromToolbar)
+            ASSERT_NO_FATAL_FAILURE(FocusToolbar());
+        else
+            FocusEntry();
+        s.Key('H', wxMOD_CONTROL);
+        wxWindow* window = help->GetFrame();
+        if (!window) window = help->GetDialog();
+        ASSERT_TRUE(window && window->IsShown()) << "no help window";
+        window->Close(true);
+        s.Key(WXK_ESCAPE);
+        EXPECT_EQ("PERSOON", s.Screen());
+    }
+}
+
+}  // namespace
