@@ -31,8 +31,8 @@ wxString LabelText(wxWindow* window) {
 constexpr int kSlack = 1;
 
 bool IsField(wxWindow* window) {
-    return dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxCheckBox*>(window) ||
-           dynamic_cast<wxChoice*>(window) || dynamic_cast<WxControlGroup*>(window);
+    return dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxChoice*>(window) ||
+           dynamic_cast<WxControlGroup*>(window);
 }
 
 std::string Describe(wxWindow* window) {
@@ -129,8 +129,8 @@ private:
             needed = window->GetBestSize();
         }
         if (needed.x > size.x + kSlack || needed.y > size.y + kSlack)
-            Add(Describe(window) + " needs " + std::to_string(needed.x) + "x" + std::to_string(needed.y) +
-                " but has " + std::to_string(size.x) + "x" + std::to_string(size.y));
+            Add(Describe(window) + " needs " + std::to_string(needed.x) + "x" + std::to_string(needed.y) + " but has " +
+                std::to_string(size.x) + "x" + std::to_string(size.y));
         // A mnemonic's mark shown as it is.
         for (size_t i = 0; i + 1 < text.size(); ++i)
             if (text[i] == '&' && std::isalpha(static_cast<unsigned char>(text[i + 1].GetValue()))) {
@@ -148,8 +148,7 @@ private:
         } else if (auto* task = dynamic_cast<WxControlTask*>(window)) {
             WxControlBase* caption = task->GetCaption();
             wxWindow* label = caption ? caption->GetWindow() : nullptr;
-            if (label && label->IsShown() && LabelText(label).empty())
-                Add("a task entry without caption");
+            if (label && label->IsShown() && LabelText(label).empty()) Add("a task entry without caption");
         }
     }
 

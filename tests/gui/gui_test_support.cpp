@@ -207,10 +207,9 @@ std::string SaveScreenshot(const std::string& name, const char* display) {
 }
 
 bool SaveScreenArea(const std::string& path, int x, int y, int width, int height) {
-    return CaptureScreen(path,
-                         std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" +
-                             std::to_string(y),
-                         nullptr);
+    return CaptureScreen(
+        path, std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y),
+        nullptr);
 }
 
 bool PressKeys(unsigned long window, const std::string& keys, const char* display) {
