@@ -94,6 +94,10 @@ private:
         for (wxWindow* child : parent->GetChildren())
             if (Counts(child)) shown.push_back(child);
         const wxSize area = ParentArea(parent);
+        // A pop-up shows its whole content at once.
+        if (m_popup && dynamic_cast<wxScrollHelperBase*>(parent) && area.y > parent->GetClientSize().y + kSlack)
+            Add("the pop-up shows " + std::to_string(parent->GetClientSize().y) + " of the " + std::to_string(area.y) +
+                " pixels of its content");
         for (size_t i = 0; i < shown.size(); ++i) {
             wxWindow* child = shown[i];
             const wxRect place = PlaceInParent(child);
