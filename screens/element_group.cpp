@@ -39,6 +39,14 @@ void CBoundGroupElement::ReleaseBindings() {
     CScreenElement::ReleaseBindings();
 }
 
+namespace {
+
+bool GoesWithFields(CScreenElement* element) {
+    return dynamic_cast<CLabelElement*>(element) || dynamic_cast<CInstructionToggleElement*>(element);
+}
+
+}  // namespace
+
 bool CBoundGroupElement::Validate(bool* hasBinding, CScreenElement** labelElement) {
     if (hasBinding && GetValueReference()) *hasBinding = true;
     if (!IsVisible()) {
@@ -51,13 +59,15 @@ bool CBoundGroupElement::Validate(bool* hasBinding, CScreenElement** labelElemen
         CPointerListIterator<CScreenElement> it(*children);
         while (CScreenElement* child = it.Next()) {
             bool binding = false;
-            if (child->Validate(&binding, labelElement)) anyShown = true;
+            // A label or an explanation toggle only goes with the fields
+            // beside it: alone it keeps no group shown.
+            if (child->Validate(&binding, labelElement) && !GoesWithFields(child)) anyShown = true;
             childBinding = childBinding || binding;
         }
     }
     if (hasBinding && childBinding) *hasBinding = true;
-    // Bound children that are all hidden hide the group, unless it has a
-    // visibility of its own.
+    // Bound children that are all hidden hide the group, the labels beside
+    // them included, unless it has a visibility of its own.
     const bool shown = anyShown || GetVisibilityReference() || GetChildCount() == 0 || !childBinding;
     if (!shown) {
         HideAll();

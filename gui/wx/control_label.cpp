@@ -88,7 +88,15 @@ void WxControlLabel::SetLabel(const std::string& text) {
     std::string doubled = DoubleAmpersands(text);
     if (doubled == m_text) return;
     m_text = std::move(doubled);
-    SetWrappedLabel(this, text, ScaleColumns(m_width));
+    m_source = text;
+    SetWrappedLabel(this, text, WrapWidth());
+}
+
+int WxControlLabel::WrapWidth() const {
+    const int width = ScaleColumns(m_width);
+    const int room = ContentWidth() - m_x - 1;
+    if (room <= 0) return width;
+    return width <= 0 || width > room ? room : width;
 }
 
 bool WxControlLabel::Commit() {
@@ -176,4 +184,9 @@ void WxControlLabel::OnSysColourChanged(wxSysColourChangedEvent& event) {
 
 void WxControlLabel::OnLookChanged(wxCommandEvent&) {
     ApplyFont();
+    // The same text at the new scale's width.
+    if (!m_source.empty()) {
+        SetWrappedLabel(this, m_source, WrapWidth());
+        InvalidateBestSize();
+    }
 }

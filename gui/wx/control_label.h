@@ -62,6 +62,9 @@ protected:
     void WXSetVisibleLabel(const wxString& text) override;
 
 private:
+    // Where the text wraps: at its columns, but never past the content's
+    // right edge, so that a text grown by its placeholders still shows whole.
+    int WrapWidth() const;
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);
 
@@ -71,6 +74,8 @@ private:
     int m_alignment = 0;
     int m_fontKind = 0;
     std::string m_text;
+    // The text as given, wrapped again when the scale changes.
+    std::string m_source;
     int m_foregroundIndex = kDefaultColour;
     int m_backgroundIndex = kDefaultColour;
     bool m_ownPainting = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/gdicmn.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -63,11 +64,14 @@ void WxControlPopup::FitToChildren() {
     WxControlBase* area = GetContentArea();
     if (!area || !area->GetWindow()) return;
     wxSizer* sizer = area->GetWindow()->GetSizer();
-    const int content = sizer ? sizer->GetMinSize().y : area->GetWindow()->GetBestSize().y;
-    const int status = GetStatusBar() ? GetStatusBar()->GetSize().y : 0;
-    const wxSize current = GetSize();
-    const int height = std::min(content + status + 9, current.y);
-    if (height != current.y) SetSize(current.x, height);
+    const int content = sizer ? sizer->GetMinSize().x : area->GetWindow()->GetBestSize().x;
+    // The height follows the content only up to the frame's height and never
+    // drops below what the frame had: the frame keeps its height (and a size
+    // the person chose), so a change on the screen never shrinks it away
+    // from its button bar. It widens for content wider than the frame.
+    const wxSize current = GetClientSize();
+    const int width = std::min(std::max(current.x, content), wxGetClientDisplayRect().width);
+    if (width != current.x) SetClientSize(width, current.y);
     Layout();
 }
 

@@ -15,8 +15,8 @@ public:
     bool Build(CControlOwner* owner) override;
     // Puts context pane and content area into the frame's sizer once.
     bool LayoutChildren() override;
-    // The frame takes the content's height (plus status line and 9
-    // pixels), never taller than it is.
+    // The frame keeps its height (content taller than the frame scrolls)
+    // and widens for wider content; it never shrinks.
     void FitToChildren() override;
     void Activate() override;
     void Deactivate() override;

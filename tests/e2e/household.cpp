@@ -128,24 +128,15 @@ double ShownAmount(const std::string& text) {
     return std::stod(number);
 }
 
-Figures ComputeHeadless(const Household& h, const std::string& programFolder, const std::string& home) {
-    Figures figures;
-    CTestVariables variables;
-    variables.SetHome(home);
-    fs::create_directories(home + "/Documenten");
-    ResetProcess();
-    SetClockForTesting([](LocalDateTime& now) {
-        now = {2008, 3, 15, 10, 30, 0};
-        return true;
-    });
-    SetEnvironmentFactory(CreateFormEnvironment);
-    CreateGuiSystem();
-    if (!StartEnvironment(programFolder) || !GetEnvironment()->OpenComponentArchives() ||
-        !GetEnvironment()->LoadAmountsAndInitialise()) {
-        ADD_FAILURE() << "the headless environment did not start";
-        ResetProcess();
-        return figures;
-    }
+void WritePath(const std::string& path, const CValue& value) {
+    PathWriter().Write(path, value);
+}
+
+void WriteAnswer(const std::string& question, char answer) {
+    PathWriter().Answer(question, answer);
+}
+
+void FillHousehold(const Household& h) {
     PathWriter w;
     w.Answer("aangever.gaatDoen.eerderAangevraagd", 'N');
     w.Answer("aangever.gaatDoen.gebruikKinderopvang", 'J');
@@ -209,7 +200,28 @@ Figures ComputeHeadless(const Household& h, const std::string& programFolder, co
     w.Text("aangever.rekening.sNr", h.account);
     w.Done("aangever.rekening");
     w.Done("aangever.tussenpersoon");
+}
 
+Figures ComputeHeadless(const Household& h, const std::string& programFolder, const std::string& home) {
+    Figures figures;
+    CTestVariables variables;
+    variables.SetHome(home);
+    fs::create_directories(home + "/Documenten");
+    ResetProcess();
+    SetClockForTesting([](LocalDateTime& now) {
+        now = {2008, 3, 15, 10, 30, 0};
+        return true;
+    });
+    SetEnvironmentFactory(CreateFormEnvironment);
+    CreateGuiSystem();
+    if (!StartEnvironment(programFolder) || !GetEnvironment()->OpenComponentArchives() ||
+        !GetEnvironment()->LoadAmountsAndInitialise()) {
+        ADD_FAILURE() << "the headless environment did not start";
+        ResetProcess();
+        return figures;
+    }
+    FillHousehold(h);
+    PathWriter w;
     figures.applicantIncome = w.Amount("aangever.inkomen.toetsingsinkomen.Totaal()");
     figures.partnerIncome = w.Amount("partner.inkomen.toetsingsinkomen.Totaal()");
     figures.testIncome = w.Amount("aangever.overzicht.Toetsingsinkomen()");

@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct CValue;
+
 // Jan Jansen applies from 1 January 2008. He and his wife Kim both work in
 // paid employment. His income comes from two annual statements through the
 // calculation aid, hers is the income of her tax assessment, typed straight
@@ -63,6 +65,16 @@ struct Figures {
     double allowance = 0;
     double childAllowance[2] = {0, 0};
 };
+
+// Writes the household's answers by dotted path into the open document,
+// with every screen marked done. Failures are recorded in the running test.
+void FillHousehold(const Household& household);
+
+// One write by dotted path into the open document, as a screen writes;
+// a write that does not take fails the running test.
+void WritePath(const std::string& path, const CValue& value);
+// The answer of a yes/no question node ("aangever.huishouden.heeftEchtgenoot").
+void WriteAnswer(const std::string& question, char answer);
 
 // Starts the product's environment on the program folder with a fresh home
 // (no window), fills a new application by dotted path with the household's

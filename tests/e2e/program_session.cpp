@@ -203,7 +203,7 @@ bool ProgramSession::Start() {
     m_variables->Set("XDG_DATA_HOME", m_home + "/.local/share");
     m_variables->Set("XDG_CACHE_HOME", m_home + "/.cache");
     m_variables->Set("XDG_RUNTIME_DIR", m_home + "/run");
-    m_variables->Set("QV_SCREEN_READER", "0");
+    m_variables->Set("QV_SCREEN_READER", m_screenReader ? "1" : "0");
     m_variables->Set("QV_HIGH_CONTRAST", "0");
     ResetProcessState();
     // The person fills in the application on 15 March 2008, in the year's

@@ -35,6 +35,8 @@ public:
     ProgramSession(const ProgramSession&) = delete;
     ProgramSession& operator=(const ProgramSession&) = delete;
 
+    // Whether the next start finds a screen reader running (off unless set).
+    void SetScreenReader(bool on) { m_screenReader = on; }
     // Runs the start sequence; false (with a failure recorded) when it failed.
     bool Start();
     // The program's exit: rollback of the open level, everything torn down.
@@ -119,6 +121,7 @@ private:
     std::string m_program;
     std::string m_shots;
     int m_shotNumber = 0;
+    bool m_screenReader = false;
     std::unique_ptr<CTestVariables> m_variables;
     std::unique_ptr<CStartHost> m_host;
     std::unique_ptr<CApplicationStart> m_start;

@@ -203,20 +203,38 @@ bool RequestClose(unsigned long window, const char* displayName) {
     return sent;
 }
 
-std::string SaveScreenshot(const std::string& name, const char* display) {
-    std::string file;
-    for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) || c == '.' ? c : '_';
-    const std::string path = OutputFolder() + "/" + file + ".png";
+namespace {
+
+// The screen (or the part "WxH+X+Y" of it) as a PNG picture at the path.
+bool CaptureScreen(const std::string& path, const std::string& crop, const char* display) {
     // The first DISPLAY of an environment wins: the inherited one goes.
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable)
         if (!display || std::strncmp(*variable, "DISPLAY=", 8) != 0) environment.push_back(*variable);
     if (display) environment.push_back(std::string("DISPLAY=") + display);
-    const pid_t pid = Spawn({"/usr/bin/import", "-window", "root", path}, environment, nullptr);
-    if (pid < 0) return std::string();
+    std::vector<std::string> arguments{"/usr/bin/import", "-window", "root"};
+    if (!crop.empty()) arguments.insert(arguments.end(), {"-crop", crop, "+repage"});
+    arguments.push_back(path);
+    const pid_t pid = Spawn(arguments, environment, nullptr);
+    if (pid < 0) return false;
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? path : std::string();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+std::string SaveScreenshot(const std::string& name, const char* display) {
+    std::string file;
+    for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) || c == '.' ? c : '_';
+    const std::string path = OutputFolder() + "/" + file + ".png";
+    return CaptureScreen(path, std::string(), display) ? path : std::string();
+}
+
+bool SaveScreenArea(const std::string& path, int x, int y, int width, int height) {
+    return CaptureScreen(
+        path, std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y),
+        nullptr);
 }
 
 bool PressKeys(unsigned long window, const std::string& keys, const char* display) {

@@ -29,6 +29,8 @@ bool RequestClose(unsigned long window, const char* display = nullptr);
 // Saves the display's screen as a PNG picture into the test output folder;
 // answers its path (empty when it could not be taken).
 std::string SaveScreenshot(const std::string& name, const char* display = nullptr);
+// Saves the part of $DISPLAY's screen as a PNG picture at the path.
+bool SaveScreenArea(const std::string& path, int x, int y, int width, int height);
 
 // Focuses the window and types the keys (xdotool's names: "alt+j").
 bool PressKeys(unsigned long window, const std::string& keys, const char* display = nullptr);

@@ -1,0 +1,206 @@
+#include "screen_geometry.h"
+
+#include <cctype>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/control.h>
+#include <wx/dcclient.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include "gui/wx/control_group.h"
+#include "gui/wx/control_instruction.h"
+#include "gui/wx/control_row.h"
+#include "gui/wx/control_task.h"
+#include "gui/wx/wx_text.h"
+
+namespace {
+
+// The text without mnemonic marks, as the control shows it.
+wxString LabelText(wxWindow* window) {
+    return wxControl::RemoveMnemonics(window->GetLabel());
+}
+
+// Rounding of the toolkit's sizes.
+constexpr int kSlack = 1;
+
+bool IsField(wxWindow* window) {
+    return dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxChoice*>(window) ||
+           dynamic_cast<WxControlGroup*>(window);
+}
+
+std::string Describe(wxWindow* window) {
+    std::string text = FromWxString(window->GetClassInfo()->GetClassName());
+    const std::string label = FromWxString(LabelText(window));
+    if (!label.empty() && !dynamic_cast<wxTextCtrl*>(window)) text += " \"" + label.substr(0, 40) + "\"";
+    return text;
+}
+
+// The text a person reads on the control; empty for controls without one.
+bool ShownText(wxWindow* window, wxString& text) {
+    // The instruction button shows a picture; its caption only names it.
+    if (dynamic_cast<WxControlInstruction*>(window)) return false;
+    if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxCheckBox*>(window) ||
+        dynamic_cast<wxRadioButton*>(window) || dynamic_cast<wxButton*>(window)) {
+        text = LabelText(window);
+        return true;
+    }
+    return false;
+}
+
+// Where the window lies in its parent's area: a scrolled parent's whole
+// virtual area counts, as it can be scrolled to.
+wxRect PlaceInParent(wxWindow* window) {
+    wxRect rect = window->GetRect();
+    if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(window->GetParent()))
+        rect.SetPosition(scrolled->CalcUnscrolledPosition(rect.GetPosition()));
+    return rect;
+}
+
+wxSize ParentArea(wxWindow* parent) {
+    const wxSize client = parent->GetClientSize();
+    if (!dynamic_cast<wxScrollHelperBase*>(parent)) return client;
+    const wxSize virtualSize = parent->GetVirtualSize();
+    return wxSize(std::max(client.x, virtualSize.x), std::max(client.y, virtualSize.y));
+}
+
+bool Inside(const wxRect& rect, const wxSize& area) {
+    return rect.x >= -kSlack && rect.y >= -kSlack && rect.GetRight() < area.x + kSlack &&
+           rect.GetBottom() < area.y + kSlack;
+}
+
+class GeometryCheck {
+public:
+    GeometryCheck(wxWindow* top, bool popup) : m_top(top), m_popup(popup) {}
+
+    std::vector<std::string> Run() {
+        Walk(m_top);
+        return m_findings;
+    }
+
+private:
+    static bool Counts(wxWindow* window) {
+        return window->IsShown() && !window->IsTopLevel() && !dynamic_cast<wxStatusBar*>(window);
+    }
+
+    void Walk(wxWindow* parent) {
+        std::vector<wxWindow*> shown;
+        for (wxWindow* child : parent->GetChildren())
+            if (Counts(child)) shown.push_back(child);
+        const wxSize area = ParentArea(parent);
+        // A pop-up shows its whole content at once.
+        if (m_popup && dynamic_cast<wxScrollHelperBase*>(parent) && area.y > parent->GetClientSize().y + kSlack)
+            Add("the pop-up shows " + std::to_string(parent->GetClientSize().y) + " of the " + std::to_string(area.y) +
+                " pixels of its content");
+        for (size_t i = 0; i < shown.size(); ++i) {
+            wxWindow* child = shown[i];
+            const wxRect place = PlaceInParent(child);
+            if (!Inside(place, area))
+                Add(Describe(child) + " lies outside " + Describe(parent) + " (" + Text(place) + " in " +
+                    std::to_string(area.x) + "x" + std::to_string(area.y) + ")");
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const wxRect overlap = place.Intersect(PlaceInParent(shown[j]));
+                if (overlap.width > kSlack && overlap.height > kSlack)
+                    Add(Describe(child) + " overlaps " + Describe(shown[j]));
+            }
+            CheckText(child);
+            CheckCaption(child);
+            if (m_popup) CheckCommitButton(child);
+            Walk(child);
+        }
+        if (dynamic_cast<WxControlRow*>(parent) && !dynamic_cast<WxControlTask*>(parent)) CheckFieldLabels(parent);
+    }
+
+    void CheckText(wxWindow* window) {
+        wxString text;
+        if (!ShownText(window, text) || text.empty()) return;
+        const wxSize size = window->GetSize();
+        wxSize needed;
+        if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxButton*>(window)) {
+            // A flat button shows its caption beside its picture.
+            wxClientDC dc(window);
+            dc.SetFont(window->GetFont());
+            wxCoord width = 0, height = 0;
+            dc.GetMultiLineTextExtent(text, &width, &height);
+            needed = wxSize(width, height);
+        } else {
+            needed = window->GetBestSize();
+        }
+        if (needed.x > size.x + kSlack || needed.y > size.y + kSlack)
+            Add(Describe(window) + " needs " + std::to_string(needed.x) + "x" + std::to_string(needed.y) + " but has " +
+                std::to_string(size.x) + "x" + std::to_string(size.y));
+        // A mnemonic's mark shown as it is.
+        for (size_t i = 0; i + 1 < text.size(); ++i)
+            if (text[i] == '&' && std::isalpha(static_cast<unsigned char>(text[i + 1].GetValue()))) {
+                Add(Describe(window) + " shows a literal \"&\"");
+                break;
+            }
+    }
+
+    void CheckCaption(wxWindow* window) {
+        if (auto* radio = dynamic_cast<wxRadioButton*>(window)) {
+            if (LabelText(radio).empty()) Add(Describe(window) + " is an option without caption");
+        } else if (auto* list = dynamic_cast<wxChoice*>(window)) {
+            for (unsigned i = 0; i < list->GetCount(); ++i)
+                if (list->GetString(i).empty()) Add(Describe(window) + " has an option without caption");
+        } else if (auto* task = dynamic_cast<WxControlTask*>(window)) {
+            WxControlBase* caption = task->GetCaption();
+            wxWindow* label = caption ? caption->GetWindow() : nullptr;
+            if (label && label->IsShown() && LabelText(label).empty()) Add("a task entry without caption");
+        }
+    }
+
+    // The commit bar shows whole, without scrolling.
+    void CheckCommitButton(wxWindow* window) {
+        if (!dynamic_cast<wxButton*>(window)) return;
+        const wxString label = LabelText(window);
+        if (label != "Akkoord" && label != "Annuleren") return;
+        const wxRect rect = window->GetScreenRect();
+        for (wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent()) {
+            const wxRect visible(parent->ClientToScreen(wxPoint(0, 0)), parent->GetClientSize());
+            if (!visible.Contains(rect)) {
+                Add(Describe(window) + " is cut off by " + Describe(parent));
+                return;
+            }
+            if (parent == m_top) return;
+        }
+    }
+
+    // A row whose fields are all hidden shows none of its labels.
+    void CheckFieldLabels(wxWindow* row) {
+        bool anyField = false;
+        for (wxWindow* child : row->GetChildren()) {
+            if (!IsField(child)) continue;
+            anyField = true;
+            if (child->IsShown()) return;
+        }
+        if (!anyField) return;
+        for (wxWindow* child : row->GetChildren())
+            if (dynamic_cast<wxStaticText*>(child) && child->IsShown() && !LabelText(child).empty())
+                Add(Describe(child) + " shows without its field");
+    }
+
+    static std::string Text(const wxRect& rect) {
+        return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+               std::to_string(rect.height);
+    }
+
+    void Add(const std::string& finding) { m_findings.push_back(finding); }
+
+    wxWindow* m_top;
+    bool m_popup;
+    std::vector<std::string> m_findings;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckScreenGeometry(wxWindow* top, bool popup) {
+    if (!top) return {"no window"};
+    return GeometryCheck(top, popup).Run();
+}

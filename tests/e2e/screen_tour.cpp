@@ -1,0 +1,244 @@
+#include "screen_tour.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/window.h>
+
+#include "core/value/value.h"
+#include "gui/control.h"
+#include "gui/gui_system.h"
+#include "gui/wx/control_base.h"
+#include "gui_test_support.h"
+#include "household.h"
+#include "program_session.h"
+#include "screens/element_container.h"
+#include "screens/main_container.h"
+#include "screens/popup_container.h"
+#include "screens/view.h"
+
+namespace {
+
+constexpr int kAnnuleren = 2048;
+
+const char kIntermediary[] = "aangever.tussenpersoon.";
+
+const char* StateName(TourState state) {
+    switch (state) {
+        case TourState::Empty:
+            return "empty";
+        case TourState::Full:
+            return "full";
+        case TourState::Change:
+            return "change";
+        case TourState::PartnerNo:
+            return "no-partner";
+        case TourState::IntermediaryNo:
+            return "no-intermediary";
+        case TourState::Enlarged:
+            return "enlarged";
+        case TourState::EnlargedOff:
+            return "enlarged-off";
+        case TourState::ScreenReader:
+            return "screen-reader";
+    }
+    return "";
+}
+
+// An intermediary with a post-office box.
+void FillIntermediary() {
+    const std::string details = std::string(kIntermediary) + "tussenpersoonGegevens.";
+    WriteAnswer(std::string(kIntermediary) + "maaktGebruikVan", 'J');
+    WritePath(details + "sNaam", CValue::FromText("Administratiekantoor Van den Berg"));
+    WriteAnswer(details + "postbusnummerVraag", 'J');
+    WritePath(details + "postbusGegevens.sPostbusnummer", CValue::FromText("1234"));
+    WritePath(details + "sPostcode", CValue::FromText("6700AA"));
+    WritePath(details + "sWoonplaats", CValue::FromText("Wageningen"));
+    WritePath(details + "sTel", CValue::FromText("0317123456"));
+}
+
+void SetScaling(bool on) {
+    if (CGuiSystem* gui = GetGuiSystem()) gui->SetScalingOn(on);
+    Pump(600);
+}
+
+wxWindow* TopWindow() {
+    CElementContainer* top = GetTopContainer();
+    CElementView* view = top ? top->GetOwnView() : nullptr;
+    if (top && top != GetMainScreenContainer() && view) {
+        auto* control = dynamic_cast<WxControlBase*>(view->GetControl());
+        return control ? control->GetWindow() : nullptr;
+    }
+    return wxTheApp->GetTopWindow();
+}
+
+}  // namespace
+
+const std::vector<TourStop>& TourStops() {
+    using S = TourState;
+    static const std::vector<TourStop> stops = {
+        {S::Empty, "GAATDOEN", 0, nullptr, nullptr},
+        {S::Empty, "SETTINGS", 0, nullptr, nullptr},
+        {S::Empty, "PRINT", 0, nullptr, nullptr},
+        {S::Empty, "BESTAND", 0, nullptr, nullptr},
+
+        {S::Full, "GAATDOEN", 0, nullptr, nullptr},
+        {S::Full, "PERSOON", 0, nullptr, nullptr},
+        {S::Full, "AANGEVER", 0, nullptr, nullptr},
+        {S::Full, "JOHULP", 0, "AANGEVER", "Rekenhulp jaaropgaven"},
+        {S::Full, "LSHULP", 0, "AANGEVER", "Rekenhulp loonstroken"},
+        {S::Full, "HUISHDN", 0, nullptr, nullptr},
+        {S::Full, "PARTNER", 0, nullptr, nullptr},
+        {S::Full, "IBHULP", 0, "PARTNER", "Rekenhulp aanslag inkomstenbelasting"},
+        {S::Full, "VKIND", 0, nullptr, nullptr},
+        {S::Full, "KIND", 0, nullptr, nullptr},
+        {S::Full, "KIND", 1, nullptr, nullptr},
+        {S::Full, "REKENING", 0, nullptr, nullptr},
+        {S::Full, "INTMED", 0, nullptr, nullptr},
+        {S::Full, "OVERZCHT", 0, nullptr, nullptr},
+        {S::Full, "VERZEND", 0, nullptr, nullptr},
+        {S::Full, "SETTINGS", 0, nullptr, nullptr},
+        {S::Full, "PRINT", 0, nullptr, nullptr},
+        {S::Full, "BESTAND", 0, nullptr, nullptr},
+
+        {S::Change, "GAATDOEN", 0, nullptr, nullptr},
+        {S::Change, "WIJZIG", 0, nullptr, nullptr},
+
+        {S::PartnerNo, "AANGEVER", 0, nullptr, nullptr},
+        {S::PartnerNo, "HUISHDN", 0, nullptr, nullptr},
+        {S::PartnerNo, "OVERZCHT", 0, nullptr, nullptr},
+
+        {S::IntermediaryNo, "INTMED", 0, nullptr, nullptr},
+
+        {S::Enlarged, "GAATDOEN", 0, nullptr, nullptr},
+        {S::Enlarged, "PERSOON", 0, nullptr, nullptr},
+        {S::Enlarged, "AANGEVER", 0, nullptr, nullptr},
+        {S::Enlarged, "JOHULP", 0, "AANGEVER", "Rekenhulp jaaropgaven"},
+        {S::Enlarged, "HUISHDN", 0, nullptr, nullptr},
+        {S::Enlarged, "VKIND", 0, nullptr, nullptr},
+        {S::Enlarged, "KIND", 0, nullptr, nullptr},
+        {S::Enlarged, "INTMED", 0, nullptr, nullptr},
+        {S::Enlarged, "OVERZCHT", 0, nullptr, nullptr},
+        {S::Enlarged, "SETTINGS", 0, nullptr, nullptr},
+        {S::Enlarged, "PRINT", 0, nullptr, nullptr},
+
+        {S::EnlargedOff, "GAATDOEN", 0, nullptr, nullptr},
+        {S::EnlargedOff, "VKIND", 0, nullptr, nullptr},
+        {S::EnlargedOff, "KIND", 0, nullptr, nullptr},
+        {S::EnlargedOff, "OVERZCHT", 0, nullptr, nullptr},
+
+        {S::ScreenReader, "GAATDOEN", 0, nullptr, nullptr},
+        {S::ScreenReader, "PERSOON", 0, nullptr, nullptr},
+        {S::ScreenReader, "AANGEVER", 0, nullptr, nullptr},
+        {S::ScreenReader, "VKIND", 0, nullptr, nullptr},
+        {S::ScreenReader, "KIND", 0, nullptr, nullptr},
+        {S::ScreenReader, "SETTINGS", 0, nullptr, nullptr},
+        {S::ScreenReader, "PRINT", 0, nullptr, nullptr},
+        {S::ScreenReader, "BESTAND", 0, nullptr, nullptr},
+    };
+    return stops;
+}
+
+std::string StopName(const TourStop& stop) {
+    std::string name = stop.screen;
+    if (std::string(stop.screen) == "KIND") name += std::to_string(stop.row);
+    return name + "." + StateName(stop.state);
+}
+
+ScreenTour::ScreenTour(std::string scratch) : m_scratch(std::move(scratch)) {}
+
+ScreenTour::~ScreenTour() {
+    End();
+}
+
+bool ScreenTour::Begin(TourState state) {
+    End();
+    m_session = std::make_unique<ProgramSession>(m_scratch + "home" + std::to_string(++m_sessions),
+                                                 std::string("tour.") + StateName(state));
+    m_session->SetScreenReader(state == TourState::ScreenReader);
+    if (!m_session->Start()) return false;
+    if (state == TourState::Empty) return true;
+
+    FillHousehold(Household());
+    switch (state) {
+        case TourState::Change:
+            WriteAnswer("aangever.gaatDoen.eerderAangevraagd", 'J');
+            WriteAnswer("aangever.gaatDoen.stopzetten", 'N');
+            break;
+        case TourState::PartnerNo:
+            WriteAnswer("aangever.huishouden.heeftEchtgenoot", 'N');
+            break;
+        case TourState::IntermediaryNo:
+            WriteAnswer(std::string(kIntermediary) + "maaktGebruikVan", 'N');
+            break;
+        default:
+            FillIntermediary();
+            break;
+    }
+    // The overview seen: the send is open.
+    WritePath("aangever.overzicht.bDone", CValue::FromBool(true));
+    if (CMainContainer* main = GetMainScreenContainer()) {
+        main->RefreshTaskList(true);
+        main->RefreshMainPage(false);
+    }
+    Pump(300);
+    if (state == TourState::Enlarged || state == TourState::EnlargedOff) SetScaling(true);
+    if (state == TourState::EnlargedOff) SetScaling(false);
+    return true;
+}
+
+wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
+    ProgramSession& s = *m_session;
+    m_popup = false;
+    const char* task = stop.from ? stop.from : stop.screen;
+    const bool toolbarPopup = !stop.from && (std::string(task) == "SETTINGS" || std::string(task) == "PRINT" ||
+                                             std::string(task) == "BESTAND");
+    if (toolbarPopup) {
+        if (!OpenScreenDialog(stop.screen, std::string())) {
+            problem = "the pop-up did not open";
+            return nullptr;
+        }
+        Pump(500);
+    } else {
+        const int row = stop.from ? 0 : stop.row;
+        if (!s.TaskShown(task, row)) {
+            problem = std::string("the task ") + task + " is not listed";
+            return nullptr;
+        }
+        s.OpenTask(task, row);
+        if (s.Screen() != task) {
+            problem = std::string("the task ") + task + " did not open (" + s.Screen() + " shows)";
+            return nullptr;
+        }
+        if (stop.from) s.PressButton(stop.button);
+    }
+    if (s.Screen() != stop.screen) {
+        problem = std::string(stop.screen) + " did not open (" + s.Screen() + " shows)";
+        return nullptr;
+    }
+    m_popup = GetTopContainer() != GetMainScreenContainer();
+    Pump(200);
+    return TopWindow();
+}
+
+void ScreenTour::Leave() {
+    if (!m_popup || !m_session) return;
+    m_session->PressCommit(kAnnuleren);
+    if (GetTopContainer() != GetMainScreenContainer()) CloseTopContainer();
+    Pump(200);
+    m_popup = false;
+}
+
+void ScreenTour::End() {
+    if (m_session) {
+        while (GetTopContainer() && GetTopContainer() != GetMainScreenContainer()) CloseTopContainer();
+        m_session->End();
+    }
+    m_session.reset();
+}
+
+bool SaveWindowPicture(wxWindow* window, const std::string& path) {
+    if (!window) return false;
+    const wxRect rect = window->GetScreenRect();
+    return SaveScreenArea(path, rect.x, rect.y, rect.width, rect.height);
+}

@@ -1,0 +1,68 @@
+// Every product screen and pop-up in the states that change its layout,
+// shown in the running program: one tour, driven by the geometry check and
+// by the gallery alike.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ProgramSession;
+class wxWindow;
+
+enum class TourState {
+    Empty,           // a new application, nothing answered
+    Full,            // the household with partner, two children and an intermediary
+    Change,          // a change of an earlier application
+    PartnerNo,       // the household without partner
+    IntermediaryNo,  // no intermediary
+    Enlarged,        // the full household in the enlarged window
+    EnlargedOff,     // the window enlarged and back to its own size
+    ScreenReader,    // the full household with a screen reader running
+};
+
+struct TourStop {
+    TourState state;
+    // The screen that shows: a task's screen or a pop-up.
+    const char* screen;
+    // The n-th task of that screen (the children).
+    int row;
+    // A pop-up opened by a button: the task screen it is on and the
+    // button's caption. Without: a pop-up is opened as the tool bar does.
+    const char* from;
+    const char* button;
+};
+
+// Every stop, grouped by state in the order of the states.
+const std::vector<TourStop>& TourStops();
+// "KIND1.full": the screen, its row when there are more, and the state.
+std::string StopName(const TourStop& stop);
+
+// One program session per state, in a scratch folder of its own.
+class ScreenTour {
+public:
+    explicit ScreenTour(std::string scratch);
+    ~ScreenTour();
+
+    // Starts a fresh session and brings the document and the window into
+    // the state; false (with a failure recorded) when it could not.
+    bool Begin(TourState state);
+    // Shows the stop's screen and answers its top-level window: the main
+    // window or the pop-up. Null with the reason when it cannot be reached.
+    wxWindow* Show(const TourStop& stop, std::string& problem);
+    // Whether the window Show answered is a pop-up.
+    bool ShowsPopup() const { return m_popup; }
+    // Closes the pop-up the stop opened.
+    void Leave();
+    void End();
+    ProgramSession& Session() { return *m_session; }
+
+private:
+    std::string m_scratch;
+    std::unique_ptr<ProgramSession> m_session;
+    int m_sessions = 0;
+    bool m_popup = false;
+};
+
+// Saves a picture of the window as it shows on the screen.
+bool SaveWindowPicture(wxWindow* window, const std::string& path);
