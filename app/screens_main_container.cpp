@@ -2,10 +2,10 @@
 
 #include "form/product_functions.h"
 #include "gui/control.h"
-#include "screens/main_container.h"
-#include "screens/page_menu.h"
-#include "screens/popup_container.h"
-#include "screens/view.h"
+#include "screens/containers/main_container.h"
+#include "screens/containers/page_menu.h"
+#include "screens/containers/popup_container.h"
+#include "screens/elements/view.h"
 
 namespace {
 

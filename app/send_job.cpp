@@ -16,7 +16,7 @@
 #include "platform/child_process.h"
 #include "platform/private_folder.h"
 #include "platform/system_random.h"
-#include "screens/progress_task.h"
+#include "screens/containers/progress_task.h"
 #include "submission/message_builder.h"
 #include "submission/message_dump.h"
 #include "submission/message_value_source.h"

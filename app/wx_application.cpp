@@ -18,13 +18,13 @@
 #include "form/form_environment.h"
 #include "form/product_colours.h"
 #include "gui/gui_system.h"
-#include "gui/wx/message_dialog.h"
-#include "gui/wx/sender_link.h"
-#include "gui/wx/toolkit_environment.h"
-#include "gui/wx/wx_gui_system.h"
-#include "gui/wx/wx_text.h"
+#include "gui/wx/controls/message_dialog.h"
+#include "gui/wx/link/sender_link.h"
+#include "gui/wx/look/wx_text.h"
+#include "gui/wx/system/toolkit_environment.h"
+#include "gui/wx/system/wx_gui_system.h"
 #include "platform/program_path.h"
-#include "screens/text_template.h"
+#include "screens/templates/text_template.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "child_screen.h"
 
-#include "screens/element_group.h"
-#include "screens/field_reference.h"
+#include "screens/elements/element_group.h"
+#include "screens/elements/field_reference.h"
 
 const char* const kChildScreen =
     "<aangever.kinderen>\n"

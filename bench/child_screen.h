@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/element_container.h"
-#include "screens/page_base.h"
+#include "screens/elements/element_container.h"
+#include "screens/elements/page_base.h"
 
 class CPanelElement;
 

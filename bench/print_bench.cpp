@@ -20,9 +20,9 @@
 #include "core/text/text_services.h"
 #include "full_document.h"
 #include "screens/element_container_link.h"
-#include "screens/print_document.h"
-#include "screens/print_job.h"
-#include "screens/text_template.h"
+#include "screens/printing/print_document.h"
+#include "screens/printing/print_job.h"
+#include "screens/templates/text_template.h"
 #include "support/fake_gui_system.h"
 #include "tools/archive_builder/archive_build.h"
 

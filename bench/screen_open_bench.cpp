@@ -18,11 +18,11 @@
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
 #include "full_document.h"
-#include "screens/element_input.h"
-#include "screens/element_message.h"
-#include "screens/field_reference.h"
-#include "screens/parser.h"
-#include "screens/view.h"
+#include "screens/elements/element_input.h"
+#include "screens/elements/element_message.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/view.h"
+#include "screens/script/parser.h"
 #include "tools/archive_builder/archive_build.h"
 
 namespace {

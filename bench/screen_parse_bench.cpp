@@ -4,8 +4,8 @@
 
 #include "child_screen.h"
 #include "full_document.h"
-#include "screens/field_reference.h"
-#include "screens/parser.h"
+#include "screens/elements/field_reference.h"
+#include "screens/script/parser.h"
 
 namespace {
 

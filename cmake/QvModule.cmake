@@ -1,5 +1,6 @@
-# qv_module(<name> DIR <folder> [DEPS <targets...>] [TOOLKIT])
-# One static library from the .cpp files of one folder. A folder without
+# qv_module(<name> DIR <folder> [SUBDIRS <folders...>] [DEPS <targets...>] [TOOLKIT])
+# One static library from the .cpp files of one folder and of the layer
+# folders below it that SUBDIRS names. A folder without
 # sources yet gives an interface library, so the tree configures at any stage.
 #
 # A module declares its layer by where its folder lies and by its DEPS: it
@@ -9,8 +10,12 @@
 # ask for. The test Layering.IncludeDirections (cmake/check_layering.cmake)
 # holds every #include of the tree to the same directions.
 function(qv_module name)
-  cmake_parse_arguments(M "TOOLKIT" "DIR" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${M_DIR}/*.cpp)
+  cmake_parse_arguments(M "TOOLKIT" "DIR" "SUBDIRS;DEPS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/${M_DIR}/*.cpp)
+  foreach(sub IN LISTS M_SUBDIRS)
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${M_DIR}/${sub}/*.cpp)
+  endforeach()
+  file(GLOB srcs CONFIGURE_DEPENDS ${globs})
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

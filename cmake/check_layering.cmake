@@ -34,8 +34,21 @@ set(rules
   "submission/payload|submission/payload"
   "submission/digest|submission/digest core/value platform"
   "gui|gui core/* platform"
-  "gui/wx|gui/wx gui core/* platform submission/payload"
-  "screens|screens gui core/* platform"
+  # The toolkit layer, lowest group first: each group looks down only.
+  "gui/wx|gui/wx/* gui core/* platform submission/payload"
+  "gui/wx/look|gui/wx/look gui core/* platform"
+  "gui/wx/link|gui/wx/link gui/wx/look gui core/* platform submission/payload"
+  "gui/wx/controls|gui/wx/controls gui/wx/look gui core/* platform"
+  "gui/wx/printing|gui/wx/printing gui/wx/controls gui/wx/look gui core/* platform"
+  "gui/wx/system|gui/wx/* gui core/* platform submission/payload"
+  # The screens, lowest group first: each group looks down only; the folder
+  # itself holds the link that sees them all.
+  "screens|screens/* gui core/* platform"
+  "screens/elements|screens/elements gui core/* platform"
+  "screens/templates|screens/templates screens/elements gui core/* platform"
+  "screens/script|screens/script screens/templates screens/elements gui core/* platform"
+  "screens/containers|screens/containers screens/script screens/templates screens/elements gui core/* platform"
+  "screens/printing|screens/printing screens/containers screens/script screens/templates screens/elements gui core/* platform"
   "app|*"
   "sender|sender submission/payload core/value platform"
   "tools|tools core/* platform"
@@ -43,6 +56,32 @@ set(rules
   "tests|"
   "bench|"
   "data|")
+# Includes that look up a layer and stay, each with the reason; any other
+# include against the direction fails.
+set(upward_includes
+  # A container opens its content: it parses the screen into a screen page
+  # with its context pane.
+  "screens/elements/element_container.cpp|screens/containers/context_pane.h"
+  "screens/elements/element_container.cpp|screens/containers/page_screen.h"
+  "screens/elements/element_container.cpp|screens/script/parser.h"
+  # The event list's action item starts the document management.
+  "screens/elements/element_event.cpp|screens/containers/action_documents.h"
+  # The main container makes the link through which the environment
+  # reaches the open screens.
+  "screens/containers/main_container.cpp|screens/element_container_link.h"
+  # The toolkit's GUI system object owns the fonts, pictures, display
+  # settings and splash that these windows and print pages work with.
+  "gui/wx/controls/control_file_manager.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/controls/control_main.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/controls/control_menu.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/controls/control_note.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/controls/control_popup.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/controls/control_progress.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/controls/control_task.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/controls/event_handler.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/printing/print_output.cpp|gui/wx/system/wx_gui_system.h"
+  "gui/wx/printing/print_page_printout.cpp|gui/wx/system/wx_gui_system.h")
+
 # Where the toolkit's headers may appear: the toolkit layer, the program,
 # the sender, the window tests, the sender tests' link server and the
 # start-up measurement.
@@ -177,6 +216,9 @@ function(check_file file full)
         unit_of("${target}" target_unit)
         if(NOT target_unit STREQUAL "" AND NOT target_unit STREQUAL source_unit)
           is_allowed("${source_unit}" "${target_unit}" allowed)
+          if(NOT allowed AND "${file}|${target}" IN_LIST upward_includes)
+            set(allowed TRUE)
+          endif()
           if(NOT allowed)
             list(JOIN allowed_${source_unit} " " known)
             message("${file}:${include_line}: ${source_unit}/ may not include ${target} (${target_unit}/); "

@@ -1,13 +1,13 @@
 #include "screens/element_container_link.h"
 
-#include "screens/document_manager.h"
-#include "screens/element_container.h"
-#include "screens/field_reference.h"
-#include "screens/main_container.h"
-#include "screens/page_base.h"
-#include "screens/popup_container.h"
-#include "screens/print_job.h"
-#include "screens/progress_container.h"
+#include "screens/containers/document_manager.h"
+#include "screens/containers/main_container.h"
+#include "screens/containers/popup_container.h"
+#include "screens/containers/progress_container.h"
+#include "screens/elements/element_container.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/page_base.h"
+#include "screens/printing/print_job.h"
 
 CElementScreenLink::CElementScreenLink() : m_previous(SetScreenLink(this)) {}
 

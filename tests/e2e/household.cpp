@@ -19,7 +19,7 @@
 #include "form/answer_path.h"
 #include "form/form_environment.h"
 #include "gui/display_settings.h"
-#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/system/wx_gui_system.h"
 #include "support/test_variables.h"
 
 namespace {

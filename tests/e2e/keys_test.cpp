@@ -14,14 +14,14 @@
 #include <wx/window.h>
 
 #include "application_steps.h"
-#include "gui/wx/control_base.h"
-#include "gui/wx/focus.h"
-#include "gui/wx/wx_gui_system.h"
+#include "gui/wx/controls/control_base.h"
+#include "gui/wx/controls/focus.h"
+#include "gui/wx/system/wx_gui_system.h"
 #include "program_session.h"
-#include "screens/element.h"
-#include "screens/main_container.h"
-#include "screens/toolbar.h"
-#include "screens/view.h"
+#include "screens/containers/main_container.h"
+#include "screens/containers/toolbar.h"
+#include "screens/elements/element.h"
+#include "screens/elements/view.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <wx/timer.h>
 
 #include "application_steps.h"
-#include "gui/wx/message_dialog.h"
-#include "gui/wx/print_output.h"
-#include "gui/wx/wx_text.h"
+#include "gui/wx/controls/message_dialog.h"
+#include "gui/wx/look/wx_text.h"
+#include "gui/wx/printing/print_output.h"
 #include "gui_test_support.h"
 #include "program_session.h"
-#include "screens/element_container.h"
+#include "screens/elements/element_container.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
-#include "gui/wx/control_group.h"
-#include "gui/wx/control_instruction.h"
-#include "gui/wx/control_row.h"
-#include "gui/wx/control_task.h"
-#include "gui/wx/wx_text.h"
+#include "gui/wx/controls/control_group.h"
+#include "gui/wx/controls/control_instruction.h"
+#include "gui/wx/controls/control_row.h"
+#include "gui/wx/controls/control_task.h"
+#include "gui/wx/look/wx_text.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "core/value/value.h"
 #include "gui/control.h"
 #include "gui/gui_system.h"
-#include "gui/wx/control_base.h"
+#include "gui/wx/controls/control_base.h"
 #include "gui_test_support.h"
 #include "household.h"
 #include "program_session.h"
-#include "screens/element_container.h"
-#include "screens/main_container.h"
-#include "screens/popup_container.h"
-#include "screens/view.h"
+#include "screens/containers/main_container.h"
+#include "screens/containers/popup_container.h"
+#include "screens/elements/element_container.h"
+#include "screens/elements/view.h"
 
 namespace {
 

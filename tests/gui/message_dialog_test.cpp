@@ -13,8 +13,8 @@
 #include <wx/timer.h>
 
 #include "gui/message_box_style.h"
-#include "gui/wx/message_dialog.h"
-#include "gui/wx/wx_message_box.h"
+#include "gui/wx/controls/message_dialog.h"
+#include "gui/wx/system/wx_message_box.h"
 #include "gui_test_support.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "form/answer_path.h"
 #include "form/form_environment.h"
 #include "gui/display_settings.h"
-#include "gui/wx/wx_gui_system.h"
-#include "screens/navigation_history.h"
+#include "gui/wx/system/wx_gui_system.h"
+#include "screens/containers/navigation_history.h"
 #include "support/test_variables.h"
 
 namespace fs = std::filesystem;

@@ -21,7 +21,7 @@
 
 #include <wx/ipc.h>
 
-#include "gui/wx/sender_link.h"
+#include "gui/wx/link/sender_link.h"
 #include "gui_test_support.h"
 #include "submission/payload/payload_scrambler.h"
 #include "submission/payload/sender_link_protocol.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "gui/wx/toolkit_environment.h"
+#include "gui/wx/system/toolkit_environment.h"
 
 namespace {
 

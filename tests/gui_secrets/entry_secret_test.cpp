@@ -15,9 +15,9 @@
 
 #include "core/value/wipe.h"
 #include "gui/creation_context.h"
-#include "gui/wx/control_itext.h"
-#include "gui/wx/wx_gui_system.h"
-#include "gui/wx/wx_text.h"
+#include "gui/wx/controls/control_itext.h"
+#include "gui/wx/look/wx_text.h"
+#include "gui/wx/system/wx_gui_system.h"
 #include "support/heap_probe.h"
 #include "support/number_owner.h"
 

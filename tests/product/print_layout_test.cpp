@@ -21,9 +21,9 @@
 #include "full_application.h"
 #include "product_data.h"
 #include "screens/element_container_link.h"
-#include "screens/print_document.h"
-#include "screens/print_job.h"
-#include "screens/text_template.h"
+#include "screens/printing/print_document.h"
+#include "screens/printing/print_job.h"
+#include "screens/templates/text_template.h"
 #include "support/fake_gui_system.h"
 
 namespace {

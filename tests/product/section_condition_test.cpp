@@ -11,11 +11,11 @@
 
 #include "form_fixture.h"
 #include "product_data.h"
-#include "screens/element_group.h"
-#include "screens/element_simple.h"
-#include "screens/field_reference.h"
-#include "screens/page_screen.h"
-#include "screens/parser.h"
+#include "screens/containers/page_screen.h"
+#include "screens/elements/element_group.h"
+#include "screens/elements/element_simple.h"
+#include "screens/elements/field_reference.h"
+#include "screens/script/parser.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "core/text/text_services.h"
 #include "form_fixture.h"
 #include "product_data.h"
-#include "screens/element_task.h"
-#include "screens/field_reference.h"
-#include "screens/page_menu.h"
-#include "screens/page_screen.h"
-#include "screens/parser.h"
-#include "screens/task_list.h"
+#include "screens/containers/page_menu.h"
+#include "screens/containers/page_screen.h"
+#include "screens/elements/element_task.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/task_list.h"
+#include "screens/script/parser.h"
 
 namespace {
 

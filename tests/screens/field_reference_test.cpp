@@ -7,10 +7,10 @@
 
 #include "core/node/node.h"
 #include "screen_test_tree.h"
-#include "screens/element.h"
-#include "screens/field_reference.h"
-#include "screens/view.h"
-#include "screens/view_kinds.h"
+#include "screens/elements/element.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/view.h"
+#include "screens/elements/view_kinds.h"
 #include "test_page.h"
 
 using namespace screentest;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screens/input_text_forms.h"
+#include "screens/elements/input_text_forms.h"
 
 namespace {
 

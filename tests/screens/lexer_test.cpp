@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gui/display_settings.h"
-#include "screens/lexer.h"
-#include "screens/lexer_tokens.h"
-#include "screens/parser.h"
+#include "screens/script/lexer.h"
+#include "screens/script/lexer_tokens.h"
+#include "screens/script/parser.h"
 #include "support/fake_gui_system.h"
 
 namespace {

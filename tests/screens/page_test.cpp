@@ -7,12 +7,12 @@
 
 #include "core/text/message_queue.h"
 #include "screen_test_tree.h"
-#include "screens/commit_bar.h"
-#include "screens/element_button.h"
-#include "screens/element_container.h"
-#include "screens/field_reference.h"
-#include "screens/toolbar.h"
-#include "screens/view.h"
+#include "screens/containers/commit_bar.h"
+#include "screens/containers/toolbar.h"
+#include "screens/elements/element_button.h"
+#include "screens/elements/element_container.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/view.h"
 #include "support/fake_gui_system.h"
 #include "test_page.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/print_composer.h"
-#include "screens/print_item.h"
+#include "screens/printing/print_composer.h"
+#include "screens/printing/print_item.h"
 #include "support/fake_gui_system.h"
 
 namespace {

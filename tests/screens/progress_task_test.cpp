@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/element_container.h"
-#include "screens/popup_container.h"
-#include "screens/progress_container.h"
-#include "screens/progress_task.h"
+#include "screens/containers/popup_container.h"
+#include "screens/containers/progress_container.h"
+#include "screens/containers/progress_task.h"
+#include "screens/elements/element_container.h"
 #include "support/fake_gui_system.h"
 #include "support/in_memory_text_services.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/node/node_state.h"
 #include "core/text/message_queue.h"
-#include "screens/element_container.h"
-#include "screens/element_message.h"
-#include "screens/element_task.h"
-#include "screens/field_reference.h"
-#include "screens/view.h"
+#include "screens/elements/element_container.h"
+#include "screens/elements/element_message.h"
+#include "screens/elements/element_task.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/view.h"
 
 namespace screentest {
 

@@ -1,7 +1,7 @@
 #include "test_page.h"
 
-#include "screens/field_reference.h"
-#include "screens/view_kinds.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/view_kinds.h"
 #include "support/fake_gui_system.h"
 
 namespace screentest {

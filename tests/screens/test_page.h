@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "screens/element_container.h"
-#include "screens/element_group.h"
-#include "screens/page_base.h"
+#include "screens/elements/element_container.h"
+#include "screens/elements/element_group.h"
+#include "screens/elements/page_base.h"
 
 class FakeGuiSystem;
 

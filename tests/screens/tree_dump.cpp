@@ -6,20 +6,20 @@
 #include <memory>
 #include <typeinfo>
 
-#include "screens/element.h"
-#include "screens/element_button.h"
-#include "screens/element_choice.h"
-#include "screens/element_event.h"
-#include "screens/element_group.h"
-#include "screens/element_input.h"
-#include "screens/element_message.h"
-#include "screens/element_print.h"
-#include "screens/element_simple.h"
-#include "screens/element_task.h"
-#include "screens/field_reference.h"
-#include "screens/view.h"
-#include "screens/view_input.h"
-#include "screens/view_kinds.h"
+#include "screens/elements/element.h"
+#include "screens/elements/element_button.h"
+#include "screens/elements/element_choice.h"
+#include "screens/elements/element_event.h"
+#include "screens/elements/element_group.h"
+#include "screens/elements/element_input.h"
+#include "screens/elements/element_message.h"
+#include "screens/elements/element_print.h"
+#include "screens/elements/element_simple.h"
+#include "screens/elements/element_task.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/view.h"
+#include "screens/elements/view_input.h"
+#include "screens/elements/view_kinds.h"
 
 namespace screentest {
 

@@ -1,0 +1,136 @@
+#include "gui/wx/controls/control_instruction.h"
+
+#include <wx/dcmemory.h>
+#include <wx/weakref.h>
+
+#include "gui/control_owner.h"
+#include "gui/creation_context.h"
+#include "gui/focus_record.h"
+#include "gui/gui_system.h"
+#include "gui/instruction_hint.h"
+#include "gui/wx/controls/control_ids.h"
+#include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/top_level_control.h"
+#include "gui/wx/look/bitmap_store.h"
+#include "gui/wx/look/wx_text.h"
+
+wxIMPLEMENT_CLASS(WxControlInstruction, wxBitmapButton);
+
+namespace {
+
+const char kWindowName[] = "Invulinstructie";
+
+wxBitmap Picture(bool open) {
+    CBitmapStore* store = GetBitmapStore();
+    if (!store) return wxBitmap();
+    return store->GetPicture(open ? NamedPicture::InfoOn : NamedPicture::InfoOff);
+}
+
+bool IsUsable(const wxBitmap& bitmap) {
+    CBitmapStore* store = GetBitmapStore();
+    return bitmap.IsOk() && !(store && store->IsEmptyPicture(bitmap));
+}
+
+}  // namespace
+
+WxControlInstruction::WxControlInstruction() : WxControlBase(this, true) {}
+
+bool WxControlInstruction::Create(CControlOwner* owner) {
+    CGuiSystem* gui = GetGuiSystem();
+    CCreationContext* context = gui ? gui->GetCreationContext() : nullptr;
+    auto* parent = context ? dynamic_cast<WxControlBase*>(context->GetParent()) : nullptr;
+    if (!parent || !parent->GetWindow()) return false;
+    wxBitmap picture = Picture(false);
+    if (!picture.IsOk()) picture = wxBitmap(1, 1);
+    if (!wxBitmapButton::Create(parent->GetWindow(), GetId(), picture, wxPoint(context->GetX(), context->GetY()),
+                                picture.GetSize(), wxBORDER_NONE, wxDefaultValidator, kWindowName))
+        return false;
+    HideUntilShown();
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlInstruction::OnSysColourChanged, this);
+    Bind(wxEVT_BUTTON, &WxControlInstruction::OnClick, this);
+    MakeFocusBitmap();
+    SetOwner(owner);
+    // Not bound to the tool-tip setting: the toggle says what it does.
+    const std::string hint = GetHint();
+    if (!hint.empty()) SetToolTip(ToWxString(hint));
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    wxBitmapButton::SetLabel(kWindowName);
+    return true;
+}
+
+void WxControlInstruction::MakeFocusBitmap() {
+    const wxBitmap normal = GetBitmapLabel();
+    if (!IsUsable(normal)) return;
+    const int width = normal.GetWidth();
+    const int height = normal.GetHeight();
+    wxBitmap focus(width, height);
+    {
+        wxMemoryDC dc(focus);
+        dc.SetBackground(wxBrush(GetBackgroundColour()));
+        dc.Clear();
+        dc.DrawBitmap(normal, 0, 0, true);
+        // A white frame with black dots, one pixel inside the edge.
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+        dc.DrawRectangle(1, 1, width - 2, height - 2);
+        wxPen dots(*wxBLACK, 0, wxPENSTYLE_USER_DASH);
+        const wxDash dashes[] = {0, 2};
+        dots.SetDashes(2, dashes);
+        dc.SetPen(dots);
+        dc.DrawRectangle(1, 1, width - 2, height - 2);
+        dc.SetPen(wxNullPen);
+        dc.SetBrush(wxNullBrush);
+        dc.SelectObject(wxNullBitmap);
+    }
+    SetBitmapFocus(focus);
+    InvalidateBestSize();
+    Refresh();
+}
+
+std::string WxControlInstruction::GetHint() {
+    return InstructionHint(m_shown != 0);
+}
+
+void WxControlInstruction::Select() {
+    ShowState(true);
+}
+
+void WxControlInstruction::Deselect() {
+    ShowState(false);
+}
+
+void WxControlInstruction::ShowState(bool open) {
+    m_shown = open ? 1 : 0;
+    SetToolTip(ToWxString(GetHint()));
+    const wxBitmap picture = Picture(open);
+    if (picture.IsOk()) {
+        SetBitmapLabel(picture);
+        InvalidateBestSize();
+    }
+    MakeFocusBitmap();
+    RefreshControlArea(this);
+}
+
+void WxControlInstruction::OnSysColourChanged(wxSysColourChangedEvent& event) {
+    // The pictures are made again in the new colours.
+    ShowState(m_shown != 0);
+    event.Skip();
+}
+
+void WxControlInstruction::OnClick(wxCommandEvent&) {
+    CGuiSystem* gui = GetGuiSystem();
+    if ((gui && gui->IsBusy()) || IsBeingDeleted()) return;
+    // The explanation may tear down the control that holds the focus: it
+    // is followed through its window.
+    auto* focused = dynamic_cast<WxControlBase*>(GetFocusControl());
+    wxWeakRef<wxWindow> focusedWindow(focused ? focused->GetWindow() : nullptr);
+    if (CControlOwner* owner = GetOwner()) owner->OnClickedFocus();
+    // Whatever the explanation did with the focus, it goes back to the
+    // control that held it before the click.
+    WxTopLevelControl* top = GetTopLevelControl();
+    if (top && !top->IsActive()) {
+        top->Activate();
+    } else if (WxControlBase* again = focusedWindow ? ControlFromWindow(focusedWindow.get()) : nullptr) {
+        again->SetFocus();
+    }
+}

@@ -1,0 +1,349 @@
+#include "gui/wx/controls/control_itext.h"
+
+#include <algorithm>
+
+#include <wx/app.h>
+#include <wx/dc.h>
+
+#include "core/text/message_queue.h"
+#include "core/value/wipe.h"
+#include "gui/colour_table.h"
+#include "gui/control_owner.h"
+#include "gui/control_text.h"
+#include "gui/creation_context.h"
+#include "gui/display_settings.h"
+#include "gui/focus_record.h"
+#include "gui/gui_system.h"
+#include "gui/input_event.h"
+#include "gui/keys.h"
+#include "gui/numeric_keys.h"
+#include "gui/wx/controls/char_class_validator.h"
+#include "gui/wx/controls/control_events.h"
+#include "gui/wx/look/font_set.h"
+#include "gui/wx/look/wx_colour.h"
+#include "gui/wx/look/wx_text.h"
+
+wxIMPLEMENT_CLASS(WxControlIText, wxTextCtrl);
+
+void WxTextEntryControl::Destroy() {
+    BeforeDestroy();
+    WxControlBase::Destroy();
+}
+
+WxControlIText::WxControlIText() : WxTextEntryControl(this, true) {
+    Bind(wxEVT_PAINT, &WxControlIText::OnPaint, this);
+    Bind(ControlEvent::IdleCommit, &WxControlIText::OnDrawFrameEvent, this);
+    Bind(wxEVT_TEXT_MAXLEN, [](wxCommandEvent& event) { event.Skip(); });
+    Bind(wxEVT_TEXT, &WxControlIText::OnTextUpdated, this);
+    Bind(wxEVT_TIMER, &WxControlIText::OnCommitTimer, this, kCommitTimerId);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlIText::OnSysColourChanged, this);
+    Bind(ControlEvent::LookChanged, &WxControlIText::OnLookChanged, this);
+}
+
+WxControlIText::~WxControlIText() {
+    StopCommitTimer();
+}
+
+bool WxControlIText::Create(CControlOwner* owner, int maxLength, int columns, int rows, int charClass, long style) {
+    CGuiSystem* gui = GetGuiSystem();
+    CCreationContext* context = gui ? gui->GetCreationContext() : nullptr;
+    auto* parent = context ? dynamic_cast<WxControlBase*>(context->GetParent()) : nullptr;
+    if (!parent || !parent->GetWindow()) return false;
+
+    wxPoint position(context->GetX(), context->GetY());
+    wxSize size;
+    ComputeSize(position, size, columns, rows);
+    // The toolkit keeps a copy of the validator.
+    std::unique_ptr<wxValidator> validator(CreateValidator(charClass));
+    if (!wxTextCtrl::Create(parent->GetWindow(), GetId(), wxString(), position, size, AdjustStyle(style),
+                            validator ? *validator : wxDefaultValidator))
+        return false;
+    HideUntilShown();
+    if (CFontSet* fonts = GetFontSet(); fonts && fonts->HasFonts()) SetFont(fonts->Get(FontKind::SecondNormal));
+    Recolour();
+    SetOwner(owner);
+    m_maxLength = maxLength;
+    if (!IsMultiLine()) SetMaxLength(maxLength > 0 ? static_cast<unsigned long>(maxLength) : 0);
+    return true;
+}
+
+void WxControlIText::ComputeSize(wxPoint&, wxSize& size, int columns, int rows) {
+    // The extra column leaves room for the caret and the frame; without
+    // the native border the entry is 2 pixels narrower and 4 lower.
+    const bool screenReader = GetDisplaySettings().IsScreenReaderMode();
+    size.x = ScaleColumns(columns + 1) - (screenReader ? 1 : 3);
+    size.y = ScaleRows(rows) + (screenReader ? 5 : 1);
+}
+
+wxValidator* WxControlIText::CreateValidator(int charClass) {
+    RecordCharClass(charClass);
+    return WxCharClassValidator::ForClass(charClass);
+}
+
+long WxControlIText::AdjustStyle(long style) {
+    // In screen-reader mode the native border stays and no frame is drawn.
+    if (GetDisplaySettings().IsScreenReaderMode()) return style;
+    return (style & ~wxBORDER_MASK) | wxBORDER_NONE;
+}
+
+bool WxControlIText::HasNoBorder() const {
+    return (GetWindowStyleFlag() & wxBORDER_MASK) == wxBORDER_NONE;
+}
+
+void WxControlIText::Recolour() {
+    SetForegroundColour(ToWxColour(GetColour(19)));
+    const bool readOnly = !IsEditable() || (GetWindowStyleFlag() & wxTE_READONLY);
+    SetBackgroundColour(ToWxColour(GetColour(readOnly ? 23 : 22)));
+}
+
+wxString WxControlIText::GetName() const {
+    CControlOwner* owner = GetOwner();
+    return owner ? ToWxString(owner->GetElementLabel()) : wxString();
+}
+
+std::string WxControlIText::GetHelpText() {
+    if (!(GetWindowStyleFlag() & wxTE_PASSWORD)) return WxControlBase::GetHelpText();
+    // Never the typed text of a password or PIN.
+    CControlOwner* owner = GetOwner();
+    return owner ? ExpandControlText(owner->GetElementLabel()) : std::string();
+}
+
+// ---- Frame.
+
+wxRect WxControlIText::GetFrameRect() {
+    return GetRect();
+}
+
+void WxControlIText::DrawFrame(wxDC& dc) {
+    if (!HasNoBorder() || !IsOwnerShown()) return;
+    const wxRect rect = GetFrameRect().Inflate(1);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(ToWxColour(GetColour(20))));
+    dc.DrawRoundedRectangle(rect, 2);
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+}
+
+void WxControlIText::OnPaint(wxPaintEvent& event) {
+    // The native control paints itself; the frame follows afterwards.
+    event.Skip();
+    GetEventHandler()->QueueEvent(new wxCommandEvent(ControlEvent::IdleCommit, GetId()));
+}
+
+void WxControlIText::OnDrawFrameEvent(wxCommandEvent&) {
+    // Drawing outside a paint event is not kept on GTK: the parent repaints
+    // the frame's ring around the entry, and its paint draws the frame.
+    wxWindow* parent = GetParent();
+    if (!parent || !HasNoBorder() || IsBeingDeleted()) return;
+    const wxRect frame = GetFrameRect().Inflate(1);
+    const wxRect entry = GetRect();
+    parent->RefreshRect(wxRect(frame.x, frame.y, frame.width, entry.y - frame.y), false);
+    parent->RefreshRect(wxRect(frame.x, entry.GetBottom() + 1, frame.width, frame.GetBottom() - entry.GetBottom()),
+                        false);
+    parent->RefreshRect(wxRect(frame.x, frame.y, entry.x - frame.x, frame.height), false);
+    parent->RefreshRect(wxRect(entry.GetRight() + 1, frame.y, frame.GetRight() - entry.GetRight(), frame.height),
+                        false);
+}
+
+// ---- Control operations.
+
+void WxControlIText::Hide() {
+    // Wipe the drawn frame with the entry.
+    if (wxWindow* parent = GetParent()) parent->RefreshRect(GetFrameRect().Inflate(1), true);
+    WxControlBase::Hide();
+}
+
+void WxControlIText::Enable() {
+    SetWindowStyleFlag(GetWindowStyleFlag() & ~wxTE_READONLY);
+    SetEditable(true);
+    Recolour();
+}
+
+void WxControlIText::Disable() {
+    SetWindowStyleFlag(GetWindowStyleFlag() | wxTE_READONLY);
+    SetEditable(false);
+    Recolour();
+}
+
+void WxControlIText::SetLabel(const std::string& text) {
+    if (text != m_lastText) {
+        m_lastText = text;
+        ShowText(text);
+    } else if (wxTextCtrl::IsModified()) {
+        DiscardEdits();
+    }
+}
+
+std::string WxControlIText::GetLabel() {
+    if (wxTextCtrl::IsModified()) m_lastText = ReadText();
+    return std::string(m_lastText);
+}
+
+CSecretText WxControlIText::ReadText() {
+    wxString typed = GetValue();
+    CSecretText text = SecretFromWxString(typed);
+    WipeWxString(typed);
+    return text;
+}
+
+void WxControlIText::ShowText(std::string_view text) {
+    wxString shown = ToWxString(text);
+    // The native limit stops typing only. GTK refuses a whole text longer
+    // than the limit, so a display form with dashes or dots (a date, a
+    // citizen number) widens the limit until a shorter text comes.
+    if (IsMultiLine() || m_maxLength <= 0) {
+        SetValue(shown);
+    } else {
+        SetMaxLength(0);
+        SetValue(shown);
+        SetMaxLength(std::max(static_cast<unsigned long>(m_maxLength), static_cast<unsigned long>(shown.length())));
+    }
+    WipeWxString(shown);
+}
+
+bool WxControlIText::IsModified() {
+    return wxTextCtrl::IsModified();
+}
+
+bool WxControlIText::SetEntryModified(bool modified) {
+    const bool old = wxTextCtrl::IsModified();
+    if (old != modified) {
+        if (modified) {
+            MarkDirty();
+        } else {
+            DiscardEdits();
+        }
+    }
+    return old;
+}
+
+bool WxControlIText::Commit() {
+    CControlOwner* owner = GetOwner();
+    if (owner && owner->IsShownAndEnabled() && owner->IsShown()) owner->OnClickedFocus();
+    return true;
+}
+
+// ---- Keys and commit points.
+
+void WxControlIText::OnKeyDown(CInputEvent& event) {
+    const int modifiers = event.GetModifiers();
+    if (event.GetKeyCode() != GuiKeyTab || (modifiers & (ModifierControl | ModifierAlt)) || !GetOwner()) {
+        event.Skip();
+        return;
+    }
+    CPlainInputEvent navigation(GuiKeyTab, modifiers, !(modifiers & ModifierShift));
+    OnCommand(navigation);
+    event.Skip(navigation.IsSkipped());
+}
+
+void WxControlIText::OnChar(CInputEvent& event) {
+    FilterKey(event);
+}
+
+void WxControlIText::FilterKey(CInputEvent& event) {
+    if (IsEditingKey(event.GetKeyCode())) {
+        ArmCommitTimer();
+    } else {
+        StopCommitTimer();
+    }
+    event.Skip();
+}
+
+void WxControlIText::OnCommand(CInputEvent& event) {
+    // TAB comes back from the toolkit's navigation: the owner commits,
+    // shows its messages and moves the focus.
+    StopCommitTimer();
+    CControlOwner* owner = GetOwner();
+    if (!owner) {
+        event.Skip();
+        return;
+    }
+    event.Skip(false);
+    owner->TabMove(!event.IsForward());
+}
+
+void WxControlIText::OnFocusChanged(bool arriving) {
+    if (!arriving) StopCommitTimer();
+    ReformatOnFocus(arriving);
+    if (arriving && !IsMultiLine() && (GetWindowStyleFlag() & wxTE_RIGHT)) SetInsertionPointEnd();
+}
+
+void WxControlIText::ReformatOnFocus(bool arriving) {
+    if (!GetOwner() || IsMultiLine()) return;
+    Reformat(arriving);
+}
+
+void WxControlIText::Reformat(bool toStored) {
+    CControlOwner* owner = GetOwner();
+    if (!owner || IsEmpty()) return;
+    // The conversions work in place on a string that grows as they need.
+    std::string text(ReadText());
+    if (toStored) {
+        owner->ToStoredText(text);
+    } else {
+        owner->ShowFormatted(text);
+    }
+    // Showing the new form is no edit: a text the owner has not stored yet
+    // stays modified, so the next commit still stores it.
+    const bool modified = wxTextCtrl::IsModified();
+    SetLabel(text);
+    if (modified) MarkDirty();
+    WipeText(text);
+}
+
+void WxControlIText::OnTextUpdated(wxCommandEvent& event) {
+    event.Skip();
+    auto* validator = dynamic_cast<WxCharClassValidator*>(GetValidator());
+    if (validator && !validator->Validate(this) && wxTextCtrl::IsModified()) {
+        // A key outside the class came in some other way (a paste): the
+        // last good text comes back.
+        ShowText(m_lastText);
+        return;
+    }
+    if (wxTextCtrl::IsModified()) ArmCommitTimer();
+}
+
+// ---- Idle commit.
+
+void WxControlIText::ArmCommitTimer() {
+    if (!IsValueControl()) {
+        StopCommitTimer();
+        return;
+    }
+    if (!m_commitTimer) m_commitTimer = std::make_unique<wxTimer>(this, kCommitTimerId);
+    m_commitTimer->Start(kIdleCommitDelay);
+}
+
+void WxControlIText::StopCommitTimer() {
+    if (m_commitTimer) m_commitTimer->Stop();
+}
+
+void WxControlIText::OnCommitTimer(wxTimerEvent&) {
+    StopCommitTimer();
+    if (IsBeingDeleted()) return;
+    CGuiSystem* gui = GetGuiSystem();
+    const bool active = wxTheApp && wxTheApp->IsActive();
+    if (!active || (gui && gui->IsBusy()) || GetFocusControl() != static_cast<CControl*>(this) || !HasNativeFocus())
+        return;
+    CControlOwner* owner = GetOwner();
+    if (IsValueControl() && owner) {
+        owner->CommitValue();
+        // The value comes again at the next TAB or click, with its
+        // messages then.
+        if (PendingMessageCount() > 0) MarkDirty();
+    }
+    // An idle commit never shows a message.
+    DiscardMessages();
+}
+
+void WxControlIText::OnSysColourChanged(wxSysColourChangedEvent& event) {
+    Recolour();
+    Refresh(true);
+    event.Skip();
+}
+
+void WxControlIText::OnLookChanged(wxCommandEvent&) {
+    if (CFontSet* fonts = GetFontSet(); fonts && fonts->HasFonts()) SetFont(fonts->Get(FontKind::SecondNormal));
+    Refresh(true);
+}

@@ -1,0 +1,14 @@
+#include "gui/wx/controls/control_itext_number.h"
+
+#include "gui/display_settings.h"
+#include "gui/entry_tool_tips.h"
+#include "gui/wx/look/wx_text.h"
+
+wxIMPLEMENT_CLASS(WxControlINumber, WxControlIText);
+
+bool WxControlINumber::Create(CControlOwner* owner, int maxLength, int columns) {
+    if (columns == 0) columns = maxLength;
+    if (!WxControlIText::Create(owner, maxLength, columns, 1, TextCharDigits, wxTE_RIGHT)) return false;
+    if (GetDisplaySettings().AreToolTipsOn()) SetToolTip(ToWxString(NumberToolTip(maxLength)));
+    return true;
+}

@@ -1,0 +1,227 @@
+#include "gui/wx/controls/control_note.h"
+
+#include <algorithm>
+
+#include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "gui/colour_table.h"
+#include "gui/control_owner.h"
+#include "gui/creation_context.h"
+#include "gui/display_settings.h"
+#include "gui/focus_record.h"
+#include "gui/gui_system.h"
+#include "gui/wx/controls/control_events.h"
+#include "gui/wx/controls/control_label.h"
+#include "gui/wx/controls/control_main.h"
+#include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/top_level_control.h"
+#include "gui/wx/look/bitmap_store.h"
+#include "gui/wx/look/font_set.h"
+#include "gui/wx/look/wx_colour.h"
+#include "gui/wx/look/wx_text.h"
+#include "gui/wx/system/wx_gui_system.h"
+
+wxIMPLEMENT_CLASS(WxNoteLabelHandler, wxEvtHandler);
+wxIMPLEMENT_CLASS(WxControlNote, wxFrame);
+
+wxBEGIN_EVENT_TABLE(WxNoteLabelHandler, wxEvtHandler) EVT_CHAR(WxNoteLabelHandler::OnChar) wxEND_EVENT_TABLE()
+
+    namespace {
+    WxControlNote* g_note = nullptr;
+    const char kTitle[] = "Toelichting";
+    constexpr int kBorder = 10;
+    // The text wraps within most of the content panel's 64 columns, so the
+    // window covers no more than the screen it explains.
+    constexpr int kTextColumns = 56;
+
+    wxBitmap CloseBitmap() {
+        CBitmapStore* store = GetBitmapStore();
+        return store ? store->GetPicture(NamedPicture::InfoCross) : wxBitmap();
+    }
+
+}  // namespace
+
+WxControlNote* GetNoteWindow() {
+    return g_note;
+}
+
+void WxNoteLabelHandler::OnChar(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_F1 && event.ShiftDown() && m_target) {
+        auto* click = new wxCommandEvent(wxEVT_BUTTON, WxControlNote::kCloseId);
+        click->SetEventObject(m_target);
+        m_target->GetEventHandler()->QueueEvent(click);
+    }
+    event.Skip();
+}
+
+WxControlNote::WxControlNote() : WxControlBase(this, true) {
+    g_note = this;
+}
+
+WxControlNote::~WxControlNote() {
+    if (m_labelHandler) {
+        if (wxWindow* label = m_labelWindow.get()) label->RemoveEventHandler(m_labelHandler);
+        delete m_labelHandler;
+        m_labelHandler = nullptr;
+    }
+    if (g_note == this) g_note = nullptr;
+}
+
+bool WxControlNote::Build(CControlOwner* owner) {
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    if (!gui) return false;
+    wxWindow* main = gui->GetMainWindowControl();
+    const long border = GetDisplaySettings().IsSystemColourMode() ? wxBORDER_SIMPLE : wxBORDER_NONE;
+    if (!Create(main, GetId(), kTitle, wxDefaultPosition, wxDefaultSize,
+                wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | border))
+        return false;
+    HideUntilShown();
+
+    m_heading = new wxStaticText(this, wxID_ANY, kTitle);
+    m_close = new wxBitmapButton(this, kCloseId, CloseBitmap(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                                 wxDefaultValidator, "button");
+    auto* headingRow = new wxBoxSizer(wxHORIZONTAL);
+    headingRow->Add(m_heading, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, kBorder);
+    headingRow->Add(m_close, 0, wxALIGN_CENTER_VERTICAL);
+    m_column = new wxBoxSizer(wxVERTICAL);
+    m_column->Add(headingRow, 0, wxEXPAND);
+    SetSizer(m_column);
+
+    CCreationContext* context = gui->GetCreationContext();
+    CControl* previous = context->GetParent();
+    context->SetParent(this);
+    m_label = dynamic_cast<WxControlBase*>(gui->CreateLabel(owner, kTextColumns, 0, 0));
+    context->SetParent(previous);
+    if (m_label && m_label->GetWindow()) {
+        m_labelWindow = m_label->GetWindow();
+        m_labelHandler = new WxNoteLabelHandler(this);
+        m_label->GetWindow()->PushEventHandler(m_labelHandler);
+    }
+    ApplyLook();
+
+    Bind(wxEVT_BUTTON, &WxControlNote::OnCloseButton, this, kCloseId);
+    Bind(wxEVT_CLOSE_WINDOW, &WxControlNote::OnClose, this);
+    Bind(ControlEvent::LookChanged, &WxControlNote::OnLookChanged, this);
+    SetOwner(owner);
+    return true;
+}
+
+void WxControlNote::ApplyLook() {
+    SetBackgroundColour(ToWxColour(GetColour(13)));
+    if (m_heading) {
+        const CFontSet* fonts = GetFontSet();
+        m_heading->SetFont(fonts && fonts->HasFonts() ? fonts->Get(FontKind::Bold) : GetNormalFont().Bold());
+        m_heading->SetForegroundColour(ToWxColour(GetColour(15)));
+        m_heading->SetBackgroundColour(ToWxColour(GetColour(6)));
+    }
+    if (auto* label = dynamic_cast<WxControlLabel*>(m_label)) {
+        label->SetForegroundIndex(14);
+        label->SetBackgroundColour(GetBackgroundColour());
+    }
+    if (m_close) m_close->SetBitmap(CloseBitmap());
+}
+
+void WxControlNote::SetLabel(const std::string& text) {
+    if (!m_label) return;
+    std::string shown = text;
+    if (m_more && m_more->IsOwnerShown() && GetDisplaySettings().IsScreenReaderMode())
+        shown += kMoreInformationSentence;
+    m_label->SetLabel(shown);
+}
+
+std::string WxControlNote::GetLabel() {
+    return m_label ? m_label->GetLabel() : std::string();
+}
+
+bool WxControlNote::LayoutChildren() {
+    for (WxControlBase* child : ChildControls(this)) {
+        if (child == m_label ? !m_labelAdded : child != m_more) AddChild(child);
+    }
+    return true;
+}
+
+void WxControlNote::AddChild(CControl* child) {
+    auto* control = dynamic_cast<WxControlBase*>(child);
+    if (!control || !control->GetWindow() || !m_column) return;
+    if (control == m_label) {
+        m_column->Add(control->GetWindow(), 1, wxEXPAND | wxALL, kBorder);
+        m_labelAdded = true;
+    } else if (!m_more) {
+        m_column->Add(control->GetWindow(), 0, wxALL, kBorder);
+        m_more = control;
+    }
+}
+
+// The text holds its own line breaks, so the label needs the size of its
+// lines. A wrapping GTK label answers a narrower natural width and a height
+// for that width, which would cut off the last lines.
+void WxControlNote::FitTextLabel() {
+    auto* text = dynamic_cast<wxControl*>(m_label ? m_label->GetWindow() : nullptr);
+    if (!text) return;
+    wxClientDC dc(text);
+    dc.SetFont(text->GetFont());
+    wxCoord width = 0, height = 0;
+    dc.GetMultiLineTextExtent(text->GetLabelText(), &width, &height);
+    text->SetMinSize(wxSize(width, height));
+}
+
+void WxControlNote::Realize() {
+    wxFrame::SetTitle(kTitle);
+    if (m_heading) m_heading->SetLabel(kTitle);
+    LayoutChildren();
+    if (m_label) m_label->Show();
+    FitTextLabel();
+    const bool screenReader = GetDisplaySettings().IsScreenReaderMode();
+    if (screenReader && m_more && m_more->GetWindow() && m_more->GetWindow()->IsShown()) m_more->Hide();
+    Layout();
+    Fit();
+    Place();
+    if (!IsShown()) wxFrame::Show();
+    if (screenReader && m_label) m_label->SetFocus();
+}
+
+void WxControlNote::Place() {
+    const wxSize own = GetSize();
+    auto* explained = dynamic_cast<WxControlBase*>(GetFocusControl());
+    wxWindow* target = explained ? explained->GetWindow() : nullptr;
+    const wxRect control = target ? target->GetScreenRect() : wxRect();
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
+    WxControlBase* panel = main ? main->GetContentArea() : nullptr;
+    if (panel && panel->GetWindow()) {
+        const wxRect area = panel->GetWindow()->GetScreenRect();
+        const int x = area.GetRight() + 1 - own.x - 1;
+        int y = target ? control.y - 1 : area.y;
+        y = std::min(y, area.GetBottom() + 1 - own.y);
+        Move(x, y);
+    } else if (target) {
+        Move(control.x - own.x - 1, control.y - 1);
+    }
+}
+
+void WxControlNote::AskOwnerToClose() {
+    if (CControlOwner* owner = GetOwner()) owner->OnClickedFocus();
+}
+
+void WxControlNote::OnCloseButton(wxCommandEvent&) {
+    AskOwnerToClose();
+}
+
+void WxControlNote::OnClose(wxCloseEvent& event) {
+    if (event.CanVeto()) {
+        event.Veto();
+        AskOwnerToClose();
+        return;
+    }
+    WxControlBase::Destroy();
+}
+
+void WxControlNote::OnLookChanged(wxCommandEvent& event) {
+    ApplyLook();
+    Layout();
+    Fit();
+    event.Skip();
+}

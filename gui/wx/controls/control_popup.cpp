@@ -1,0 +1,133 @@
+#include "gui/wx/controls/control_popup.h"
+
+#include <algorithm>
+
+#include <wx/gdicmn.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+
+#include "gui/colour_table.h"
+#include "gui/control_owner.h"
+#include "gui/display_settings.h"
+#include "gui/focus_record.h"
+#include "gui/wx/controls/control_main.h"
+#include "gui/wx/controls/focus.h"
+#include "gui/wx/look/font_set.h"
+#include "gui/wx/look/wx_colour.h"
+#include "gui/wx/look/wx_text.h"
+#include "gui/wx/system/wx_gui_system.h"
+
+wxIMPLEMENT_CLASS(WxControlPopup, wxFrame);
+
+WxControlPopup::WxControlPopup(const std::string& title) : WxTopLevelControl(title, this, true) {}
+
+bool WxControlPopup::Build(CControlOwner* owner) {
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
+    const int width = ContentWidth() + ScaleLength(4);
+    const int areaHeight = ExplanationHeight();
+    const int height = static_cast<int>(1.3 * areaHeight);
+    wxPoint position = wxDefaultPosition;
+    if (main) {
+        const wxRect frame = main->GetRect();
+        position = wxPoint(frame.x + (frame.width - width - 1) / 2, frame.y + (frame.height - areaHeight - 1) / 4);
+    }
+    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, wxSize(width, height),
+                wxDEFAULT_FRAME_STYLE))
+        return false;
+    HideUntilShown();
+    SetFont(GetNormalFont());
+    if (GetDisplaySettings().IsSystemColourMode()) {
+        SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+        SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    } else {
+        SetBackgroundColour(ToWxColour(GetColour(10)));
+        SetForegroundColour(ToWxColour(GetColour(19)));
+    }
+    Bind(wxEVT_CLOSE_WINDOW, &WxControlPopup::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &WxControlPopup::OnActivate, this);
+    SetOwner(owner);
+    return true;
+}
+
+bool WxControlPopup::LayoutChildren() {
+    if (GetSizer()) return true;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    if (WxControlBase* pane = GetContextPane()) column->Add(pane->GetWindow(), 0, wxEXPAND);
+    if (WxControlBase* area = GetContentArea()) column->Add(area->GetWindow(), 1, wxEXPAND);
+    SetSizer(column);
+    return true;
+}
+
+void WxControlPopup::FitToChildren() {
+    WxControlBase* area = GetContentArea();
+    if (!area || !area->GetWindow()) return;
+    wxSizer* sizer = area->GetWindow()->GetSizer();
+    const int content = sizer ? sizer->GetMinSize().x : area->GetWindow()->GetBestSize().x;
+    // The height follows the content only up to the frame's height and never
+    // drops below what the frame had: the frame keeps its height (and a size
+    // the person chose), so a change on the screen never shrinks it away
+    // from its button bar. It widens for content wider than the frame.
+    const wxSize current = GetClientSize();
+    const int width = std::min(std::max(current.x, content), wxGetClientDisplayRect().width);
+    if (width != current.x) SetClientSize(width, current.y);
+    Layout();
+}
+
+void WxControlPopup::Activate() {
+    SetActiveByte(true);
+    Raise();
+    auto* event = new wxActivateEvent(wxEVT_ACTIVATE, true, GetId());
+    event->SetEventObject(this);
+    QueueEvent(event);
+}
+
+void WxControlPopup::Deactivate() {
+    SetActiveByte(false);
+    auto* event = new wxActivateEvent(wxEVT_ACTIVATE, false, GetId());
+    event->SetEventObject(this);
+    QueueEvent(event);
+}
+
+void WxControlPopup::SetStatusText(WxControlBase* control) {
+    if (!GetDisplaySettings().IsScreenReaderMode()) {
+        if (wxStatusBar* bar = GetStatusBar()) {
+            bar->Hide();
+            SetStatusBar(nullptr);
+            bar->Destroy();
+        }
+        return;
+    }
+    if (!GetStatusBar()) CreateStatusBar(2, wxSTB_SIZEGRIP, wxID_ANY, "status_line");
+    if (!control) return;
+    wxFrame::SetStatusText(ToWxString(control->GetHelpText()), 0);
+    wxFrame::SetStatusText(ToWxString(control->GetDescription()), 1);
+}
+
+void WxControlPopup::OnClose(wxCloseEvent& event) {
+    CControlOwner* owner = GetOwner();
+    if (event.CanVeto() && owner && !owner->CanClose()) {
+        event.Veto();
+        return;
+    }
+    // A view that agreed may have closed its container, and this window
+    // with it.
+    if (owner && !GetOwner()) return;
+    WxTopLevelControl::Destroy();
+}
+
+void WxControlPopup::OnActivate(wxActivateEvent& event) {
+    event.Skip();
+    if (m_activating) return;
+    m_activating = true;
+    if (event.GetActive()) {
+        if (m_rememberedFocus && IsRememberedFocus(m_rememberedFocus)) SetFocusControl(m_rememberedFocus, false);
+        if (m_rememberedFocus) RememberFocus(m_rememberedFocus, false);
+        m_rememberedFocus = nullptr;
+    } else {
+        m_rememberedFocus = GetFocusControl();
+        if (m_rememberedFocus) RememberFocus(m_rememberedFocus, true);
+    }
+    m_activating = false;
+}

@@ -1,0 +1,45 @@
+#include "gui/wx/controls/control_toolbar.h"
+
+#include <wx/sizer.h>
+
+#include "gui/colour_table.h"
+#include "gui/display_settings.h"
+#include "gui/wx/controls/creation_place.h"
+#include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/top_level_control.h"
+#include "gui/wx/look/wx_colour.h"
+
+wxIMPLEMENT_CLASS(WxControlToolbar, wxPanel);
+
+WxControlToolbar::WxControlToolbar() : WxControlBase(this, true) {}
+
+bool WxControlToolbar::Create(CControlOwner* owner) {
+    wxWindow* parent = CreationParentWindow();
+    if (!parent) return false;
+    if (!wxPanel::Create(parent, GetId(), wxPoint(0, 0), wxSize(0, 0), wxWANTS_CHARS, "Toolbar")) return false;
+    HideUntilShown();
+    // Made at 0 x 0, it takes its height from its sizer, not that size.
+    SetMinSize(wxDefaultSize);
+    if (WxTopLevelControl* top = GetTopLevelControl()) top->SetToolbar(this);
+    SetBackgroundColour(ToWxColour(GetColour(16)));
+    SetForegroundColour(ToWxColour(GetColour(17)));
+    SetOwner(owner);
+    return true;
+}
+
+bool WxControlToolbar::LayoutChildren() {
+    if (GetSizer()) return true;
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->SetMinSize(-1, ScaleLength(26));
+    SetSizer(row);
+    for (WxControlBase* child : ChildControls(this)) AddChild(child);
+    return true;
+}
+
+void WxControlToolbar::AddChild(CControl* child) {
+    auto* control = dynamic_cast<WxControlBase*>(child);
+    wxSizer* row = GetSizer();
+    if (!control || !control->GetWindow() || !row) return;
+    if (!row->GetChildren().empty()) row->AddStretchSpacer(1);
+    row->Add(control->GetWindow(), 0, wxALIGN_CENTER_VERTICAL);
+}

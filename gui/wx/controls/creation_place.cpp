@@ -1,0 +1,40 @@
+#include "gui/wx/controls/creation_place.h"
+
+#include "gui/creation_context.h"
+#include "gui/gui_system.h"
+#include "gui/wx/controls/control_base.h"
+
+wxWindow* CreationParentWindow() {
+    CGuiSystem* gui = GetGuiSystem();
+    CCreationContext* context = gui ? gui->GetCreationContext() : nullptr;
+    auto* parent = context ? dynamic_cast<WxControlBase*>(context->GetParent()) : nullptr;
+    return parent ? parent->GetWindow() : nullptr;
+}
+
+wxPoint CreationPosition() {
+    CGuiSystem* gui = GetGuiSystem();
+    CCreationContext* context = gui ? gui->GetCreationContext() : nullptr;
+    return context ? wxPoint(context->GetX(), context->GetY()) : wxPoint(0, 0);
+}
+
+int ColourSlotOfPair(uint32_t code, int fallback) {
+    switch (code) {
+        case 2:
+            return 22;
+        case 3:
+            return 10;
+        case 4:
+            return 9;
+        case 5:
+            return 7;
+        case 6:
+            return 2;
+        default:
+            return fallback;
+    }
+}
+
+wxColour ExplicitColour(uint32_t value) {
+    return wxColour(static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>((value >> 8) & 0xFF),
+                    static_cast<unsigned char>((value >> 16) & 0xFF));
+}

@@ -1,9 +1,0 @@
-#include "gui/wx/print_spacer.h"
-
-#include <utility>
-
-WxPrintSpacer::WxPrintSpacer(int row, int column, std::function<void()> callback)
-    : m_row(row), m_column(column), m_callback(std::move(callback)) {
-    (void)m_row;
-    (void)m_column;
-}

@@ -1,0 +1,98 @@
+#include "screens/elements/element_button.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/text/message_queue.h"
+#include "gui/control.h"
+#include "screens/elements/field_reference.h"
+#include "screens/elements/view_kinds.h"
+
+CButtonElement::CButtonElement(int32_t code) : m_code(code), m_shownFlag(code != ButtonPrint) {
+    SetView(std::make_unique<CButtonView>(this));
+    if (const char* caption = ButtonCaption(code)) GetOwnView()->SetCaption(caption);
+}
+
+namespace {
+
+// A pop-up or plus button acts only when the value being typed passes its
+// check; a refusal shows why.
+bool CurrentTextPasses() {
+    CElementView* current = GetCurrentView();
+    return !current || current->CheckCurrentText(true);
+}
+
+// The leading whole number of a text; 0 for a text that is no number.
+long long WholeNumber(std::string_view text) {
+    const std::string copy(text);
+    const char* start = copy.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(start, &end, 10);
+    if (end == start || errno == ERANGE) return 0;
+    return value;
+}
+
+}  // namespace
+
+bool CButtonElement::Validate(bool* hasBinding, CScreenElement** labelElement) {
+    if (m_code != ButtonPrint && m_code != ButtonOpen) return CScreenElement::Validate(hasBinding, labelElement);
+    if (ElementList* children = GetChildren()) {
+        CPointerListIterator<CScreenElement> it(*children);
+        while (CScreenElement* child = it.Next()) {
+            bool childBinding = false;
+            child->Validate(&childBinding, labelElement);
+        }
+    }
+    if (CElementView* view = GetOwnView()) {
+        if (m_shownFlag)
+            view->Show();
+        else
+            view->Hide();
+        CFieldReference* enabled = GetEnabledReference();
+        if (enabled && !enabled->IsTrue())
+            view->Disable();
+        else
+            view->Enable();
+    }
+    return m_shownFlag;
+}
+
+bool CButtonElement::OnClick() {
+    switch (m_code) {
+        case ButtonPopup:
+            if (!CurrentTextPasses()) return false;
+            if (CElementView* view = GetOwnView()) view->TakeFocus();
+            if (!FireEvent(ScreenEventClick)) {
+                ShowQueuedMessages(false);
+                return false;
+            }
+            return true;
+        case ButtonPlus: {
+            if (!CurrentTextPasses()) return false;
+            if (CElementView* view = GetOwnView()) view->TakeFocus();
+            CFieldReference* bound = FindBoundAncestor();
+            if (!bound) return false;
+            const std::string text = std::to_string(WholeNumber(std::string_view(bound->GetText())) + 1);
+            if (!bound->ValidateText(&text, this) || !bound->SetText(text, this)) return false;
+            return OnChildChanged(this);
+        }
+        case ButtonToggle: {
+            CFieldReference* bound = FindBoundAncestor();
+            if (!bound) return false;
+            const bool old = bound->IsTrue();
+            if (!bound->SetNumber(!old, this)) return false;
+            if (CControl* control = GetOwnView() ? GetOwnView()->GetControl() : nullptr) {
+                if (old)
+                    control->Deselect();
+                else
+                    control->Select();
+            }
+            return OnChildChanged(this);
+        }
+        default:
+            return GetParent() ? GetParent()->OnButton(m_code) : true;
+    }
+}
