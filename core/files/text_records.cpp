@@ -3,7 +3,9 @@
 #include "core/files/file_io.h"
 #include "core/util/crc_scramble.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 using namespace text_records;
 
@@ -28,14 +30,21 @@ bool CTextRecordReader::ReadKeyByte() {
 
 bool CTextRecordReader::ReadPiece(std::string& out, size_t limit) {
     out.clear();
-    while (m_pos < m_bytes.size()) {
-        const uint8_t stored = static_cast<uint8_t>(m_bytes[m_pos++]);
-        if (stored == m_terminator) return true;
-        if (out.size() == limit) return false;
-        m_crcWithRecord = Crc32Step(m_crcWithRecord, stored);
-        out += static_cast<char>(UnscrambleByte(stored, m_key));
+    // A piece fails once it runs past its limit, so no terminator is looked
+    // for further than one byte beyond it.
+    const size_t window = std::min(m_bytes.size() - std::min(m_pos, m_bytes.size()), limit + 1);
+    const char* start = m_bytes.data() + m_pos;
+    const void* end = std::memchr(start, m_terminator, window);
+    if (!end) {
+        m_pos += window;
+        return false;  // too long, or the file ends inside the piece
     }
-    return false;
+    const size_t length = static_cast<size_t>(static_cast<const char*>(end) - start);
+    m_crcWithRecord = Crc32Block(start, length, m_crcWithRecord);
+    out.assign(start, length);
+    UnscrambleBytes(out.data(), length, m_key);
+    m_pos += length + 1;
+    return true;
 }
 
 bool CTextRecordReader::ReadRecord(std::string& key, std::string& value) {
