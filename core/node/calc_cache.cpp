@@ -56,6 +56,8 @@ struct CacheState {
     // Changes with every new or destroyed slot array, so that a rule's first
     // slot from an earlier cache is never taken for a slot of this one.
     uint32_t generation = 1;
+    // Counts every clearing of all valid flags; never repeats.
+    uint64_t stamp = 1;
 };
 
 CacheState& State() {
@@ -68,6 +70,7 @@ bool IsUsedSlot(const CacheState& s, int slot) {
 }
 
 void ClearValidFlags(CacheState& s) {
+    ++s.stamp;
     if (++s.epoch != 0) return;
     // After the counter wraps, a slot's old epoch could come round again.
     for (Slot& slot : s.slots) slot.validIn = 0;
@@ -155,6 +158,7 @@ void CCalcCache::Create(int capacity) {
     s.live = 0;
     s.epoch = 1;
     ++s.generation;
+    ++s.stamp;
 }
 
 void CCalcCache::Destroy() {
@@ -167,6 +171,7 @@ void CCalcCache::Destroy() {
     s.used = 0;
     s.live = 0;
     ++s.generation;
+    ++s.stamp;
 }
 
 void CCalcCache::InvalidateAll() {
@@ -181,6 +186,11 @@ void CCalcCache::BeginPass() {
 
 bool CCalcCache::IsActive() {
     return State().passes != 0;
+}
+
+uint64_t CCalcCache::Stamp() {
+    const CacheState& s = State();
+    return s.passes != 0 && s.capacity > 0 ? s.stamp : 0;
 }
 
 int CCalcCache::NewSlot(const CDataNode* owner) {

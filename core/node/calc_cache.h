@@ -37,6 +37,10 @@ public:
     static void BeginPass();
     // A pass has begun.
     static bool IsActive();
+    // Changes whenever every valid flag is cleared; 0 while nothing can be
+    // cached (no pass, no slots). Lets a caller keep results of its own for
+    // exactly as long as the cache's.
+    static uint64_t Stamp();
 
     // The next unused slot, invalid, owned by `owner`; an index at or beyond
     // the capacity when none is left.
