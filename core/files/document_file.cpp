@@ -192,7 +192,7 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
         }
     };
 
-    std::string key, value;
+    std::string_view key, value;
     CFieldStoreScratch scratch;
     for (;;) {
         if (!in.ReadRecord(key, value)) return DocumentFileError::BadFormat;
@@ -216,8 +216,8 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
 
         // Views into the record: a load of this build copies no text but
         // the value it stores.
-        const std::string_view reference = std::string_view(value).substr(0, equals);
-        const std::string_view text = std::string_view(value).substr(equals + 1);
+        const std::string_view reference = value.substr(0, equals);
+        const std::string_view text = value.substr(equals + 1);
         int node = -1;
         int member = -1;
         std::string_view path = reference;

@@ -23,6 +23,8 @@ class CDataNode;
 struct CRuleSlot {
     int firstSlot = -1;
     uint32_t generation = 0;
+    // The rule's table of slots by node index, once it has one (-1 before).
+    int table = -1;
 };
 
 class CCalcCache {
