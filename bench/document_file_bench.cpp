@@ -1,7 +1,8 @@
 // Saving and loading the fully filled application: the save writes every
 // filled saved field into a new file that replaces the old one; the load
 // empties the tree, as opening a document does, and stores every record of
-// the file again.
+// the file again. The load's yardstick follows it: a plain read of the same
+// file's bytes.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "core/doc/document_base.h"
+#include "core/files/file_io.h"
 #include "full_document.h"
 
 namespace {
@@ -57,6 +59,16 @@ bool Prepare(benchmark::State& state) {
     return true;
 }
 
+// The filled document saved in its file; false after SkipWithError.
+bool PrepareSaved(benchmark::State& state) {
+    if (!Prepare(state)) return false;
+    if (!GetCurrentDocument()->Save()) {
+        state.SkipWithError("the document was not saved");
+        return false;
+    }
+    return true;
+}
+
 void BM_SaveDocument(benchmark::State& state) {
     if (!Prepare(state)) return;
     CDocumentBase* document = GetCurrentDocument();
@@ -71,12 +83,8 @@ void BM_SaveDocument(benchmark::State& state) {
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadDocument(benchmark::State& state) {
-    if (!Prepare(state)) return;
+    if (!PrepareSaved(state)) return;
     CDocumentBase* document = GetCurrentDocument();
-    if (!document->Save()) {
-        state.SkipWithError("the document was not saved");
-        return;
-    }
     for (auto _ : state) {
         ResetCurrentDocument(false);
         DocumentFileError error = DocumentFileError::None;
@@ -91,5 +99,20 @@ void BM_LoadDocument(benchmark::State& state) {
     if (!RefillFullDocument()) state.SkipWithError("the document could not be filled again");
 }
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMicrosecond);
+
+// The yardstick of the load: the same bytes read, nothing stored.
+void BM_ReadDocumentBytes(benchmark::State& state) {
+    if (!PrepareSaved(state)) return;
+    std::string bytes;
+    for (auto _ : state) {
+        if (!ReadWholeFile(DocumentPath(), bytes)) {
+            state.SkipWithError("the file was not read");
+            return;
+        }
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ReadDocumentBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // One full recalculation of a fully filled application: every node's
 // activity and every rule without side effects, after a write has cleared
-// the calculation cache, as a screen refresh after a typed value does.
+// the calculation cache, as a screen refresh after a typed value does. Its
+// yardstick follows it: the same walk with every result still cached, the
+// part of the pass that is not computing.
 #include <benchmark/benchmark.h>
 
 #include "core/node/calc_cache.h"
@@ -9,12 +11,16 @@
 
 namespace {
 
-void BM_FullRecalculation(benchmark::State& state) {
+// The filled document; false after SkipWithError.
+bool Prepared(benchmark::State& state) {
     const std::string& problem = PrepareFullDocument();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    if (problem.empty()) return true;
+    state.SkipWithError(problem.c_str());
+    return false;
+}
+
+void BM_FullRecalculation(benchmark::State& state) {
+    if (!Prepared(state)) return;
     int rules = 0;
     for (auto _ : state) {
         CCalcCache::InvalidateAll();
@@ -25,5 +31,17 @@ void BM_FullRecalculation(benchmark::State& state) {
     state.counters["slots"] = CCalcCache::UsedSlots();
 }
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRecalculationCached(benchmark::State& state) {
+    if (!Prepared(state)) return;
+    CCalcCache::InvalidateAll();
+    int rules = RecalculateEverything();
+    for (auto _ : state) {
+        rules = RecalculateEverything();
+        benchmark::DoNotOptimize(rules);
+    }
+    state.counters["rules"] = rules;
+}
+BENCHMARK(BM_FullRecalculationCached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

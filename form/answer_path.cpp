@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/node/calc_cache.h"
+
 namespace {
 
 // Indices 0 to 37: the choice of request, the changes, both persons'
@@ -123,13 +125,14 @@ CAnswerPath& GetAnswerPath() {
     return g_answerPath;
 }
 
+char CAnswerPathTable::CodeAt(int index) const {
+    CPathNode* node = m_nodes[static_cast<size_t>(index)];
+    return node ? node->AnswerCode() : ' ';
+}
+
 int CAnswerPathTable::FillAnswers(int n, char* out) const {
     int count = 0;
-    for (int i = m_first; i < n && i < m_last; ++i) {
-        CPathNode* node = m_nodes[static_cast<size_t>(i)];
-        // An index without a node reads as unanswered, which no row matches.
-        out[count++] = node ? node->AnswerCode() : ' ';
-    }
+    for (int i = m_first; i < n && i < m_last; ++i) out[count++] = CodeAt(i);
     return count;
 }
 
@@ -139,13 +142,17 @@ std::string CAnswerPathTable::AnswerString(int n) const {
     return std::string(codes, static_cast<size_t>(count));
 }
 
-bool CAnswerPathTable::IsRelevant(int n) const {
+bool CAnswerPathTable::IsRelevant(int n, char* codes) const {
     if (!Holds(n)) return false;
-    char codes[kMaxColumns];
-    const int count = FillAnswers(n, codes);
+    for (int i = m_first; i < n; ++i) {
+        // Asking a node may fill earlier codes, never this one.
+        if (codes[i] == 0) codes[i] = CodeAt(i);
+    }
+    const char* answers = codes + m_first;
+    const size_t count = static_cast<size_t>(n - m_first);
     for (int row = 0; row < m_rowCount; ++row) {
         const char* pattern = Row(row);
-        if (std::memcmp(pattern, codes, static_cast<size_t>(count)) == 0) return pattern[n - m_first] != 'X';
+        if (std::memcmp(pattern, answers, count) == 0) return pattern[n - m_first] != 'X';
     }
     return false;
 }
@@ -165,10 +172,22 @@ CAnswerPathTable* CAnswerPath::TableOf(int index) {
 
 void CAnswerPath::Register(CPathNode* node, int index) {
     if (CAnswerPathTable* table = TableOf(index)) table->Register(node, index);
+    m_cacheStamp = 0;  // another node may answer differently
 }
 
 void CAnswerPath::Unregister(const CPathNode* node) {
     for (CAnswerPathTable& table : m_tables) table.Unregister(node);
+    m_cacheStamp = 0;
+}
+
+void CAnswerPath::KeepOrForgetFindings() {
+    const uint64_t stamp = CCalcCache::Stamp();
+    const uint64_t writes = CDataNode::FieldWrites();
+    if (stamp != 0 && stamp == m_cacheStamp && writes == m_fieldWrites) return;
+    m_cacheStamp = stamp;
+    m_fieldWrites = writes;
+    m_codes.fill(0);
+    m_found.fill(-1);
 }
 
 CPathNode* CAnswerPath::NodeAt(int index) const {
@@ -181,11 +200,11 @@ CPathNode* CAnswerPath::NodeAt(int index) const {
 bool CAnswerPath::IsRelevant(int index) {
     CAnswerPathTable* table = TableOf(index);
     if (!table) return false;
-    if (m_depth == 0) m_found.fill(-1);
+    if (m_depth == 0) KeepOrForgetFindings();
     signed char& found = m_found[static_cast<size_t>(index)];
     if (found < 0) {
         ++m_depth;
-        const bool relevant = table->IsRelevant(index);
+        const bool relevant = table->IsRelevant(index, m_codes.data());
         --m_depth;
         found = relevant ? 1 : 0;
     }
@@ -204,4 +223,5 @@ std::string CAnswerPath::SituationCode() {
 void CAnswerPath::ResetForTesting() {
     for (CAnswerPathTable& table : m_tables) table.Clear();
     m_depth = 0;
+    m_cacheStamp = 0;
 }

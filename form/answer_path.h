@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/doc/yes_no_question.h"
@@ -33,7 +34,9 @@ public:
 
     // The answer codes of the indices from the first up to n - 1.
     std::string AnswerString(int n) const;
-    bool IsRelevant(int n) const;
+    // codes holds one code per answer-path index, 0 where it is not known
+    // yet; the codes this asks for are filled in.
+    bool IsRelevant(int n, char* codes) const;
 
     void Register(CPathNode* node, int index) { m_nodes[static_cast<size_t>(index)] = node; }
     void Unregister(const CPathNode* node);
@@ -44,6 +47,9 @@ private:
     // Writes the codes of [first, n) into out (room for every column);
     // answers their count.
     int FillAnswers(int n, char* out) const;
+    // The code of one index; an index without a node reads as unanswered,
+    // which no row matches.
+    char CodeAt(int index) const;
     const char* Row(int row) const { return m_patterns + row * (m_last - m_first + 1); }
 
     const char* m_patterns;
@@ -75,14 +81,23 @@ public:
 
 private:
     CAnswerPathTable* TableOf(int index);
+    // Before an outermost IsRelevant call: keeps what was found while the
+    // calculation cache keeps its results and no field was written, and
+    // forgets it otherwise.
+    void KeepOrForgetFindings();
 
     std::array<CAnswerPathTable, 3> m_tables;
 
-    // Relevance found during one outermost IsRelevant call. The document
-    // cannot change inside it, so the nested calls of the earlier indices
-    // reuse these answers: one evaluation stays polynomial even where the
-    // calculation cache holds nothing.
+    // Answer codes (0 while unknown) and relevance (-1 while unknown) found
+    // so far. The document cannot change inside one outermost IsRelevant
+    // call, so its nested calls reuse them: one evaluation stays polynomial
+    // even where the calculation cache holds nothing. Across calls they last
+    // as long as the calculation cache's results, so a full pass computes
+    // each index's answer code once.
     int m_depth = 0;
+    uint64_t m_cacheStamp = 0;
+    uint64_t m_fieldWrites = 0;
+    std::array<char, kAnswerPathIndices> m_codes{};
     std::array<signed char, kAnswerPathIndices> m_found{};
 };
 

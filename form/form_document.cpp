@@ -77,7 +77,7 @@ COverTeNemenGegevens* CFormDocument::OverTeNemenGegevens() const {
 // ---- Tree.
 
 void CFormDocument::CreateChildren() {
-    m_bToonOverTeNemenGegevens.ConvertFrom(CValue::FromBool(false));
+    SetFieldQuietly(m_bToonOverTeNemenGegevens, CValue::FromBool(false));
     m_aangever.CreateOnce<CAangever>("aangever", this);
     m_partner.CreateOnce<CPartner>("partner", this);
     m_printerInst.CreateOnce<CFormPrinterChoice>("printerInst", this);

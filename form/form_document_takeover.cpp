@@ -224,7 +224,7 @@ void TakeOverChildValue(Found& found, std::string_view path, const CValue& value
 
 void CFormDocument::ShowTakeOverScreen() {
     // Set directly: no journal entry, no notification.
-    m_bToonOverTeNemenGegevens.ConvertFrom(CValue::FromBool(true));
+    SetFieldQuietly(m_bToonOverTeNemenGegevens, CValue::FromBool(true));
 }
 
 bool CFormDocument::TakesForeignFile(int32_t year, int32_t) {

@@ -50,9 +50,9 @@ CValue& CSettings::ACTInit(CValue& result, const CValue&, bool, bool) {
     CValue ignored;
     if (CSchermVullendVergroten* scaling = Scaling()) scaling->bSchalen(ignored, CValue::FromBool(gui.IsScalingOn()));
     // Reading the settings is no change of the document: no journal entry.
-    m_bKleuren.ConvertFrom(CValue::FromBool(gui.IsSystemColourMode()));
-    m_bBraille.ConvertFrom(CValue::FromBool(gui.IsScreenReaderMode()));
-    m_bTooltip.ConvertFrom(CValue::FromBool(gui.AreToolTipsOn()));
+    SetFieldQuietly(m_bKleuren, CValue::FromBool(gui.IsSystemColourMode()));
+    SetFieldQuietly(m_bBraille, CValue::FromBool(gui.IsScreenReaderMode()));
+    SetFieldQuietly(m_bTooltip, CValue::FromBool(gui.AreToolTipsOn()));
     return result = CValue::FromBool(true);
 }
 

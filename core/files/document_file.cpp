@@ -31,7 +31,7 @@ bool IsDigit(char c) {
 }
 
 // One "%4d" group: blanks, an optional sign, then digits to the end.
-bool ParseIndexGroup(const std::string& text, size_t start, int& out) {
+bool ParseIndexGroup(std::string_view text, size_t start, int& out) {
     size_t i = start;
     const size_t end = start + kIndexDigits;
     while (i < end && text[i] == ' ') ++i;
@@ -192,7 +192,8 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
         }
     };
 
-    std::string key, value;
+    std::string_view key, value;
+    CFieldStoreScratch scratch;
     for (;;) {
         if (!in.ReadRecord(key, value)) return DocumentFileError::BadFormat;
         const size_t equals = value.find('=');
@@ -213,11 +214,13 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
         in.CountRecord();
         if (headerOnly) continue;
 
-        const std::string reference = value.substr(0, equals);
-        const std::string text = value.substr(equals + 1);
+        // Views into the record: a load of this build copies no text but
+        // the value it stores.
+        const std::string_view reference = value.substr(0, equals);
+        const std::string_view text = value.substr(equals + 1);
         int node = -1;
         int member = -1;
-        std::string path = reference;
+        std::string_view path = reference;
         const bool indexed = !reference.empty() && IsDigit(reference[0]);
         if (indexed) {
             if (reference.size() < 2 * kIndexDigits || !ParseIndexGroup(reference, 0, node) ||
@@ -229,21 +232,22 @@ DocumentFileError CDocumentFile::ReadDataRecords(CTextRecordReader& in, bool hea
         askForeignHook();
         DocumentFileError error = DocumentFileError::None;
         if (sameBuild && indexed)
-            error = StoreSavedField(node, member, text, false);
+            error = StoreSavedField(node, member, text, false, scratch);
         else if (toHook)
-            m_owner->ReadForeignRecord(path, text);
+            m_owner->ReadForeignRecord(std::string(path), std::string(text));
         else
-            error = StoreByPath(path, text);
+            error = StoreByPath(std::string(path), text, scratch);
         if (error != DocumentFileError::None) return error;
     }
     if (toHook) m_owner->AfterForeignRecords();
     return DocumentFileError::None;
 }
 
-DocumentFileError CDocumentFile::StoreSavedField(int node, int member, const std::string& text, bool byPath) {
+DocumentFileError CDocumentFile::StoreSavedField(int node, int member, std::string_view text, bool byPath,
+                                                 CFieldStoreScratch& scratch) {
     switch (MemberKindAt(node, member)) {
         case MemberKindFound::SavedField:
-            StoreFieldText(node, member, text);
+            StoreFieldText(node, member, text, scratch);
             return DocumentFileError::None;
         case MemberKindFound::Other:
             // Only what a save writes may come back: a file must not set a PIN
@@ -258,7 +262,8 @@ DocumentFileError CDocumentFile::StoreSavedField(int node, int member, const std
     }
 }
 
-DocumentFileError CDocumentFile::StoreByPath(const std::string& path, const std::string& text) {
+DocumentFileError CDocumentFile::StoreByPath(const std::string& path, std::string_view text,
+                                             CFieldStoreScratch& scratch) {
     int node = -1;
     int member = -1;
     MemberKindFound kind = MemberKindFound::Nothing;
@@ -269,7 +274,7 @@ DocumentFileError CDocumentFile::StoreByPath(const std::string& path, const std:
         case MemberKindFound::Node:
             return DocumentFileError::BadFormat;  // names no member
         default:
-            return StoreSavedField(node, member, text, true);
+            return StoreSavedField(node, member, text, true, scratch);
     }
 }
 

@@ -12,10 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class CTextRecordReader;
+struct CFieldStoreScratch;
 
 class CDocumentFile {
 public:
@@ -74,8 +76,9 @@ private:
     DocumentFileError ReadKindHeader(CTextRecordReader& in, bool keep);
     DocumentFileError ReadPersonRecords(CTextRecordReader& in, bool headerOnly);
     DocumentFileError ReadDataRecords(CTextRecordReader& in, bool headerOnly);
-    DocumentFileError StoreSavedField(int node, int member, const std::string& text, bool byPath);
-    DocumentFileError StoreByPath(const std::string& path, const std::string& text);
+    DocumentFileError StoreSavedField(int node, int member, std::string_view text, bool byPath,
+                                      CFieldStoreScratch& scratch);
+    DocumentFileError StoreByPath(const std::string& path, std::string_view text, CFieldStoreScratch& scratch);
     std::string BuildFileBytes();
     DocumentFileError Finish(DocumentFileError error);
     bool Fail(DocumentFileError error);

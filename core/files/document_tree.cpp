@@ -20,11 +20,10 @@ MemberKindFound MemberKindAt(int node, int member) {
     return entry->kind == MemberKind::SavedField ? MemberKindFound::SavedField : MemberKindFound::Other;
 }
 
-void StoreFieldText(int node, int member, const std::string& text) {
-    CValue value = CValue::OfKind(ValueKind::String);
-    value.text = text;
-    CValue result;
-    GetNode(node)->AccessMember(result, member, value, true, nullptr, false);
+void StoreFieldText(int node, int member, std::string_view text, CFieldStoreScratch& scratch) {
+    scratch.text.SetKind(ValueKind::String);
+    scratch.text.text.assign(text);
+    GetNode(node)->AccessMember(scratch.result, member, scratch.text, true, nullptr, false);
 }
 
 void ForgetCachedRules() {

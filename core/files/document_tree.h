@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include "core/value/value.h"
 
 enum class MemberKindFound { Nothing, Node, SavedField, Other };
 
@@ -12,9 +15,16 @@ enum class MemberKindFound { Nothing, Node, SavedField, Other };
 // Other (a rule or an unsaved field).
 MemberKindFound MemberKindAt(int node, int member);
 
+// Values a run of stores reuses, so that a store allocates no text storage
+// of its own.
+struct CFieldStoreScratch {
+    CValue text;
+    CValue result;
+};
+
 // Stores the text through the member's operation, which converts it to the
 // field's kind: even if inactive, without notification.
-void StoreFieldText(int node, int member, const std::string& text);
+void StoreFieldText(int node, int member, std::string_view text, CFieldStoreScratch& scratch);
 
 // Cached rule results may depend on what a load stored.
 void ForgetCachedRules();

@@ -3,7 +3,9 @@
 #include "core/files/file_io.h"
 #include "core/util/crc_scramble.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 using namespace text_records;
 
@@ -26,21 +28,37 @@ bool CTextRecordReader::ReadKeyByte() {
     return true;
 }
 
-bool CTextRecordReader::ReadPiece(std::string& out, size_t limit) {
-    out.clear();
-    while (m_pos < m_bytes.size()) {
-        const uint8_t stored = static_cast<uint8_t>(m_bytes[m_pos++]);
-        if (stored == m_terminator) return true;
-        if (out.size() == limit) return false;
-        m_crcWithRecord = Crc32Step(m_crcWithRecord, stored);
-        out += static_cast<char>(UnscrambleByte(stored, m_key));
+bool CTextRecordReader::ReadPiece(std::string_view& out, size_t limit) {
+    out = std::string_view();
+    // A piece fails once it runs past its limit, so no terminator is looked
+    // for further than one byte beyond it.
+    const size_t window = std::min(m_bytes.size() - std::min(m_pos, m_bytes.size()), limit + 1);
+    char* start = &m_bytes[0] + m_pos;
+    const void* end = std::memchr(start, m_terminator, window);
+    if (!end) {
+        m_pos += window;
+        return false;  // too long, or the file ends inside the piece
     }
-    return false;
+    const size_t length = static_cast<size_t>(static_cast<const char*>(end) - start);
+    // The CRC covers the bytes as stored; then they are unscrambled in place.
+    m_crcWithRecord = Crc32Block(start, length, m_crcWithRecord);
+    UnscrambleBytes(start, length, m_key);
+    out = std::string_view(start, length);
+    m_pos += length + 1;
+    return true;
+}
+
+bool CTextRecordReader::ReadRecord(std::string_view& key, std::string_view& value) {
+    m_crcWithRecord = m_crc;
+    return ReadPiece(key, kMaxKey) && ReadPiece(value, kMaxValue);
 }
 
 bool CTextRecordReader::ReadRecord(std::string& key, std::string& value) {
-    m_crcWithRecord = m_crc;
-    return ReadPiece(key, kMaxKey) && ReadPiece(value, kMaxValue);
+    std::string_view keyView, valueView;
+    const bool read = ReadRecord(keyView, valueView);
+    key.assign(keyView.data(), keyView.size());
+    value.assign(valueView.data(), valueView.size());
+    return read;
 }
 
 CTextRecordWriter::CTextRecordWriter(std::string_view header, uint8_t key)

@@ -32,6 +32,9 @@ public:
     // One record, unscrambled. False at the end of the file, without a
     // terminator, or when a piece is longer than the limits.
     bool ReadRecord(std::string& key, std::string& value);
+    // The same as views into the reader's own bytes, unscrambled where they
+    // lie; they stay valid as long as the reader.
+    bool ReadRecord(std::string_view& key, std::string_view& value);
     // Counts the record just read into the CRC. The end record is read but
     // never counted.
     void CountRecord() { m_crc = m_crcWithRecord; }
@@ -40,7 +43,7 @@ public:
     uint8_t Key() const { return m_key; }
 
 private:
-    bool ReadPiece(std::string& out, size_t limit);
+    bool ReadPiece(std::string_view& out, size_t limit);
 
     std::string m_bytes;
     size_t m_pos = 0;

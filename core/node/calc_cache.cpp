@@ -56,11 +56,18 @@ struct CacheState {
     // Changes with every new or destroyed slot array, so that a rule's first
     // slot from an earlier cache is never taken for a slot of this one.
     uint32_t generation = 1;
+    // Counts every clearing of all valid flags; never repeats.
+    uint64_t stamp = 1;
 };
 
-CacheState& State() {
-    static CacheState* state = new CacheState;
-    return *state;
+// Made on first use and never freed, so that rules may still be asked
+// while other statics go at exit. A plain pointer keeps the check inline:
+// the cache is asked thousands of times per pass, on one thread.
+CacheState* g_state = nullptr;
+
+inline CacheState& State() {
+    if (!g_state) g_state = new CacheState;
+    return *g_state;
 }
 
 bool IsUsedSlot(const CacheState& s, int slot) {
@@ -68,6 +75,7 @@ bool IsUsedSlot(const CacheState& s, int slot) {
 }
 
 void ClearValidFlags(CacheState& s) {
+    ++s.stamp;
     if (++s.epoch != 0) return;
     // After the counter wraps, a slot's old epoch could come round again.
     for (Slot& slot : s.slots) slot.validIn = 0;
@@ -91,8 +99,19 @@ int FirstSlotIn(CacheState& s, CRuleSlot& rule, const CDataNode* owner) {
     if (rule.generation != s.generation) {
         rule.firstSlot = NewSlotIn(s, owner);
         rule.generation = s.generation;
+        rule.table = -1;
     }
     return rule.firstSlot;
+}
+
+// The owner's slot through the rule's own table, when the rule has one and
+// the owner has a slot in it; -1 otherwise. Slots in tables always exist,
+// since a table only receives slots below the capacity and every table
+// goes with the slots it indexes.
+int QuickSlot(const CacheState& s, const CRuleSlot& rule, const CDataNode* owner) {
+    if (rule.table < 0 || rule.generation != s.generation || s.passes == 0 || !owner) return -1;
+    const int found = s.tables[static_cast<size_t>(rule.table)].Find(owner->Index());
+    return found >= 0 && s.slots[static_cast<size_t>(found)].owner == owner ? found : -1;
 }
 
 // The table of the rule whose first slot is `first`, made on first need.
@@ -155,6 +174,7 @@ void CCalcCache::Create(int capacity) {
     s.live = 0;
     s.epoch = 1;
     ++s.generation;
+    ++s.stamp;
 }
 
 void CCalcCache::Destroy() {
@@ -167,6 +187,7 @@ void CCalcCache::Destroy() {
     s.used = 0;
     s.live = 0;
     ++s.generation;
+    ++s.stamp;
 }
 
 void CCalcCache::InvalidateAll() {
@@ -181,6 +202,11 @@ void CCalcCache::BeginPass() {
 
 bool CCalcCache::IsActive() {
     return State().passes != 0;
+}
+
+uint64_t CCalcCache::Stamp() {
+    const CacheState& s = State();
+    return s.passes != 0 && s.capacity > 0 ? s.stamp : 0;
 }
 
 int CCalcCache::NewSlot(const CDataNode* owner) {
@@ -233,7 +259,17 @@ void CCalcCache::ResetForTesting() {
 
 CCachedRule::CCachedRule(CRuleSlot& rule, const CDataNode* owner) {
     CacheState& s = State();
-    m_slot = FindSlotIn(s, FirstSlotIn(s, rule, owner), owner);
+    // Every rule asks this for every node many times per pass: the usual
+    // case is one lookup in the rule's table.
+    if (const int quick = QuickSlot(s, rule, owner); quick >= 0) {
+        m_slot = quick;
+        const Slot& slot = s.slots[static_cast<size_t>(quick)];
+        m_cached = slot.validIn == s.epoch ? &slot.value : nullptr;
+        return;
+    }
+    const int first = FirstSlotIn(s, rule, owner);
+    m_slot = FindSlotIn(s, first, owner);
+    if (IsUsedSlot(s, first)) rule.table = s.slots[static_cast<size_t>(first)].table;
     m_cached = ValidValue(s, m_slot);
 }
 

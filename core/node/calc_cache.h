@@ -23,6 +23,8 @@ class CDataNode;
 struct CRuleSlot {
     int firstSlot = -1;
     uint32_t generation = 0;
+    // The rule's table of slots by node index, once it has one (-1 before).
+    int table = -1;
 };
 
 class CCalcCache {
@@ -37,6 +39,10 @@ public:
     static void BeginPass();
     // A pass has begun.
     static bool IsActive();
+    // Changes whenever every valid flag is cleared; 0 while nothing can be
+    // cached (no pass, no slots). Lets a caller keep results of its own for
+    // exactly as long as the cache's.
+    static uint64_t Stamp();
 
     // The next unused slot, invalid, owned by `owner`; an index at or beyond
     // the capacity when none is left.

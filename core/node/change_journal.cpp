@@ -159,6 +159,11 @@ bool CChangeJournal::InTransaction() {
     return !State().levels.empty();
 }
 
+bool CChangeJournal::IsRecording() {
+    const JournalState& s = State();
+    return !s.levels.empty() && !s.replay;
+}
+
 int CChangeJournal::Depth() {
     return static_cast<int>(State().levels.size());
 }

@@ -30,6 +30,9 @@ public:
     // (-1, -1, savedFieldsOnly), a node's subtree (node, -1) or one member.
     static bool HasChanged(int node, int member, bool savedFieldsOnly);
     static bool InTransaction();
+    // A change would be recorded now: a level is open and the journal is not
+    // writing old values back.
+    static bool IsRecording();
     static int Depth();
     // Entries of the current level, newest first; nullptr past the end.
     static const CJournalEntry* Entry(int i);

@@ -22,6 +22,7 @@ CClassDescriptor::CClassDescriptor(const CMemberEntry* rows, int rowCount, const
     m_members.reserve(static_cast<size_t>(m_rowCount + baseCount));
     for (int i = 0; i < m_rowCount; ++i) m_members.push_back(&m_rows[i]);
     if (base) m_members.insert(m_members.end(), base->m_members.begin(), base->m_members.end());
+    for (const CMemberEntry* member : m_members) m_fieldCount += IsFieldKind(member->kind) ? 1 : 0;
     // The first row holding an operation answers for it.
     for (size_t i = 0; i < m_members.size(); ++i) m_byOperation.emplace(m_members[i]->operation, static_cast<int>(i));
 

@@ -11,6 +11,8 @@ namespace {
 const int kOutOfRangeTexts[] = {2410, 2411, 2412, -1};
 const int kNumberMessage = 1013;
 
+uint64_t g_fieldWrites = 0;
+
 }  // namespace
 
 CDataNode::CDataNode() {
@@ -69,13 +71,28 @@ CValue& CDataNode::AccessField(CValue& field, MemberOperation self, CValue& resu
         return result;
     }
     if (!newValue.IsUndefined()) {
-        const int member = MemberIndexOf(self);
-        CChangeJournal::RecordChange(m_index, member, field, newValue);
+        // Finding the member index is a lookup; only the journal and the
+        // refresh need it.
+        const bool recording = CChangeJournal::IsRecording();
+        const int member = recording || notify ? MemberIndexOf(self) : -1;
+        if (recording) CChangeJournal::RecordChange(m_index, member, field, newValue);
         field.ConvertFrom(newValue);
+        m_fieldsSet = true;
+        ++g_fieldWrites;
         if (notify) GetNodeHost().RefreshField(m_index, member);
     }
     result = field;
     return result;
+}
+
+void CDataNode::SetFieldQuietly(CValue& field, const CValue& value) {
+    field.ConvertFrom(value);
+    m_fieldsSet = true;
+    ++g_fieldWrites;
+}
+
+uint64_t CDataNode::FieldWrites() {
+    return g_fieldWrites;
 }
 
 CValue& CDataNode::AccessMember(CValue& result, int member, const CValue& newValue, bool evenIfInactive, bool* differs,
@@ -147,17 +164,19 @@ void CDataNode::NotifyMember(bool before, int member) {
 
 int CDataNode::ResetMembers(bool withDefaults) {
     const CClassDescriptor& descriptor = GetDescriptor();
-    const CValue empty = CValue::OfKind(ValueKind::String);
-    int fields = 0;
-    for (int i = 0; i < descriptor.MemberCount(); ++i) {
-        const CMemberEntry* entry = descriptor.Member(i);
-        if (!IsFieldKind(entry->kind)) continue;
+    // Emptying an emptied field again changes nothing, records nothing and
+    // shows nothing new, so an untouched node costs no member operation.
+    if (m_fieldsSet) {
+        const CValue empty = CValue::OfKind(ValueKind::String);
         CValue ignored;
-        entry->operation(*this, ignored, empty, true, true);
-        ++fields;
+        for (int i = 0; i < descriptor.MemberCount(); ++i) {
+            const CMemberEntry* entry = descriptor.Member(i);
+            if (IsFieldKind(entry->kind)) entry->operation(*this, ignored, empty, true, true);
+        }
+        m_fieldsSet = false;
     }
     if (withDefaults) SetDefaults();
-    return fields;
+    return descriptor.FieldCount();
 }
 
 int CDataNode::ResetSubtree() {

@@ -2,6 +2,7 @@
 // reflection table (see reflection.h for how a node class declares it).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ public:
 
     // The empty table every chain ends with.
     static const CClassDescriptor& StaticDescriptor();
+    // Counts every field write of the process, so that a result derived from
+    // field values can tell that one changed.
+    static uint64_t FieldWrites();
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string_view name);
@@ -60,7 +64,8 @@ public:
     bool GetMemberInfo(int member, MemberKind& kind, const char*& name) const;
     void NotifyMember(bool before, int member);
     // Empties every field (with notification), then SetDefaults when asked;
-    // answers the number of fields.
+    // answers the number of fields. A node whose fields nobody set since its
+    // last reset already holds what a reset writes, and is passed over.
     int ResetMembers(bool withDefaults);
     // ResetMembers with defaults on the node and its subtree; answers the
     // number of nodes reset.
@@ -79,6 +84,11 @@ protected:
     // own member operation, used to find its member index.
     CValue& AccessField(CValue& field, MemberOperation self, CValue& result, const CValue& newValue,
                         bool evenIfInactive, bool notify);
+    // Stores into a field's storage without journal entry or notification
+    // (settings read from the desktop, marks set by the program). Every
+    // write that bypasses the field's operation must come through here, so
+    // that the next reset empties the field again.
+    void SetFieldQuietly(CValue& field, const CValue& value);
 
 private:
     friend class CNodeBook;
@@ -91,4 +101,7 @@ private:
     CDataNode* m_parent = nullptr;
     std::string m_name;
     int m_index = -1;
+    // A field was written since the last ResetMembers (a new node counts as
+    // written).
+    bool m_fieldsSet = true;
 };

@@ -101,6 +101,8 @@ public:
     int MemberCount() const { return static_cast<int>(m_members.size()); }
     // nullptr outside the chain.
     const CMemberEntry* Member(int index) const;
+    // Members of the whole chain that are fields (saved or not).
+    int FieldCount() const { return m_fieldCount; }
 
     // Member index of a field (searched among the leading field rows of each
     // table) or a rule (the trailing rule rows, each table backwards); -1.
@@ -117,6 +119,7 @@ private:
     int m_rowCount;
     const CClassDescriptor* m_base;
     std::vector<const CMemberEntry*> m_members;
+    int m_fieldCount = 0;
     std::unordered_map<std::string_view, int> m_fields;
     std::unordered_map<std::string_view, int> m_rules;
     std::unordered_map<MemberOperation, int> m_byOperation;  // every field write asks
@@ -148,7 +151,8 @@ public:                                                      \
     }
 
 // A field: protected storage m_<name> and the public member operation
-// <name>. Leaves the access at public.
+// <name>. Leaves the access at public. Code that writes the storage itself
+// goes through CDataNode::SetFieldQuietly.
 #define QV_FIELD(name, initialValue)                                                                             \
 protected:                                                                                                       \
     CValue m_##name = initialValue;                                                                              \

@@ -170,7 +170,10 @@ CValue CNumberType::Divide(const CValue& a, const CValue& b) const {
 void RoundNumber(CValue& value, int mode, int decimals) {
     if (value.kind != ValueKind::Number || value.IsEmpty() || value.amount == 0 || mode == 4) return;
     if (decimals == 'x') decimals = 0;
-    const double p = std::pow(10.0, decimals);
+    // The amount rules round to 2 and 8 decimals many times per pass; these
+    // powers are exact, as pow's are.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double p = decimals >= 0 && decimals <= 9 ? kPowersOfTen[decimals] : std::pow(10.0, decimals);
     double s = value.number * p;
     if (mode == 1 && s > 0) {
         s = s + 0.99;

@@ -34,7 +34,7 @@ CSecretText::CSecretText(std::string_view text) {
     assign(text);
 }
 
-CSecretText& CSecretText::operator=(CSecretText&& other) noexcept {
+CSecretText& CSecretText::TakeBuffer(CSecretText& other) noexcept {
     if (this == &other) return *this;
     FreeBuffer(m_bytes, m_capacity);
     m_bytes = std::exchange(other.m_bytes, nullptr);

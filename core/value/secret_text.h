@@ -40,7 +40,11 @@ public:
         if (this != &other) assign(other.data(), other.size());
         return *this;
     }
-    CSecretText& operator=(CSecretText&& other) noexcept;
+    CSecretText& operator=(CSecretText&& other) noexcept {
+        // Two texts without a buffer (the usual case) have nothing to move.
+        if (!m_bytes && !other.m_bytes) return *this;
+        return TakeBuffer(other);
+    }
     CSecretText& operator=(std::string_view text);
     CSecretText& operator=(const char* text);
     CSecretText& operator=(const std::string& text);
@@ -90,6 +94,9 @@ public:
     explicit operator std::string() const { return std::string(data(), m_size); }
 
 private:
+    // The move assignment's work: wipes and frees this buffer, takes the
+    // other's.
+    CSecretText& TakeBuffer(CSecretText& other) noexcept;
     // assign's work.
     void Replace(const char* text, size_type length);
     // Moves the bytes into a new buffer of `capacity` bytes (plus the NUL),

@@ -19,38 +19,24 @@ struct Handlers {
     CTimeType time;
 };
 
-const Handlers& AllHandlers() {
-    static const Handlers handlers;
-    return handlers;
-}
+// The handlers hold no data, so they are built at compile time and exist
+// before any static initialiser of another file could ask for one. The union
+// keeps them from being destroyed at exit, when another file's static
+// destructor may still compare or clear a value.
+union HandlerStore {
+    constexpr HandlerStore() : handlers() {}
+    ~HandlerStore() {}
+    Handlers handlers;
+};
+
+HandlerStore g_store;
 
 }  // namespace
 
-const CValueType* GetValueType(ValueKind kind) {
-    const Handlers& h = AllHandlers();
-    switch (kind) {
-        case ValueKind::Number:
-            return &h.number;
-        case ValueKind::Date:
-            return &h.date;
-        case ValueKind::DayMonth:
-            return &h.dayMonth;
-        case ValueKind::String:
-            return &h.string;
-        case ValueKind::Char:
-            return &h.character;
-        case ValueKind::Boolean:
-            return &h.boolean;
-        case ValueKind::Time:
-            return &h.time;
-        default:
-            return nullptr;  // Undefined, or a kind read from bad input
-    }
-}
-
-const CValueType* GetValueType(const CValue& v) {
-    return GetValueType(v.kind);
-}
+const CValueType* const value_handlers::kByKind[7] = {
+    &g_store.handlers.number,    &g_store.handlers.date,    &g_store.handlers.dayMonth, &g_store.handlers.string,
+    &g_store.handlers.character, &g_store.handlers.boolean, &g_store.handlers.time,
+};
 
 // ---- construction -------------------------------------------------------
 
@@ -62,14 +48,18 @@ CValue CValue::FromDouble(double value) {
     return MakeNumberResult(value);
 }
 
+// A new value holds every kind's neutral payload, so these only set their
+// own kind's fields.
 CValue CValue::FromChar(char c) {
-    CValue v = OfKind(ValueKind::Char);
+    CValue v;
+    v.kind = ValueKind::Char;
     v.character = c;
     return v;
 }
 
 CValue CValue::FromBool(bool b) {
-    CValue v = OfKind(ValueKind::Boolean);
+    CValue v;
+    v.kind = ValueKind::Boolean;
     v.boolean = b ? 1 : 0;
     return v;
 }
@@ -106,9 +96,24 @@ void CValue::SetKind(ValueKind newKind) {
     if (kind != ValueKind::Undefined) return;
     const CValueType* handler = GetValueType(newKind);
     if (!handler) return;
-    *this = CValue();
+    // Only the new kind's payload is set; the other kinds' fields mean
+    // nothing for this value.
     kind = newKind;
-    if (newKind == ValueKind::Number) amount = 1;
+    switch (newKind) {
+        case ValueKind::Number:
+            amount = 1;
+            decimals = 0;
+            break;
+        case ValueKind::Date:
+            allowFuture = 0;
+            allowPartial = 0;
+            break;
+        case ValueKind::String:
+            maxLength = 0;
+            break;
+        default:
+            break;
+    }
     handler->Clear(*this);
 }
 

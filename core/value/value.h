@@ -150,9 +150,20 @@ public:
     virtual CValue Divide(const CValue& a, const CValue& b) const;                       // 24
 };
 
+namespace value_handlers {
+// The seven handlers by kind, set before any code runs (see value.cpp).
+extern const CValueType* const kByKind[7];
+}  // namespace value_handlers
+
 // The handler of the value's kind; nullptr for Undefined or an unknown kind.
-const CValueType* GetValueType(const CValue& v);
-const CValueType* GetValueType(ValueKind kind);
+// Inline: every value operation asks it.
+inline const CValueType* GetValueType(ValueKind kind) {
+    const auto slot = static_cast<uint32_t>(kind);
+    return slot < 7 ? value_handlers::kByKind[slot] : nullptr;
+}
+inline const CValueType* GetValueType(const CValue& v) {
+    return GetValueType(v.kind);
+}
 
 // Comparisons across kinds: the right operand is converted to the left's kind.
 bool ValueEquals(const CValue& a, const CValue& b);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/node/calc_cache.h"
@@ -130,6 +131,38 @@ TEST_F(FullApplicationTest, AFullRecalculationStaysWithinTheCacheSlots) {
     SetText("aangever.sAchternaam", "Jansen");
     RecalculateEverything();
     EXPECT_EQ(CCalcCache::UsedSlots(), used);
+}
+
+TEST_F(FullApplicationTest, APassAsksEachIndexForItsAnswerOnceUntilAWrite) {
+    ASSERT_TRUE(Started());
+    FillFullApplication();
+    long reads = 0;
+    std::vector<std::unique_ptr<CCountingPathNode>> counters;
+    std::vector<CPathNode*> real;
+    for (int i = 0; i < kAnswerPathIndices; ++i) {
+        real.push_back(GetAnswerPath().NodeAt(i));
+        counters.push_back(std::make_unique<CCountingPathNode>(real.back(), reads, 1000000));
+        GetAnswerPath().Register(counters.back().get(), i);
+    }
+    auto askAll = [&reads] {
+        reads = 0;
+        std::string marks;
+        for (int i = 0; i < kAnswerPathIndices; ++i) marks += GetAnswerPath().IsRelevant(i) ? 'R' : '-';
+        return marks;
+    };
+
+    const std::string relevance = askAll();
+    EXPECT_GT(reads, 0);
+    EXPECT_LE(reads, kAnswerPathIndices);
+    // Nothing written since: the same answers, and nothing asked again.
+    EXPECT_EQ(askAll(), relevance);
+    EXPECT_EQ(reads, 0);
+    // A write clears what the pass found: the answers are asked again.
+    SetText("aangever.sAchternaam", "Jansen");
+    EXPECT_EQ(askAll(), relevance);
+    EXPECT_GT(reads, 0);
+
+    for (int i = 0; i < kAnswerPathIndices; ++i) GetAnswerPath().Register(real[static_cast<size_t>(i)], i);
 }
 
 TEST_F(FullApplicationTest, ARecalculationWithoutCacheStaysPolynomial) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,31 @@ TEST(NodeTree, ResetSubtreeEmptiesTheSubtreeAndSetsDefaults) {
     t.host.refreshed.clear();
     EXPECT_EQ(t.root->Beheer()->ResetMembers(false), 2);
     EXPECT_EQ(t.host.refreshed, (std::vector<std::pair<int, int>>{{kBeheer, 0}, {kBeheer, 2}}));
+}
+
+TEST(NodeTree, AResetEmptiesWhatWasWrittenSinceTheLastOneAndPassesOverTheRest) {
+    TestTree t;
+    auto resetAll = [] {
+        for (int i = 0; i < kNodeCount; ++i) GetNode(i)->ResetMembers(false);
+    };
+    resetAll();
+    CValue ignored;
+    t.root->Applicant()->sNaam(ignored, Text("Jan"));
+    t.root->Beheer()->SetEigenQuietly(Text("x"));
+
+    t.host.refreshed.clear();
+    resetAll();
+    EXPECT_TRUE(Read(t.root->Applicant(), 0).IsEmpty());
+    EXPECT_TRUE(Read(t.root->Beheer(), 0).IsEmpty());
+    // Only the written nodes had their fields emptied and shown again.
+    std::set<int> emptied;
+    for (const auto& [node, member] : t.host.refreshed) emptied.insert(node);
+    EXPECT_EQ(emptied, (std::set<int>{kApplicant, kBeheer}));
+
+    // Nothing written since: nothing to do, and still the number of fields.
+    t.host.refreshed.clear();
+    EXPECT_EQ(t.root->Beheer()->ResetMembers(false), 2);
+    EXPECT_TRUE(t.host.refreshed.empty());
 }
 
 TEST(NodeTree, FieldAccessorsStoreConvertAndNotify) {

@@ -127,6 +127,9 @@ public:
     QV_RULE(EigenRegel);
     QV_RULE(BasisRegel) override;
 
+    // Stored as the program stores what it reads from the desktop.
+    void SetEigenQuietly(const CValue& value) { SetFieldQuietly(m_sEigen, value); }
+
 protected:
     void CreateChildren() override {}
 };
