@@ -26,7 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes and reads by dotted path, as a screen does; a write that does not
+// Writes and reads by dotted path, as a screen does (inside the member
+// change, so that what follows a field, such as a person's name, follows
+// it here too); a write that does not
 // take (its node takes no part yet) fails the test.
 class PathWriter {
 public:
@@ -39,7 +41,9 @@ public:
             return;
         }
         CValue result;
+        BeginMemberChange(node, member);
         AccessValue(result, node, member, value, false);
+        EndMemberChange(node, member);
         CValue stored;
         GetValue(stored, node, member, false);
         EXPECT_FALSE(stored.IsEmpty() && !value.IsEmpty()) << path << " did not take";
