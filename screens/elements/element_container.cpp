@@ -176,6 +176,9 @@ bool CElementContainer::SwitchPane(bool backward) {
     int at = -1;
     for (int i = 0; i < kPanes && at < 0; ++i)
         if (panes[i] && focused && (panes[i] == focused || panes[i]->Contains(focused))) at = i;
+    // The pane left keeps its place, so that coming back lands there.
+    if (at >= 0)
+        if (auto* group = dynamic_cast<CGroupFocusView*>(panes[at]->GetOwnView())) group->RecordFocus(current);
     const int step = backward ? kPanes - 1 : 1;
     // Without a pane holding the focus, the cycle starts before the first.
     const int start = at < 0 ? (backward ? 0 : kPanes - 1) : at;

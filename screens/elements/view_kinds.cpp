@@ -15,14 +15,16 @@ bool CGroupFocusView::CanFocus() {
 }
 
 bool CGroupFocusView::TakeFocus() {
-    if (!m_firstFocus || !IsLiveView(m_firstFocus->GetOwnView()))
-        m_firstFocus = GetElement()->FindNext(nullptr, CScreenElement::CanTakeFocus, CScreenElement::IsHiddenView);
-    if (!m_firstFocus || m_firstFocus == GetElement()) {
-        m_firstFocus = nullptr;
-        return false;
+    CScreenElement* group = GetElement();
+    // A kept view that was hidden, or that no longer lies in the group,
+    // gives way to the first focusable element.
+    const bool kept = IsLiveView(m_focusView) && group->Contains(m_focusView->GetElement()) &&
+                      CScreenElement::CanTakeFocus(m_focusView->GetElement());
+    if (!kept) {
+        CScreenElement* first = group->FindNext(nullptr, CScreenElement::CanTakeFocus, CScreenElement::IsHiddenView);
+        m_focusView = first && first != group ? first->GetOwnView() : nullptr;
     }
-    CElementView* view = m_firstFocus->GetOwnView();
-    return view && view->TakeFocus();
+    return m_focusView && m_focusView->TakeFocus();
 }
 
 CControl* CPageView::CreateControl(CGuiSystem& gui) {

@@ -7,20 +7,24 @@
 
 #include "screens/elements/view.h"
 
-// Pages, tool bars and groups: taking the focus gives it to the first
-// focusable element inside (searched once and remembered).
+// Pages, tool bars and groups: taking the focus gives it to the view
+// recorded when the focus last left the group for another pane, else to the
+// first focusable element inside (searched once and remembered).
 class CGroupFocusView : public CElementView {
 public:
     explicit CGroupFocusView(CScreenElement* element) : CElementView(element) {}
 
     bool CanFocus() override;
     bool TakeFocus() override;
-    // Forgets the remembered first element.
-    void ForgetFirstFocus() { m_firstFocus = nullptr; }
-    CScreenElement* GetFirstFocus() const { return m_firstFocus; }
+    // Keeps the view to give the focus to when the group takes it again.
+    void RecordFocus(CElementView* view) { m_focusView = view; }
+    // Forgets the remembered view.
+    void ForgetFirstFocus() { m_focusView = nullptr; }
 
 private:
-    CScreenElement* m_firstFocus = nullptr;
+    // A view, not an element: a view that went with its element is told
+    // by IsLiveView.
+    CElementView* m_focusView = nullptr;
 };
 
 // Screen pages (content) and the task list page (menu).

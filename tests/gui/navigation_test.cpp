@@ -7,7 +7,8 @@
 // "Akkoord" ticks the task and shows the next one, a task click on a changed
 // screen asks whether to keep the changes, and the grid positions of a
 // screen's rows survive the sizer layout, an explanation toggle stands
-// beside its field, and a key typed while the splash is up reaches the field.
+// beside its field, a key typed while the splash is up reaches the field,
+// and the pane cycle brings the focus back to the entry the user left.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -542,6 +543,29 @@ TEST_F(NavigationTest, RowPositionsOfTheGridSurviveTheLayout) {
     firstRow = initials->GetParent();
     secondRow = street->GetParent();
     check("after the screen was shown again");
+}
+
+// Control+TAB and F6 leave the screen for the next pane; coming back around
+// lands in the entry the user left, not the screen's first one.
+TEST_F(NavigationTest, ThePaneCycleReturnsToTheEntryTheUserLeft) {
+    for (const int key : {int(WXK_TAB), int(WXK_F6)}) {
+        SCOPED_TRACE(key == WXK_TAB ? "Control+TAB" : "F6");
+        const int modifiers = key == WXK_TAB ? wxMOD_CONTROL : wxMOD_NONE;
+        WxControlIText* street = Entry(1);
+        ASSERT_NE(nullptr, street);
+        Click(street);
+        street->SetSelection(-1, -1);
+        Type("Kerkweg");
+        ASSERT_EQ(static_cast<CControl*>(street), GetFocusControl());
+        // Screen, tool bar, task list, screen.
+        Key(key, modifiers);
+        EXPECT_NE(static_cast<CControl*>(street), GetFocusControl()) << "the focus left the screen";
+        Key(key, modifiers);
+        Key(key, modifiers);
+        EXPECT_EQ(static_cast<CControl*>(street), GetFocusControl())
+            << (GetFocusControl() ? typeid(*GetFocusControl()).name() : "none");
+        EXPECT_EQ("Kerkweg", Text(kStreet)) << "leaving the screen stored the entry";
+    }
 }
 
 // The street's explanation toggle stands in the gutter left of the rows,
