@@ -1,5 +1,6 @@
 #include "app/application_start.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/start_host.h"
@@ -175,7 +176,10 @@ bool CApplicationStart::InitProgramData() {
 }
 
 bool CApplicationStart::ShowTaskList() {
-    return g_mainContainer && g_mainContainer->ShowTaskList();
+    const int waiting = PendingMessageCount();
+    const bool shown = g_mainContainer && g_mainContainer->ShowTaskList();
+    m_firstScreenMessages = std::max(0, PendingMessageCount() - waiting);
+    return shown;
 }
 
 bool CApplicationStart::ChooseStartDocument() {
@@ -186,6 +190,9 @@ bool CApplicationStart::ChooseStartDocument() {
     DocumentFileError unreadable = DocumentFileError::None;
     if (document) environment->RemoveStaleSaves(document->GetFileName());
     if (document && document->ProbeCurrentPath(unreadable)) {
+        // The reload below runs the first screen's start actions again for
+        // the opened document: what they said before goes unshown.
+        for (; m_firstScreenMessages > 0 && PendingMessageCount() > 0; --m_firstScreenMessages) PopMessage();
         if (!m_optionFile.empty() && environment->ReadForeignDocumentHeader(m_optionFile, CDocumentHeaderOutputs{})) {
             result = environment->OpenDocumentVia(m_optionFile, true);
         } else {

@@ -62,6 +62,9 @@ private:
     GuiSystemFactory m_createGui;
     MainContainerFactory m_createMainContainer;
     std::string m_optionFile;
+    // Messages the first screen's start actions queued against the empty
+    // document; an open of the last document shows that screen again.
+    int m_firstScreenMessages = 0;
 };
 
 // The exit routine: main container, document, GUI system, environment;

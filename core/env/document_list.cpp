@@ -51,8 +51,14 @@ int CompareText(const std::string& a, const std::string& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+std::string FileNameOf(const std::string& path) {
+    return path.substr(path.rfind(GetPathSeparator()) + 1);
+}
+
 int CompareEntries(const CDocumentEntry& a, const CDocumentEntry& b, int column) {
     switch (column) {
+        case DocumentColumnFile:
+            return CompareText(FileNameOf(a.path), FileNameOf(b.path));
         case DocumentColumnNumber:
             return CompareText(a.number, b.number);
         case DocumentColumnNames:
@@ -142,6 +148,13 @@ std::vector<CDocumentEntry> ReadDocumentEntries(const std::string& folder, bool 
     return entries;
 }
 
+std::vector<int> DocumentListColumns(bool withStatus) {
+    std::vector<int> columns{DocumentColumnKind, DocumentColumnNumber, DocumentColumnNames, DocumentColumnSaveTime};
+    if (withStatus) columns.push_back(DocumentColumnStatus);
+    columns.push_back(DocumentColumnFile);
+    return columns;
+}
+
 std::string DocumentColumnTitle(int column) {
     switch (column) {
         case DocumentColumnKind:
@@ -158,6 +171,8 @@ std::string DocumentColumnTitle(int column) {
             return "Laatst bewaard";
         case DocumentColumnStatus:
             return "Status";
+        case DocumentColumnFile:
+            return "Bestand";
         default:
             return std::string();
     }
@@ -175,6 +190,8 @@ std::string DocumentColumnText(const CDocumentEntry& entry, int column) {
             return SaveTimeText(entry.saveTime);
         case DocumentColumnStatus:
             return entry.status;
+        case DocumentColumnFile:
+            return FileNameOf(entry.path);
         default:
             return std::string();
     }

@@ -30,6 +30,8 @@ enum DocumentColumn : int {
     DocumentColumnNames = 2,
     DocumentColumnSaveTime = 3,
     DocumentColumnStatus = 4,
+    // The file's name, so that two documents of one person can be told apart.
+    DocumentColumnFile = 5,
 };
 
 // Whether the status column shows: not when documents are opened through
@@ -38,6 +40,10 @@ bool ShowsDocumentStatus();
 // The entries of the folder (ending with the separator or not), in name
 // order; files whose header cannot be read are left out.
 std::vector<CDocumentEntry> ReadDocumentEntries(const std::string& folder, bool withStatus);
+
+// The list's columns from left to right: kind, number, names, save time,
+// the status when shown, and the file name last.
+std::vector<int> DocumentListColumns(bool withStatus);
 
 // ---- Column texts.
 // The column's title; 1 and 2 take messages 1401 and 1402 when they exist.

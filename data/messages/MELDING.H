@@ -130,7 +130,7 @@
 #define MSG_ONDERTEKENEN_PINCODE      5510 //"U ondertekent met een pincode. Gebruik de pincode van vijf cijfers die u per brief van het Tarvelonkantoor hebt ontvangen."
 
 /* Verzendtermijn, stoppen en wijzigen na verzenden */
-#define MSG_VERZENDTERMIJN_VOORBIJ    15238 //"De termijn om een aanvraag over 2008 te verzenden is voorbij. U kunt deze aanvraag niet meer met dit programma verzenden."
+#define MSG_VERZENDTERMIJN_VOORBIJ    15238 //"U kunt een aanvraag over 2008 met dit programma verzenden tot en met 31 maart 2010. Daarna kan dat niet meer."
 #define MSG_STOPPEN_VRAAG             15343 //"Wilt u het programma nu stoppen?"
 #define MSG_STOPPEN_ZEKER             15344 //"Weet u zeker dat u het programma wilt stoppen?"
 #define MSG_VERZENDEN_NIET_MOGELIJK   15345 //"Met deze versie van het programma kunt u niet verzenden."

@@ -17,6 +17,8 @@
 #include "core/doc/document_base.h"
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
+#include "core/text/text_services.h"
+#include "core/value/value.h"
 #include "form/form_environment.h"
 #include "gui/gui_system.h"
 #include "support/fake_gui_system.h"
@@ -116,6 +118,7 @@ protected:
     }
 
     void TearDown() override {
+        SetClockForTesting(nullptr);
         ShutDownApplication();
         ResetApplicationStartForTesting();
         ResetEnvironmentForTesting();
@@ -364,3 +367,40 @@ TEST_F(ApplicationStartTest, ASecondApplicationObjectIsRefused) {
 }
 
 }  // namespace
+
+// After the send period the first screen's start action warns once, on a
+// first start and on a start that reopens the last document alike.
+TEST_F(ApplicationStartTest, TheSendPeriodWarningShowsOnceAtEveryStart) {
+    WriteScreens({{"MENU.SCR", "ok { taak AANVRAAG \"Aanvraag\" }"},
+                  {"AANVRAAG.SCR",
+                   "ok \"Aanvraag\" { itekst 10 <aangever.sAchternaam> }\n"
+                   "sinit </aangever.ACTCheckVerzendtermijn()>"}});
+    SetClockForTesting([](LocalDateTime& now) {
+        now = LocalDateTime{2009, 6, 15, 12, 0, 0};
+        return true;
+    });
+    const auto warnings = [] {
+        const std::string text = NumberedMessageText(15238);
+        int count = 0;
+        for (const auto& shown : g_fake->ShownMessages()) count += shown.text == text ? 1 : 0;
+        return count;
+    };
+    {
+        CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
+        ASSERT_TRUE(start.Run());
+        EXPECT_EQ(1, warnings()) << "first start";
+        CDocumentBase* document = GetCurrentDocument();
+        document->SetDocumentPath(GetEnvironment()->GetDataFolder() + "12345678.QVD");
+        ASSERT_TRUE(document->Save());
+        ASSERT_TRUE(document->WriteLastDocument());
+        start.Exit();
+    }
+    ResetApplicationStartForTesting();
+    delete g_fake;
+    g_fake = nullptr;
+    ResetMessageQueue();
+    SetEnvironmentFactory(CreateFormEnvironment);
+    CApplicationStart again(host, CreateFakeGui, CreateScreensMainContainer);
+    ASSERT_TRUE(again.Run());
+    EXPECT_EQ(1, warnings()) << "start with the last document";
+}

@@ -179,6 +179,28 @@ TEST_F(DocumentListTest, SortingByEachColumnAndReversingOnTheSameColumn) {
     }
 }
 
+// Two documents of one person differ only in their file, which the last
+// column names; the status column, when shown, stays before it.
+TEST_F(DocumentListTest, TwoDocumentsOfOnePersonAreToldApartByTheirFile) {
+    Save("jansen-2.QVD", "123456782", "Jansen");
+    Save("jansen.QVD", "123456782", "Jansen");
+    std::vector<CDocumentEntry> entries = ReadDocumentEntries(folder, true);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(DocumentListColumns(true),
+              (std::vector<int>{DocumentColumnKind, DocumentColumnNumber, DocumentColumnNames, DocumentColumnSaveTime,
+                                DocumentColumnStatus, DocumentColumnFile}));
+    EXPECT_EQ(DocumentListColumns(false).back(), DocumentColumnFile);
+    EXPECT_EQ(DocumentColumnTitle(DocumentColumnFile), "Bestand");
+
+    CDocumentSort sort;
+    sort.Click(DocumentColumnFile);
+    sort.Apply(entries);
+    EXPECT_EQ(Column(entries, DocumentColumnFile), (std::vector<std::string>{"jansen-2.QVD", "jansen.QVD"}));
+    sort.Click(DocumentColumnFile);
+    sort.Apply(entries);
+    EXPECT_EQ(Column(entries, DocumentColumnFile), (std::vector<std::string>{"jansen.QVD", "jansen-2.QVD"}));
+}
+
 TEST_F(DocumentListTest, DeleteIsRefusedForTheOpenDocumentHoweverItIsReached) {
     Save("open.QVD", "123456782", "Jansen");
     Save("ander.QVD", "111222333", "Pietersen");

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/message_queue.h"
+#include "core/value/value.h"
 #include "persons_fixture.h"
 
 namespace personsfixture {
@@ -219,6 +221,29 @@ TEST_F(PersonRulesTest, WorkInPartnersBusinessWithoutPartnerWarns) {
     EXPECT_TRUE(Truth("aangever.WRNGeenPartner()"));
     Given("aangever.wijzig.heeftToeslagpartner", 'J');
     EXPECT_FALSE(Truth("aangever.WRNGeenPartner()"));
+}
+
+// From April 2009 the start warns about the end of sending; the last day it
+// names is the last day the send screen lets a send through.
+TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
+    struct Case {
+        int day, month, year;
+        bool sendBlocked;
+    } const cases[] = {{1, 4, 2009, false}, {31, 3, 2010, false}, {1, 4, 2010, true}};
+    for (const Case& c : cases) {
+        SetClockForTesting([c](LocalDateTime& now) {
+            now = LocalDateTime{c.year, c.month, c.day, 12, 0, 0};
+            return true;
+        });
+        Messages().Forget();
+        Get("aangever.ACTCheckVerzendtermijn()");
+        ShowQueuedMessages(false);
+        const std::vector<std::string> shown = Messages().ShownTexts();
+        ASSERT_EQ(1u, shown.size()) << c.day << "-" << c.month << "-" << c.year;
+        EXPECT_NE(std::string::npos, shown[0].find("tot en met 31 maart 2010")) << shown[0];
+        EXPECT_EQ(c.sendBlocked, Truth("aangever.verzend.ERRVerzendenNaAprilJaarPlus2()"))
+            << c.day << "-" << c.month << "-" << c.year;
+    }
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(FileManagerTest, ListsSortsAndOpensTheChosenDocument) {
         checked = true;
         wxListCtrl* list = dialog->GetList();
         EXPECT_TRUE(dialog->IsShown());
-        EXPECT_EQ(list->GetColumnCount(), 5);
+        EXPECT_EQ(list->GetColumnCount(), 6) << "the file's name comes last";
         ASSERT_EQ(list->GetItemCount(), 3) << "the unreadable file is left out";
         EXPECT_FALSE(dialog->GetNote()->IsShown());
         // The current path's row is selected; Open may be pressed.
@@ -164,6 +164,7 @@ TEST_F(FileManagerTest, ListsSortsAndOpensTheChosenDocument) {
         EXPECT_EQ(CellText(list, selected, 1), "1234.56.782");
         EXPECT_EQ(CellText(list, selected, 0), "QV");
         EXPECT_EQ(CellText(list, selected, 4), "In bewerking");
+        EXPECT_EQ(CellText(list, selected, 5), "b.QVD");
         EXPECT_TRUE(dialog->GetOpenButton()->IsEnabled());
 
         // A header click sorts; the same header again reverses.

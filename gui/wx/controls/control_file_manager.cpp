@@ -223,9 +223,9 @@ bool WxFileManagerDialog::Build(CControlOwner* owner) {
     icons->Add(IconOf(NamedPicture::ThisYear));
     icons->Add(IconOf(NamedPicture::LastYear));
     m_list->AssignImageList(icons, wxIMAGE_LIST_SMALL);
-    const int columns = m_showStatus ? DocumentColumnStatus + 1 : DocumentColumnStatus;
-    for (int column = 0; column < columns; ++column)
-        m_list->InsertColumn(column, ToWxString(DocumentColumnTitle(column)));
+    m_columns = DocumentListColumns(m_showStatus);
+    for (size_t column = 0; column < m_columns.size(); ++column)
+        m_list->InsertColumn(static_cast<long>(column), ToWxString(DocumentColumnTitle(m_columns[column])));
     m_note = new wxStaticText(m_rightPanel, wxID_ANY, wxEmptyString);
     m_note->Hide();
     auto* right = new wxBoxSizer(wxVERTICAL);
@@ -351,7 +351,7 @@ void WxFileManagerDialog::ShowEntries() {
         const long row =
             m_list->InsertItem(static_cast<long>(i), ToWxString(entry.kind), entry.yearOffset == 0 ? 0 : 1);
         for (int column = 1; column < columns; ++column)
-            m_list->SetItem(row, column, ToWxString(DocumentColumnText(entry, column)));
+            m_list->SetItem(row, column, ToWxString(DocumentColumnText(entry, m_columns[column])));
         m_list->SetItemBackgroundColour(row, i % 2 == 0 ? even : odd);
         if (entry.path == m_currentPath) selected = row;
     }
@@ -393,7 +393,8 @@ void WxFileManagerDialog::EnableOpen() {
 }
 
 void WxFileManagerDialog::SortByColumn(int column) {
-    m_sort.Click(column);
+    if (column < 0 || static_cast<size_t>(column) >= m_columns.size()) return;
+    m_sort.Click(m_columns[static_cast<size_t>(column)]);
     // The selected document stays selected in its new place.
     const long row = GetSelectedRow();
     const std::string kept = m_currentPath;

@@ -88,6 +88,7 @@ private:
     wxButton* m_cancel = nullptr;
     bool m_showStatus = true;
     bool m_columnsSized = false;
+    std::vector<int> m_columns;  // the document column of each list column
     std::vector<CDocumentEntry> m_entries;
     CDocumentSort m_sort;
 
