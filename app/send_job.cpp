@@ -94,18 +94,12 @@ bool DumpRequested() {
 // A start number 0..kMaxStartNumber and the secret's hex digits, both from
 // the system's random source.
 bool DrawStartAndSecret(std::string& startNumber, std::string& secretHex) {
-    unsigned char bytes[kSecretBytes + 2];
-    if (!SystemRandomBytes(bytes, sizeof bytes)) return false;
-    startNumber = std::to_string(((bytes[0] << 8) | bytes[1]) & kMaxStartNumber);
-    static const char kDigits[] = "0123456789abcdef";
+    unsigned char start[2];
+    if (!SystemRandomBytes(start, sizeof start)) return false;
+    startNumber = std::to_string(((start[0] << 8) | start[1]) & kMaxStartNumber);
     secretHex.clear();
     secretHex.reserve(kSecretHexLength);
-    for (std::size_t i = 2; i < sizeof bytes; ++i) {
-        secretHex.push_back(kDigits[bytes[i] >> 4]);
-        secretHex.push_back(kDigits[bytes[i] & 0xF]);
-    }
-    WipeBytes(bytes, sizeof bytes);
-    return true;
+    return AppendSystemRandomHex(kSecretBytes, secretHex);
 }
 
 // Starts the sender from the program folder, its start number as its only
@@ -160,10 +154,9 @@ public:
             m_path = runtime;
             return true;
         }
-        const std::string prefix =
-            FreshFolderPrefix(std::getenv(kTemporaryFolderVariable), static_cast<unsigned long>(getuid()));
-        m_parent = prefix.substr(0, std::max<std::size_t>(prefix.rfind('/'), 1));
-        m_path = MakeFreshPrivateFolder(prefix);
+        const char* temporary = std::getenv(kTemporaryFolderVariable);
+        m_parent = TemporaryFolder(temporary);
+        m_path = MakeFreshPrivateFolder(FreshFolderPrefix(temporary, static_cast<unsigned long>(getuid())));
         m_fresh = !m_path.empty();
         return m_fresh;
     }

@@ -175,6 +175,7 @@ function(project_path_of file name out)
 endfunction()
 
 set(failures 0)
+set(used_upward "")
 
 # Checks one file; full also applies the direction rules.
 function(check_file file full)
@@ -218,6 +219,7 @@ function(check_file file full)
           is_allowed("${source_unit}" "${target_unit}" allowed)
           if(NOT allowed AND "${file}|${target}" IN_LIST upward_includes)
             set(allowed TRUE)
+            list(APPEND used_upward "${file}|${target}")
           endif()
           if(NOT allowed)
             list(JOIN allowed_${source_unit} " " known)
@@ -230,6 +232,7 @@ function(check_file file full)
     endif()
   endwhile()
   set(failures ${failures} PARENT_SCOPE)
+  set(used_upward ${used_upward} PARENT_SCOPE)
 endfunction()
 
 foreach(folder IN LISTS layer_folders toolkit_only_folders)
@@ -246,6 +249,17 @@ foreach(folder IN LISTS layer_folders toolkit_only_folders)
   foreach(file IN LISTS files)
     check_file("${file}" ${full})
   endforeach()
+endforeach()
+
+# A listed upward include that its file no longer makes is taken off the
+# list, so that no exception outlives its reason.
+foreach(entry IN LISTS upward_includes)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 file)
+  if(EXISTS "${QV_ROOT}/${file}" AND NOT entry IN_LIST used_upward)
+    message("${file}: the listed upward include of ${entry} is no longer made; take it off the list")
+    math(EXPR failures "${failures} + 1")
+  endif()
 endforeach()
 
 if(failures GREATER 0)

@@ -9,7 +9,7 @@ bool Held(const CKeyContext& context, int flag) {
 }
 
 CKeyDecision Route(KeyRoute route) {
-    return CKeyDecision{route, false, 0, 0};
+    return CKeyDecision{route, false, 0};
 }
 
 CKeyDecision Command(ApplicationCommand command) {
@@ -32,10 +32,10 @@ CKeyDecision RouteKeyDown(const CKeyContext& context) {
     switch (context.key) {
         case GuiKeyTab:
             if ((context.wantsTab && !control) || !context.hasOwner || alt) return Route(KeyRoute::PassOn);
-            return CKeyDecision{control ? KeyRoute::NextArea : KeyRoute::NextField, shift, 0, 0};
+            return CKeyDecision{control ? KeyRoute::NextArea : KeyRoute::NextField, shift, 0};
         case GuiKeyF6:
             if (shift || control || alt || !context.hasOwner) return Route(KeyRoute::PassOn);
-            return CKeyDecision{KeyRoute::NextArea, false, 0, 0};
+            return CKeyDecision{KeyRoute::NextArea, false, 0};
         case GuiKeyF1:
             // The toolkit sends no help event for F1 here: the key raises it,
             // and stops so that it is not raised a second time. Alt+F1 in
@@ -74,7 +74,7 @@ CKeyDecision RouteChar(const CKeyContext& context) {
         case GuiKeyF5:
         case GuiKeyF6:
         case GuiKeyF7:
-            return CKeyDecision{KeyRoute::FunctionKey, false, key - GuiKeyF1 + 1, 0};
+            return CKeyDecision{KeyRoute::FunctionKey, false, key - GuiKeyF1 + 1};
         case GuiKeyF11:
             return Route(context.scalingOn ? KeyRoute::PassOn : KeyRoute::ToggleFullScreen);
         case GuiKeyF12:

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <mutex>
 #include <random>
-#include <system_error>
 #include <thread>
 
 #include "core/value/wipe.h"
+#include "platform/system_random.h"
 #include "sender/receiving_protocol.h"
 
 namespace {
@@ -191,17 +191,8 @@ bool Attempt(const SenderConfig& config, const std::string& body, const std::str
 
 // A fresh random message identity; empty when no random source answers.
 std::string NewMessageId() {
-    static const char digits[] = "0123456789abcdef";
     std::string id;
-    try {
-        std::random_device source;
-        while (id.size() < receiving::kMessageIdLength) {
-            for (unsigned bits = source(), n = 0; n < 8 && id.size() < receiving::kMessageIdLength; ++n, bits >>= 4)
-                id += digits[bits & 0xF];
-        }
-    } catch (const std::system_error&) {
-        id.clear();
-    }
+    if (!AppendSystemRandomHex(receiving::kMessageIdLength / 2, id)) id.clear();
     return id;
 }
 

@@ -120,8 +120,8 @@ public:
     bool ReadDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out);
     // Reads the whole file without storing anything.
     bool ProbeDocument(const std::string& path, DocumentFileError& error);
-    bool ProbeCurrentPath();
-    // The same, with what was wrong when it could not be read.
+    // Whether the current path is set and its file reads; error says what
+    // was wrong when it could not be read.
     bool ProbeCurrentPath(DocumentFileError& error);
     // Writes the document to its file; an error is queued as its message.
     bool Save();

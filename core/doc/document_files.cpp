@@ -122,11 +122,6 @@ bool CDocumentBase::ProbeDocument(const std::string& path, DocumentFileError& er
     return error == DocumentFileError::None;
 }
 
-bool CDocumentBase::ProbeCurrentPath() {
-    DocumentFileError error = DocumentFileError::None;
-    return ProbeCurrentPath(error);
-}
-
 bool CDocumentBase::ProbeCurrentPath(DocumentFileError& error) {
     const std::string path = GetFileName();
     return ProbeDocument(path, error);

@@ -33,7 +33,7 @@ HandlerStore g_store;
 
 }  // namespace
 
-const CValueType* const value_handlers::kByKind[7] = {
+const CValueType* const value_handlers::kByKind[value_handlers::kHandledKinds] = {
     &g_store.handlers.number,    &g_store.handlers.date,    &g_store.handlers.dayMonth, &g_store.handlers.string,
     &g_store.handlers.character, &g_store.handlers.boolean, &g_store.handlers.time,
 };

@@ -151,15 +151,17 @@ public:
 };
 
 namespace value_handlers {
-// The seven handlers by kind, set before any code runs (see value.cpp).
-extern const CValueType* const kByKind[7];
+// Every kind before Undefined has a handler.
+inline constexpr uint32_t kHandledKinds = static_cast<uint32_t>(ValueKind::Undefined);
+// The handlers by kind, set before any code runs (see value.cpp).
+extern const CValueType* const kByKind[kHandledKinds];
 }  // namespace value_handlers
 
 // The handler of the value's kind; nullptr for Undefined or an unknown kind.
 // Inline: every value operation asks it.
 inline const CValueType* GetValueType(ValueKind kind) {
     const auto slot = static_cast<uint32_t>(kind);
-    return slot < 7 ? value_handlers::kByKind[slot] : nullptr;
+    return slot < value_handlers::kHandledKinds ? value_handlers::kByKind[slot] : nullptr;
 }
 inline const CValueType* GetValueType(const CValue& v) {
     return GetValueType(v.kind);

@@ -94,11 +94,17 @@ inline std::string AbsoluteFolder(const char* value) {
     return folder;
 }
 
+// The temporary folder from the value of kTemporaryFolderVariable (null
+// when unset): the value when absolute, else /tmp.
+inline std::string TemporaryFolder(const char* value) {
+    std::string folder = AbsoluteFolder(value);
+    return folder.empty() ? std::string("/tmp") : folder;
+}
+
 // The prefix of a fresh socket folder in the temporary folder (the value
 // of kTemporaryFolderVariable, null when unset) for the user id.
 inline std::string FreshFolderPrefix(const char* temporaryFolder, unsigned long uid) {
-    std::string parent = AbsoluteFolder(temporaryFolder);
-    if (parent.empty()) parent = "/tmp";
+    std::string parent = TemporaryFolder(temporaryFolder);
     if (parent.back() != '/') parent += '/';
     return parent + kFreshFolderPrefix + std::to_string(uid) + "-";
 }

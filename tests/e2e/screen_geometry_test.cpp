@@ -25,7 +25,8 @@ struct KnownOpenFault {
     const char* finding;
 };
 constexpr KnownOpenFault kKnownOpen[] = {
-    // A child's task entry shows no caption until the child's name is known.
+    // The children's task entries show no caption, with or without the
+    // children's names.
     {"", "a task entry without caption"},
     // In the enlarged window the tasks below the first do not open from the
     // task list, and the explanation toggles of the pop-ups overlap.

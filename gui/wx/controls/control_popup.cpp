@@ -65,10 +65,9 @@ void WxControlPopup::FitToChildren() {
     if (!area || !area->GetWindow()) return;
     wxSizer* sizer = area->GetWindow()->GetSizer();
     const int content = sizer ? sizer->GetMinSize().x : area->GetWindow()->GetBestSize().x;
-    // The height follows the content only up to the frame's height and never
-    // drops below what the frame had: the frame keeps its height (and a size
-    // the person chose), so a change on the screen never shrinks it away
-    // from its button bar. It widens for content wider than the frame.
+    // The frame keeps its height (and a size the person chose), so a change
+    // on the screen never shrinks it away from its button bar; it only
+    // widens for content wider than the frame, up to the screen's width.
     const wxSize current = GetClientSize();
     const int width = std::min(std::max(current.x, content), wxGetClientDisplayRect().width);
     if (width != current.x) SetClientSize(width, current.y);

@@ -1,9 +1,11 @@
 #include "gui/wx/link/link_peer_watch.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdlib>
@@ -79,23 +81,33 @@ void CLinkPeerWatch::Check() {
     std::map<SocketId, std::chrono::steady_clock::time_point> seen;
     while (const dirent* entry = readdir(descriptors)) {
         char* end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
+        const long number = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || number == dirfd(descriptors)) continue;
+        // The user-interface thread may close the number and hand it to a
+        // new socket at any time: a copy pins the socket that is checked,
+        // so the shutdown below reaches that socket and no other.
+        const int fd = fcntl(static_cast<int>(number), F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) continue;
         struct stat state {};
-        if (end == entry->d_name || *end != '\0' || fd == dirfd(descriptors) ||
-            fstat(static_cast<int>(fd), &state) != 0 || !S_ISSOCK(state.st_mode) ||
-            !IsAcceptedOn(static_cast<int>(fd), m_socketPath))
+        if (fstat(fd, &state) != 0 || !S_ISSOCK(state.st_mode) || !IsAcceptedOn(fd, m_socketPath)) {
+            close(fd);
             continue;
+        }
         const SocketId id(state.st_dev, state.st_ino);
+        bool kept = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_keeping && id == m_kept) continue;
+            kept = m_keeping && id == m_kept;
         }
-        const auto known = m_firstSeen.find(id);
-        const auto first = known == m_firstSeen.end() ? now : known->second;
-        seen.emplace(id, first);
-        // Shutting down leaves the descriptor to its owner, who sees the
-        // connection end.
-        if (now - first >= m_grace) shutdown(static_cast<int>(fd), SHUT_RDWR);
+        if (!kept) {
+            const auto known = m_firstSeen.find(id);
+            const auto first = known == m_firstSeen.end() ? now : known->second;
+            seen.emplace(id, first);
+            // Shutting down leaves the descriptor to its owner, who sees the
+            // connection end.
+            if (now - first >= m_grace) shutdown(fd, SHUT_RDWR);
+        }
+        close(fd);
     }
     closedir(descriptors);
     m_firstSeen.swap(seen);
