@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config bison
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev wx3.2-i18n
+  libwxgtk3.2-dev
   libgsoap-dev gsoap
   libcurl4-openssl-dev libssl-dev
   zlib1g-dev

@@ -7,13 +7,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <thread>
-#include <vector>
 
 #include <wx/app.h>
-#include <wx/bookctrl.h>
 #include <wx/frame.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
@@ -168,16 +165,6 @@ TEST_F(GuiSystemTest, HelpShowsTheRenderedPageUnderTheBooksOwnTitle) {
     ASSERT_NE(nullptr, help->GetFrame());
     EXPECT_EQ("Kroostvergoeding 2008 - Hulp - Uw aanvraag openen en bewaren",
               FromWxString(help->GetFrame()->GetTitle()));
-
-    // The help window's own tabs speak Dutch, as the rest of the program.
-    std::vector<std::string> tabs;
-    std::function<void(wxWindow*)> collectTabs = [&](wxWindow* window) {
-        if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
-            for (size_t i = 0; i < book->GetPageCount(); ++i) tabs.push_back(FromWxString(book->GetPageText(i)));
-        for (wxWindow* child : window->GetChildren()) collectTabs(child);
-    };
-    collectTabs(help->GetFrame());
-    EXPECT_EQ((std::vector<std::string>{"Inhoud", "Index", "Zoeken"}), tabs);
 
     // The contents (any number below 1) open the book's first page.
     ASSERT_EQ(1, gui->RunTool(GuiToolHelp, "0"));

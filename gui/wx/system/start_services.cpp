@@ -11,7 +11,6 @@
 #include <wx/log.h>
 #include <wx/snglinst.h>
 #include <wx/sysopt.h>
-#include <wx/translation.h>
 #include <wx/utils.h>
 
 #include "core/env/environment.h"
@@ -83,14 +82,6 @@ wxHtmlHelpController* OpenHelpBook() {
         controller->SetTitleFormat(title + " - %s");
     }
     return controller.release();
-}
-
-void UseDutchToolkitTexts() {
-    if (wxTranslations::Get()) return;
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_DUTCH);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
 }
 
 bool IsModifierKeyDown(int which) {

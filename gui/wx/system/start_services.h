@@ -1,6 +1,6 @@
 // The process services the GUI system starts: the single-instance lock,
-// the help book with the image and archive handlers it needs, the
-// toolkit's Dutch texts, and the modifier keys held now.
+// the help book with the image and archive handlers it needs, and the
+// modifier keys held now.
 #pragma once
 
 #include <string>
@@ -24,10 +24,6 @@ bool InitHelpSystem();
 wxHtmlHelpController* OpenHelpBook();
 // The help book of the program folder.
 std::string HelpBookPath();
-
-// The toolkit's own words (help window, print preview, dialogs) in Dutch,
-// from the toolkit's Dutch catalogue; English where it is not installed.
-void UseDutchToolkitTexts();
 
 // 1 Shift, 2 Control (or Command), 3 Alt (or Menu): held now; any other
 // value answers false.

@@ -179,7 +179,6 @@ wxHtmlHelpController* WxGuiSystem::GetHelpController() {
 }
 
 void WxGuiSystem::ConfigureToolkit() {
-    UseDutchToolkitTexts();
     wxUpdateUIEvent::SetUpdateInterval(-1);
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
