@@ -46,11 +46,7 @@ const std::string& DocumentPath() {
 
 // The filled document, named after its file; false after SkipWithError.
 bool Prepare(benchmark::State& state) {
-    const std::string& problem = PrepareFullDocument();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return false;
-    }
+    if (!PrepareFullDocument(state)) return false;
     if (DocumentPath().empty()) {
         state.SkipWithError("no scratch folder");
         return false;

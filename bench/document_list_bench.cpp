@@ -44,11 +44,7 @@ private:
 };
 
 void BM_FillDocumentList(benchmark::State& state) {
-    const std::string& problem = PrepareFullDocument();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    if (!PrepareFullDocument(state)) return;
     static CDocumentFolder folder;
     if (folder.Path().empty()) {
         state.SkipWithError("no folder of documents");

@@ -11,16 +11,8 @@
 
 namespace {
 
-// The filled document; false after SkipWithError.
-bool Prepared(benchmark::State& state) {
-    const std::string& problem = PrepareFullDocument();
-    if (problem.empty()) return true;
-    state.SkipWithError(problem.c_str());
-    return false;
-}
-
 void BM_FullRecalculation(benchmark::State& state) {
-    if (!Prepared(state)) return;
+    if (!PrepareFullDocument(state)) return;
     int rules = 0;
     for (auto _ : state) {
         CCalcCache::InvalidateAll();
@@ -33,7 +25,7 @@ void BM_FullRecalculation(benchmark::State& state) {
 BENCHMARK(BM_FullRecalculation)->Unit(benchmark::kMicrosecond);
 
 void BM_FullRecalculationCached(benchmark::State& state) {
-    if (!Prepared(state)) return;
+    if (!PrepareFullDocument(state)) return;
     CCalcCache::InvalidateAll();
     int rules = RecalculateEverything();
     for (auto _ : state) {

@@ -81,6 +81,13 @@ const std::string& PrepareFullDocument() {
     return problem;
 }
 
+bool PrepareFullDocument(benchmark::State& state) {
+    const std::string& problem = PrepareFullDocument();
+    if (problem.empty()) return true;
+    state.SkipWithError(problem.c_str());
+    return false;
+}
+
 bool RefillFullDocument() {
     return ResetCurrentDocument(true) && Fill().empty();
 }

@@ -5,12 +5,17 @@
 // every allowance rule computes its figure.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 // Prepares the document once per process. Answers why it could not (a
 // field that was not written, a child row that takes no part or has no
 // allowance, no amounts file); empty when it is ready.
 const std::string& PrepareFullDocument();
+// The same for a benchmark: false, with the benchmark skipped for the
+// reason, when the document is not ready.
+bool PrepareFullDocument(benchmark::State& state);
 
 // A fresh document filled again, for a benchmark that changed it.
 bool RefillFullDocument();

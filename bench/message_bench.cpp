@@ -62,11 +62,7 @@ size_t TimeBuilds(benchmark::State& state, const std::string& templateText) {
 }
 
 void BM_BuildMessageTenChildren(benchmark::State& state) {
-    const std::string& problem = PrepareFullDocument();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    if (!PrepareFullDocument(state)) return;
     const std::string templateText = ShippedTemplate();
     if (templateText.empty()) {
         state.SkipWithError("no template archive (build the target archive_qv2008_efr)");

@@ -66,11 +66,7 @@ std::string ReadText(int node, int member) {
 }
 
 void BM_CommitOnChildScreen(benchmark::State& state) {
-    const std::string& problem = PrepareFullDocument();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    if (!PrepareFullDocument(state)) return;
     BenchContainer container;
     BenchPage& page = container.Page();
     CRegistryScope registry(&page.GetRegistry());

@@ -151,11 +151,7 @@ bool OpenScreen(BenchContainer& container, const BuiltScreens& screens, const ch
 void BM_OpenTaskScreen(benchmark::State& state) {
     const TaskScreen& screen = kTaskScreens[state.range(0)];
     state.SetLabel(screen.name);
-    const std::string& problem = PrepareFullDocument();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    if (!PrepareFullDocument(state)) return;
     BuiltScreens screens;
     int elements = 0;
     for (auto _ : state) {
@@ -181,11 +177,7 @@ BENCHMARK(BM_OpenTaskScreen)->DenseRange(0, std::size(kTaskScreens) - 1)->Unit(b
 void BM_CommitAmountOnLargestScreen(benchmark::State& state) {
     const TypedAmount& amount = kTypedAmounts[state.range(0)];
     state.SetLabel(amount.screen);
-    const std::string& problem = PrepareFullDocument();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    if (!PrepareFullDocument(state)) return;
     BuiltScreens screens;
     BenchContainer container;
     std::string failure;

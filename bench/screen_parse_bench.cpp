@@ -10,11 +10,7 @@
 namespace {
 
 void BM_ParseChildScreen(benchmark::State& state) {
-    const std::string& problem = PrepareFullDocument();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+    if (!PrepareFullDocument(state)) return;
     int references = 0;
     for (auto _ : state) {
         BenchPage page;

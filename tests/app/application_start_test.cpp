@@ -150,6 +150,25 @@ protected:
             << error;
     }
 
+    // Saves the open document in the data folder as the last document,
+    // keeps its file in path and ends the start.
+    static void SaveAsLastDocumentAndExit(CApplicationStart& start, std::string& path) {
+        path = GetEnvironment()->GetDataFolder() + "12345678.QVD";
+        CDocumentBase* document = GetCurrentDocument();
+        document->SetDocumentPath(path);
+        ASSERT_TRUE(document->Save());
+        ASSERT_TRUE(document->WriteLastDocument());
+        start.Exit();
+    }
+    // Clears what the ended start left, so that the program can start again.
+    static void PrepareRestart() {
+        ResetApplicationStartForTesting();
+        delete g_fake;
+        g_fake = nullptr;
+        ResetMessageQueue();
+        SetEnvironmentFactory(CreateFormEnvironment);
+    }
+
     RecordingHost host;
     std::string programFolder;
 
@@ -315,12 +334,7 @@ TEST_F(ApplicationStartTest, ADamagedLastDocumentIsNamedAndLeftAsItIs) {
     {
         CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
         ASSERT_TRUE(start.Run());
-        path = GetEnvironment()->GetDataFolder() + "12345678.QVD";
-        CDocumentBase* document = GetCurrentDocument();
-        document->SetDocumentPath(path);
-        ASSERT_TRUE(document->Save());
-        ASSERT_TRUE(document->WriteLastDocument());
-        start.Exit();
+        ASSERT_NO_FATAL_FAILURE(SaveAsLastDocumentAndExit(start, path));
     }
     std::string bytes;
     {
@@ -334,11 +348,7 @@ TEST_F(ApplicationStartTest, ADamagedLastDocumentIsNamedAndLeftAsItIs) {
     std::ofstream(leftover) << "half";
     fs::permissions(leftover, fs::perms::owner_read | fs::perms::owner_write);
 
-    ResetApplicationStartForTesting();
-    delete g_fake;
-    g_fake = nullptr;
-    ResetMessageQueue();
-    SetEnvironmentFactory(CreateFormEnvironment);
+    PrepareRestart();
     CApplicationStart again(host, CreateFakeGui, CreateScreensMainContainer);
     ASSERT_TRUE(again.Run());
 
@@ -366,8 +376,6 @@ TEST_F(ApplicationStartTest, ASecondApplicationObjectIsRefused) {
     EXPECT_EQ(-1, LogIndex("ParseCommandLine"));
 }
 
-}  // namespace
-
 // After the send period the first screen's start action warns once, on a
 // first start and on a start that reopens the last document alike.
 TEST_F(ApplicationStartTest, TheSendPeriodWarningShowsOnceAtEveryStart) {
@@ -389,18 +397,13 @@ TEST_F(ApplicationStartTest, TheSendPeriodWarningShowsOnceAtEveryStart) {
         CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
         ASSERT_TRUE(start.Run());
         EXPECT_EQ(1, warnings()) << "first start";
-        CDocumentBase* document = GetCurrentDocument();
-        document->SetDocumentPath(GetEnvironment()->GetDataFolder() + "12345678.QVD");
-        ASSERT_TRUE(document->Save());
-        ASSERT_TRUE(document->WriteLastDocument());
-        start.Exit();
+        std::string path;
+        ASSERT_NO_FATAL_FAILURE(SaveAsLastDocumentAndExit(start, path));
     }
-    ResetApplicationStartForTesting();
-    delete g_fake;
-    g_fake = nullptr;
-    ResetMessageQueue();
-    SetEnvironmentFactory(CreateFormEnvironment);
+    PrepareRestart();
     CApplicationStart again(host, CreateFakeGui, CreateScreensMainContainer);
     ASSERT_TRUE(again.Run());
     EXPECT_EQ(1, warnings()) << "start with the last document";
 }
+
+}  // namespace

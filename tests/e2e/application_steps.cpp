@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 const char kRequest[] = "aangever.gaatDoen.";
@@ -76,4 +78,26 @@ void ApplicationSteps::Accept(const std::string& screen, int row, const std::str
         EXPECT_TRUE(s.TaskTicked(screen, row)) << screen << " has no tick";
     }
     ASSERT_EQ(next, s.Screen()) << "after " << screen;
+}
+
+void FirstApplicationTest::StartFirstApplication(const std::string& folder, const std::string& name) {
+    const std::string scratch = MakeTestScratchFolder(folder);
+    ASSERT_FALSE(scratch.empty());
+    m_session = std::make_unique<ProgramSession>(scratch + "home", name);
+    ASSERT_TRUE(m_session->Start());
+    ApplicationSteps steps(*m_session, m_household);
+    steps.AnswerRequest('N', 'N', "0101");
+    ASSERT_NO_FATAL_FAILURE(steps.Accept("GAATDOEN", 0, "PERSOON"));
+}
+
+void FirstApplicationTest::SaveApplicant() {
+    ApplicationSteps steps(*m_session, m_household);
+    steps.FillApplicant();
+    m_session->Choose("aangever.persoon.isRekeningGewijzigd.cAntwoord", 'N');
+    ASSERT_NO_FATAL_FAILURE(steps.Accept("PERSOON", 0, "AANGEVER"));
+}
+
+void FirstApplicationTest::TearDown() {
+    if (HasFailure() && m_session && m_session->Running()) m_session->Shot("failure");
+    m_session.reset();
 }

@@ -3,6 +3,9 @@
 // and the wrong-input runs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,3 +44,19 @@ private:
 
 // The dialogs' texts, one a line, for a failure message.
 std::string Listed(const std::vector<SeenDialog>& dialogs);
+
+// A running program in a scratch home with a first application answered up
+// to the personal data; a picture of the window on failure.
+class FirstApplicationTest : public ::testing::Test {
+protected:
+    // Starts the program in the scratch folder `folder` and answers the
+    // choice screen: a first application from 1 January.
+    void StartFirstApplication(const std::string& folder, const std::string& name);
+    // Fills in and accepts the applicant's personal data, which gives the
+    // application its file.
+    void SaveApplicant();
+    void TearDown() override;
+
+    Household m_household;
+    std::unique_ptr<ProgramSession> m_session;
+};

@@ -18,58 +18,35 @@
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/system/wx_gui_system.h"
 #include "program_session.h"
-#include "screens/containers/main_container.h"
-#include "screens/containers/toolbar.h"
 #include "screens/elements/element.h"
 #include "screens/elements/view.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
 // An entry of the personal data.
 const char kStreet[] = "aangever.persoon.sStraat";
 
-class KeysTest : public ::testing::Test {
+class KeysTest : public FirstApplicationTest {
 protected:
     void SetUp() override {
-        const std::string scratch = MakeTestScratchFolder("keys");
-        ASSERT_FALSE(scratch.empty());
-        m_session = std::make_unique<ProgramSession>(scratch + "home", "keys");
-        ASSERT_TRUE(m_session->Start());
+        ASSERT_NO_FATAL_FAILURE(StartFirstApplication("keys", "keys"));
         // Printing needs a saved application: the personal data give it
         // its file.
-        ApplicationSteps steps(*m_session, m_household);
-        steps.AnswerRequest('N', 'N', "0101");
-        ASSERT_NO_FATAL_FAILURE(steps.Accept("GAATDOEN", 0, "PERSOON"));
-        steps.FillApplicant();
-        m_session->Choose("aangever.persoon.isRekeningGewijzigd.cAntwoord", 'N');
-        ASSERT_NO_FATAL_FAILURE(steps.Accept("PERSOON", 0, "AANGEVER"));
+        ASSERT_NO_FATAL_FAILURE(SaveApplicant());
         m_session->OpenTask("PERSOON");
         ASSERT_EQ("PERSOON", m_session->Screen());
-    }
-    void TearDown() override {
-        if (HasFailure() && m_session && m_session->Running()) m_session->Shot("failure");
-        m_session.reset();
     }
 
     // Puts the focus where a person would have it before pressing a key.
     void FocusEntry() { m_session->TypeOnly(kStreet, ""); }
     static void FocusToolbar() {
-        CMainContainer* main = GetMainScreenContainer();
-        CToolbar* toolbar = main ? main->GetMainToolbar() : nullptr;
-        ElementList* buttons = toolbar ? toolbar->GetChildren() : nullptr;
-        ASSERT_NE(nullptr, buttons);
-        CControl* control = nullptr;
-        for (int i = 0; i < buttons->GetCount() && !control; ++i) {
-            CElementView* view = buttons->GetAt(i)->GetOwnView();
-            if (view && view->GetControl() && view->IsShown()) control = view->GetControl();
-        }
-        ASSERT_NE(nullptr, control);
-        ASSERT_TRUE(SetFocusControl(control, true));
+        CScreenElement* button = ProgramSession::ToolbarElement([](CScreenElement* element) {
+            CElementView* view = element->GetOwnView();
+            return view && view->GetControl() && view->IsShown();
+        });
+        ASSERT_NE(nullptr, button);
+        ASSERT_TRUE(SetFocusControl(button->GetOwnView()->GetControl(), true));
     }
-
-    Household m_household;
-    std::unique_ptr<ProgramSession> m_session;
 };
 
 TEST_F(KeysTest, FunctionKeysOpenTheirScreensFromAnEntryAndFromTheToolBar) {

@@ -18,31 +18,17 @@
 #include "gui_test_support.h"
 #include "program_session.h"
 #include "screens/elements/element_container.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
 constexpr int kPrintButton = 8;
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public FirstApplicationTest {
 protected:
     void SetUp() override {
-        const std::string scratch = MakeTestScratchFolder("print-run");
-        ASSERT_FALSE(scratch.empty());
-        m_session = std::make_unique<ProgramSession>(scratch + "home", "print");
-        ASSERT_TRUE(m_session->Start());
+        ASSERT_NO_FATAL_FAILURE(StartFirstApplication("print-run", "print"));
         // The print button shows once the application has its file.
-        ProgramSession& s = *m_session;
-        ApplicationSteps steps(s, m_household);
-        steps.AnswerRequest('N', 'N', "0101");
-        ASSERT_NO_FATAL_FAILURE(steps.Accept("GAATDOEN", 0, "PERSOON"));
-        steps.FillApplicant();
-        s.Choose("aangever.persoon.isRekeningGewijzigd.cAntwoord", 'N');
-        ASSERT_NO_FATAL_FAILURE(steps.Accept("PERSOON", 0, "AANGEVER"));
-    }
-    void TearDown() override {
-        if (HasFailure() && m_session && m_session->Running()) m_session->Shot("failure");
-        m_session.reset();
+        ASSERT_NO_FATAL_FAILURE(SaveApplicant());
     }
 
     // Opens the print pop-up and chooses the calculation on the printer.
@@ -74,9 +60,6 @@ protected:
             if (auto* label = dynamic_cast<wxStaticText*>(child)) text += FromWxString(label->GetLabel());
         return text;
     }
-
-    Household m_household;
-    std::unique_ptr<ProgramSession> m_session;
 };
 
 TEST_F(PrintTest, OnThePrinterOpensThePrinterDialogAndItsCancelIsSaid) {

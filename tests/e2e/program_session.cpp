@@ -416,17 +416,25 @@ void ProgramSession::PressCommit(int code, int answer) {
     FAIL() << "no commit button " << code << " on " << Screen();
 }
 
-void ProgramSession::PressToolbar(int code, int answer) {
+CScreenElement* ProgramSession::ToolbarElement(const std::function<bool(CScreenElement*)>& match) {
     CMainContainer* main = GetMainScreenContainer();
     CToolbar* toolbar = main ? main->GetMainToolbar() : nullptr;
     ElementList* buttons = toolbar ? toolbar->GetChildren() : nullptr;
-    for (int i = 0; buttons && i < buttons->GetCount(); ++i) {
-        auto* button = dynamic_cast<CButtonElement*>(buttons->GetAt(i));
-        if (!button || button->GetCode() != code || !button->GetOwnView()) continue;
-        Watched(answer, [&] { Click(WindowOf(button), 1000); });
+    for (int i = 0; buttons && i < buttons->GetCount(); ++i)
+        if (match(buttons->GetAt(i))) return buttons->GetAt(i);
+    return nullptr;
+}
+
+void ProgramSession::PressToolbar(int code, int answer) {
+    CScreenElement* button = ToolbarElement([code](CScreenElement* element) {
+        auto* button = dynamic_cast<CButtonElement*>(element);
+        return button && button->GetCode() == code && button->GetOwnView();
+    });
+    if (!button) {
+        ADD_FAILURE() << "no tool bar button " << code;
         return;
     }
-    ADD_FAILURE() << "no tool bar button " << code;
+    Watched(answer, [&] { Click(WindowOf(button), 1000); });
 }
 
 bool ProgramSession::Quit() {

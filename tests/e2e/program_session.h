@@ -8,6 +8,7 @@
 // so the second start reopens the saved document from its files.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,8 @@ public:
     static CScreenElement* Bound(const std::string& path);
     // Its window, or null.
     static wxWindow* WindowOf(CScreenElement* element);
+    // The main tool bar's first element that matches, or null.
+    static CScreenElement* ToolbarElement(const std::function<bool(CScreenElement*)>& match);
 
 private:
     class DialogWatch;

@@ -14,7 +14,6 @@
 #include "application_steps.h"
 #include "core/text/text_services.h"
 #include "program_session.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
@@ -41,25 +40,10 @@ std::string Digits(const std::string& text) {
     return digits;
 }
 
-class WrongInputTest : public ::testing::Test {
+// A first application, so that the children's screens take part.
+class WrongInputTest : public FirstApplicationTest {
 protected:
-    void SetUp() override {
-        const std::string scratch = MakeTestScratchFolder("wrong-input");
-        ASSERT_FALSE(scratch.empty());
-        m_session = std::make_unique<ProgramSession>(scratch + "home", "wrong");
-        ASSERT_TRUE(m_session->Start());
-        // A first application, so that the children's screens take part.
-        ApplicationSteps steps(*m_session, m_household);
-        steps.AnswerRequest('N', 'N', "0101");
-        ASSERT_NO_FATAL_FAILURE(steps.Accept("GAATDOEN", 0, "PERSOON"));
-    }
-    void TearDown() override {
-        if (HasFailure() && m_session && m_session->Running()) m_session->Shot("failure");
-        m_session.reset();
-    }
-
-    Household m_household;
-    std::unique_ptr<ProgramSession> m_session;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFirstApplication("wrong-input", "wrong")); }
 };
 
 // A refused entry: its message comes up as the entry is left, the screen

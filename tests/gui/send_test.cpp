@@ -185,6 +185,20 @@ protected:
 
     static std::string Messages(WxProgressDialog& dialog) { return FromWxString(dialog.GetMessageBox()->GetValue()); }
 
+    // Sends, and once the dialog enables OK looks at it (atOk), keeps its
+    // text in shown and clicks OK.
+    bool SendUntilOk(std::string& shown, int timeoutMs, const std::function<void(WxProgressDialog&)>& atOk = nullptr) {
+        return SendWatching(
+            [&](WxProgressDialog& dialog) {
+            if (!dialog.GetOkButton()->IsEnabled()) return false;
+            if (atOk) atOk(dialog);
+            shown = Messages(dialog);
+            Click(dialog.GetOkButton());
+            return true;
+            },
+            timeoutMs);
+    }
+
     // Rewrites the sender's configuration with these retries.
     void WriteSenderConfig(int retries, int retryDelay) {
         std::ofstream(m_program + "qv2008d.cfg")
@@ -207,16 +221,10 @@ protected:
 TEST_F(SendTest, AnAcceptedSendEndsWithOkAndMarksTheDocumentSent) {
     std::string shown;
     int percent = 0;
-    const bool sent = SendWatching(
-        [&](WxProgressDialog& dialog) {
-        if (!dialog.GetOkButton()->IsEnabled()) return false;
+    const bool sent = SendUntilOk(shown, 60000, [&](WxProgressDialog& dialog) {
         EXPECT_FALSE(dialog.GetCancelButton()->IsEnabled());
-        shown = Messages(dialog);
         percent = dialog.GetGauge()->GetValue();
-        Click(dialog.GetOkButton());
-        return true;
-        },
-        60000);
+    });
     EXPECT_FALSE(m_timedOut);
     EXPECT_TRUE(sent) << shown;
     EXPECT_EQ(shown.find("foutcode"), std::string::npos) << shown;
@@ -346,14 +354,7 @@ TEST_F(SendTest, AFolderAnotherUserTookFirstDoesNotBlockTheSend) {
     };
     const std::vector<std::string> before = fresh();
     std::string shown;
-    const bool sent = SendWatching(
-        [&](WxProgressDialog& dialog) {
-        if (!dialog.GetOkButton()->IsEnabled()) return false;
-        shown = Messages(dialog);
-        Click(dialog.GetOkButton());
-        return true;
-        },
-        60000);
+    const bool sent = SendUntilOk(shown, 60000);
     fs::remove_all(taken);
     EXPECT_FALSE(m_timedOut);
     EXPECT_TRUE(sent) << shown;
@@ -365,14 +366,7 @@ TEST_F(SendTest, NoPrivateFolderForTheLinkSaysWhy) {
     const std::string missing = m_scratch + "weg";
     m_variables.Set("TMPDIR", missing);
     std::string shown;
-    const bool sent = SendWatching(
-        [&](WxProgressDialog& dialog) {
-        if (!dialog.GetOkButton()->IsEnabled()) return false;
-        shown = Messages(dialog);
-        Click(dialog.GetOkButton());
-        return true;
-        },
-        20000);
+    const bool sent = SendUntilOk(shown, 20000);
     EXPECT_FALSE(m_timedOut);
     EXPECT_FALSE(sent);
     EXPECT_NE(shown.find("in de map " + missing + " geen afgeschermde map"), std::string::npos) << shown;
@@ -385,14 +379,7 @@ class SendLinkFailureTest : public SendTest {
 protected:
     void ExpectLinkFailure() {
         std::string shown;
-        const bool sent = SendWatching(
-            [&](WxProgressDialog& dialog) {
-            if (!dialog.GetOkButton()->IsEnabled()) return false;
-            shown = Messages(dialog);
-            Click(dialog.GetOkButton());
-            return true;
-            },
-            20000);
+        const bool sent = SendUntilOk(shown, 20000);
         EXPECT_FALSE(m_timedOut);
         EXPECT_FALSE(sent);
         EXPECT_NE(shown.find("foutcode 2"), std::string::npos) << shown;
