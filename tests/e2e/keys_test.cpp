@@ -14,7 +14,6 @@
 #include <wx/window.h>
 
 #include "application_steps.h"
-#include "gui/wx/controls/control_base.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/system/wx_gui_system.h"
 #include "program_session.h"
