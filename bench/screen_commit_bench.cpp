@@ -22,18 +22,6 @@ namespace {
 
 const char kTypedField[] = "aangever.kinderen.regels(3).sVoornaam";
 
-// The page's registry is current while the benchmark runs.
-class CRegistryScope {
-public:
-    explicit CRegistryScope(CFieldRegistry* registry) : m_previous(SetCurrentRegistry(registry)) {}
-    ~CRegistryScope() { SetCurrentRegistry(m_previous); }
-    CRegistryScope(const CRegistryScope&) = delete;
-    CRegistryScope& operator=(const CRegistryScope&) = delete;
-
-private:
-    CFieldRegistry* m_previous;
-};
-
 // The element bound to node and member, in display order.
 CScreenElement* FindBound(CScreenElement* element, int node, int member) {
     const CFieldReference* reference = element->GetValueReference();

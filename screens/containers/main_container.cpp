@@ -20,6 +20,7 @@
 #include "screens/elements/element_task.h"
 #include "screens/elements/explanation_panel.h"
 #include "screens/elements/field_reference.h"
+#include "screens/elements/page_base.h"
 #include "screens/elements/task_list.h"
 #include "screens/elements/view_kinds.h"
 
@@ -72,8 +73,7 @@ std::string CaptionOf(CScreenElement* subject) {
     const std::string* kept = view ? view->GetKeptCaption() : nullptr;
     if (!kept) return subject->GetViewCaption();
     std::string caption = *kept;
-    if (HasEnvironment() && GetEnvironment()->HasPlaceholders(caption))
-        GetEnvironment()->ExpandText(caption, kCaptionRoom, true);
+    if (HasEnvironment() && GetEnvironment()->HasPlaceholders(caption)) ExpandOnOwnPage(subject, caption, kCaptionRoom);
     return caption;
 }
 

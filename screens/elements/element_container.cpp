@@ -85,18 +85,6 @@ namespace {
 // The number of the question asked when changes would be lost.
 constexpr int kChangesLostMessage = 2402;
 
-// The page's registry is current while the page is filled.
-class CRegistryScope {
-public:
-    explicit CRegistryScope(CFieldRegistry* registry) : m_previous(SetCurrentRegistry(registry)) {}
-    ~CRegistryScope() { SetCurrentRegistry(m_previous); }
-    CRegistryScope(const CRegistryScope&) = delete;
-    CRegistryScope& operator=(const CRegistryScope&) = delete;
-
-private:
-    CFieldRegistry* m_previous;
-};
-
 }  // namespace
 
 bool CElementContainer::ShowScreen(const std::string& name, bool applicant, const std::string& recordPath) {

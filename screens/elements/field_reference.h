@@ -189,6 +189,18 @@ CFieldRegistry* GetCurrentRegistry();
 // No current registry: the state of a fresh process.
 void ResetCurrentRegistryForTesting();
 
+// Makes a registry current for its lifetime, then the previous one again.
+class CRegistryScope {
+public:
+    explicit CRegistryScope(CFieldRegistry* registry) : m_previous(SetCurrentRegistry(registry)) {}
+    ~CRegistryScope() { SetCurrentRegistry(m_previous); }
+    CRegistryScope(const CRegistryScope&) = delete;
+    CRegistryScope& operator=(const CRegistryScope&) = delete;
+
+private:
+    CFieldRegistry* m_previous;
+};
+
 // Registers the element under the name in one tree of the current
 // registry; null for an empty name or "!" alone. "!" negates, "/" starts at
 // the root, "." starts at the node of the nearest bound ancestor, anything

@@ -7,18 +7,6 @@
 
 namespace {
 
-// The page's own registry is current while its elements let go of it.
-class CRegistryScope {
-public:
-    explicit CRegistryScope(CFieldRegistry* registry) : m_previous(SetCurrentRegistry(registry)) {}
-    ~CRegistryScope() { SetCurrentRegistry(m_previous); }
-    CRegistryScope(const CRegistryScope&) = delete;
-    CRegistryScope& operator=(const CRegistryScope&) = delete;
-
-private:
-    CFieldRegistry* m_previous;
-};
-
 // The text a page title expands into.
 constexpr size_t kTitleRoom = 1024;
 
@@ -70,4 +58,17 @@ void CPageBase::Reset() {
 
 void CPageBase::Recalc() {
     m_registry->RecalcTree();
+}
+
+CPageBase* PageOf(CScreenElement* element) {
+    for (; element; element = element->GetParent())
+        if (auto* page = dynamic_cast<CPageBase*>(element)) return page;
+    return nullptr;
+}
+
+bool ExpandOnOwnPage(CScreenElement* element, std::string& text, size_t maxLength) {
+    if (!HasEnvironment()) return false;
+    CPageBase* page = PageOf(element);
+    CRegistryScope scope(page ? &page->GetRegistry() : GetCurrentRegistry());
+    return GetEnvironment()->ExpandText(text, maxLength, true);
 }

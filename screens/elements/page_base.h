@@ -61,3 +61,11 @@ private:
     std::unique_ptr<CFieldRegistry> m_registry;
     std::string m_name;
 };
+
+// The page the element lies on (the element itself when it is one), or null.
+CPageBase* PageOf(CScreenElement* element);
+// Expands the text's "@@" placeholders with the registry of the element's
+// page current: its field paths start at that page's record, as the
+// element's bindings do, whichever page was opened last. Answers whether
+// the text fits; false without an environment.
+bool ExpandOnOwnPage(CScreenElement* element, std::string& text, size_t maxLength);

@@ -9,6 +9,7 @@
 #include "screens/elements/element_container.h"
 #include "screens/elements/element_simple.h"
 #include "screens/elements/explanation_panel.h"
+#include "screens/elements/page_base.h"
 
 #include <unordered_set>
 
@@ -408,7 +409,8 @@ void CCaptionedView::RefreshCaption() {
     if (!GetControl()) return;
     if (m_template) {
         std::string text = *m_template;
-        if (HasEnvironment()) GetEnvironment()->ExpandText(text, kExpansionRoom, true);
+        // The task list's captions expand beside a screen opened on a record.
+        ExpandOnOwnPage(GetElement(), text, kExpansionRoom);
         GetControl()->SetLabel(Cut(text));
     } else if (const std::string* kept = GetKeptCaption()) {
         GetControl()->SetLabel(*kept);

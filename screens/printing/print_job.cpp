@@ -34,18 +34,6 @@ void QueueError(int message) {
     if (PendingMessageCount() == 0) QueueMessage(MessageKindError, NumberedMessageText(message));
 }
 
-// The job's registry is current while the job runs.
-class CRegistryScope {
-public:
-    explicit CRegistryScope(CFieldRegistry* registry) : m_previous(SetCurrentRegistry(registry)) {}
-    ~CRegistryScope() { SetCurrentRegistry(m_previous); }
-    CRegistryScope(const CRegistryScope&) = delete;
-    CRegistryScope& operator=(const CRegistryScope&) = delete;
-
-private:
-    CFieldRegistry* m_previous;
-};
-
 }  // namespace
 
 // ---- The view.

@@ -25,9 +25,6 @@ struct KnownOpenFault {
     const char* finding;
 };
 constexpr KnownOpenFault kKnownOpen[] = {
-    // The children's task entries show no caption, with or without the
-    // children's names.
-    {"", "a task entry without caption"},
     // In the enlarged window the tasks below the first do not open from the
     // task list, and the explanation toggles of the pop-ups overlap.
     {".enlarged", "did not open"},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/env/template_link.h"
 #include "core/node/field_access.h"
 #include "core/node/node.h"
 #include "core/node/node_path.h"
@@ -18,6 +19,7 @@
 #include "screens/elements/task_list.h"
 #include "screens/elements/view.h"
 #include "screens/script/parser.h"
+#include "screens/templates/text_template.h"
 #include "script_archive.h"
 #include "support/fake_gui_system.h"
 #include "support/recording_message_presenter.h"
@@ -508,4 +510,23 @@ TEST(TaskStates, ResetClearsTheTickAndTheActiveTaskIsAlwaysEnabled) {
     TaskList::Task("A")->Activate();
     TaskList::Task("B")->Refresh();
     EXPECT_FALSE(list.Control("B")->IsEnabled());
+}
+
+TEST(TaskCaptions, AFieldInACaptionIsReadFromTheRootWhileTheScreenBesideShowsARecord) {
+    // The product's own expansion of "@@<path>", not the tests' stand-in.
+    CTemplateLink* previousLink = RegisterTextTemplates();
+    {
+        TaskList list("ok { taak A \"@@<aangever.sNaam>\" <bA> }");
+        Write("aangever.sNaam", CValue::FromText("Anna"));
+        // The screen beside the list has just been opened on a record, as
+        // a child's screen is: its registry is the current one.
+        list.container.Page().SelectRecord("partner");
+        list.container.Page().MakeCurrent();
+        TaskList::Task("A")->Refresh();
+        list.Revalidate();
+        EXPECT_EQ(list.Control("A")->GetLabel(), "Anna");
+        EXPECT_EQ(GetCurrentRegistry(), &list.container.Page().GetRegistry());
+    }
+    ResetTextTemplatesForTesting();
+    SetTemplateLink(previousLink);
 }
