@@ -74,6 +74,7 @@ void CScriptBuilder::Start(CPageBase* target, bool rows) {
     m_current = target;
     m_currentRow = nullptr;
     m_lastTask = nullptr;
+    m_headerSeen = false;
     m_pendingText.clear();
     m_hasPendingText = false;
 }
@@ -109,6 +110,11 @@ void CScriptBuilder::BeginScreen() {
 
 void CScriptBuilder::ScreenHeader(int32_t explanationIndex, int32_t pageColourKind, uint32_t pageColour, int32_t flags,
                                   int32_t contentColourKind, uint32_t contentColour, const char* title) {
+    // On screen a script of several screens (PARTNER includes two) is one
+    // page, whose window title is the first screen's; the later titles stay
+    // headings inside it. A print job titles each block.
+    const bool firstScreen = !m_headerSeen || m_target->IsPrintTarget();
+    m_headerSeen = true;
     m_current->SetExplanationIndex(explanationIndex);
     m_current->SetColour(pageColourKind, pageColour);
     m_target->ApplyScreenFlags(flags);
@@ -136,7 +142,7 @@ void CScriptBuilder::ScreenHeader(int32_t explanationIndex, int32_t pageColourKi
         body->AddChild(first, true);
         m_current = m_currentRow = first;
     }
-    m_target->SetTitle(Expand(title));
+    if (firstScreen) m_target->SetTitle(Expand(title));
 }
 
 void CScriptBuilder::EndScreenItems() {

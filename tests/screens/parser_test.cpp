@@ -355,6 +355,20 @@ TEST_F(ParserTest, IncludesReadTheirItemBeforeTheRestOfTheText) {
     EXPECT_FALSE(ParseScriptItem("GEEN.SCR", "SCR", &main, false));
 }
 
+TEST_F(ParserTest, AScriptOfTwoScreensTakesItsWindowTitleFromTheFirst) {
+    // Like the partner's screen: its own part, then another screen's part.
+    ScriptArchive archive(ScriptItems{
+        {"EIGEN.SCR", "t0220 ok \"Gegevens van uw toeslagpartner\" { \"a\" }"},
+        {"ANDER.SCR", "t0210 ok \"Werk en inkomen\" { \"b\" }"},
+    });
+    ASSERT_TRUE(archive.IsOpen());
+    ASSERT_TRUE(ParseScript("#include EIGEN #include ANDER", &page, true)) << GetLastScriptError().text;
+    ASSERT_FALSE(page.titles.empty());
+    EXPECT_EQ(page.titles.back(), "Gegevens van uw toeslagpartner");
+    // The second title still heads its own part.
+    EXPECT_EQ(LabelTexts(page),
+              (std::vector<std::string>{"Gegevens van uw toeslagpartner", "a", "Werk en inkomen", "b"}));
+}
 TEST_F(ParserTest, RecordStatementsSelectAndPrintLayoutsSkipRecordsNotTakingPart) {
     ScriptArchive archive(ScriptItems{{"PERSOON.SCR", "<partner> ok { \"p\" } <aangever> ok { \"q\" }"},
                                       {"AANGEVER.SCR", "<aangever> ok { \"a\" }"}});
