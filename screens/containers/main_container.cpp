@@ -446,6 +446,11 @@ void CMainContainer::RefreshTaskList(bool toFirst) {
     CMenuPage* menu = GetMenuPage();
     if (!menu) return;
     CloseExplanationWindow();
+    // Started over on a document as it stands (one opened, as at the
+    // program's start): its answers are what the companion lists compare
+    // with from now on, or the next accept would take every tick they
+    // watch. Pending changes of the screen that asked still count.
+    if (!::IsChanged(-1, -1, false)) UpdateTaskStates(false);
     menu->Reset();
     GetNavigationHistory().Clear();
     CTaskEntry* task = toFirst ? FirstValidTask() : GetActiveTask();

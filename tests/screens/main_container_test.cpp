@@ -618,3 +618,32 @@ TEST_F(MainContainerTest, TheContextPaneShowsOnlyOnScreensThatAskForIt) {
     EXPECT_FALSE(pane->IsShown());
 }
 }  // namespace
+
+TEST_F(MainContainerTest, ADocumentOpenedUnderTheTaskListKeepsItsTicksAtTheNextAccept) {
+    // The second task's tick goes when the applicant's name changes.
+    ScriptItems items = kScreens;
+    items.push_back({"TWEEDE.SUR", "\":0:TWEEDE\" { \"aangever.sNaam\" }"});
+    texts.reset();
+    archive.reset();
+    archive = std::make_unique<ScriptArchive>(items);
+    texts = std::make_unique<NumberedTexts>(archive.get());
+    Start();
+
+    // Another document is opened, with that task done.
+    ASSERT_TRUE(GetEnvironment()->ConfirmLeaveDocument());
+    Write("aangever.sNaam", CValue::FromText("Jan"));
+    Write("aangever.bKeuze", CValue::FromBool(true));
+    GetScreenLink()->RefreshTaskList(true);
+    ASSERT_TRUE(Task("TWEEDE")->IsDone());
+
+    // What the next accept runs: the opened document changed nothing.
+    UpdateTaskStates(true);
+    EXPECT_TRUE(Task("TWEEDE")->IsDone());
+    EXPECT_TRUE(IsTrue("aangever.bKeuze"));
+
+    // A change made after it still takes the tick.
+    Write("aangever.sNaam", CValue::FromText("Piet"));
+    UpdateTaskStates(true);
+    EXPECT_FALSE(Task("TWEEDE")->IsDone());
+    Finish();
+}
