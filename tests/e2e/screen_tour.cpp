@@ -217,7 +217,10 @@ wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
         return nullptr;
     }
     m_popup = GetTopContainer() != GetMainScreenContainer();
-    PumpUntilQuiet(200);
+    // A fixed pause, not a quiet wait: the toolkit's state transitions
+    // (a check mark fading in) run on its frame clock, which a quiet wait
+    // does not see, and the picture must show them ended.
+    Pump(200);
     return TopWindow();
 }
 
