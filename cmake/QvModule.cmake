@@ -34,6 +34,14 @@ function(qv_module name)
   endif()
 endfunction()
 
+# qv_test_code(<target>)
+# Test code builds without optimisation in every build type: the test
+# macros make optimising it cost twice the time the code under test takes
+# to build, and the code under test keeps the build type's optimisation.
+function(qv_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # qv_test(<name> DIR <folder under tests/> [DEPS <targets...>] [TOOLKIT] [E2E])
 # One GoogleTest executable from the .cpp files of one test folder; TOOLKIT
 # for the window tests, E2E for the end-to-end runs of the whole program.
@@ -46,6 +54,7 @@ function(qv_test name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} qv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  qv_test_code(${name})
   if(T_TOOLKIT)
     qv_use_toolkit(${name})
   endif()

@@ -181,7 +181,7 @@ bool ScreenTour::Begin(TourState state) {
         main->RefreshTaskList(true);
         main->RefreshMainPage(false);
     }
-    Pump(300);
+    PumpUntilQuiet(300);
     if (state == TourState::Enlarged || state == TourState::EnlargedOff) SetScaling(true);
     if (state == TourState::EnlargedOff) SetScaling(false);
     return true;
@@ -198,7 +198,7 @@ wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
             problem = "the pop-up did not open";
             return nullptr;
         }
-        Pump(500);
+        PumpUntilQuiet(500);
     } else {
         const int row = stop.from ? 0 : stop.row;
         if (!s.TaskShown(task, row)) {
@@ -217,6 +217,9 @@ wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
         return nullptr;
     }
     m_popup = GetTopContainer() != GetMainScreenContainer();
+    // A fixed pause, not a quiet wait: the toolkit's state transitions
+    // (a check mark fading in) run on its frame clock, which a quiet wait
+    // does not see, and the picture must show them ended.
     Pump(200);
     return TopWindow();
 }
@@ -225,7 +228,7 @@ void ScreenTour::Leave() {
     if (!m_popup || !m_session) return;
     m_session->PressCommit(kAnnuleren);
     if (GetTopContainer() != GetMainScreenContainer()) CloseTopContainer();
-    Pump(200);
+    PumpUntilQuiet(200);
     m_popup = false;
 }
 

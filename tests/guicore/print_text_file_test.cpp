@@ -182,7 +182,9 @@ TEST_F(PrintTextFileTest, LinksAndOtherUsersFilesAreRefused) {
     struct stat info {};
     ASSERT_EQ(0, lstat(refused[0].c_str(), &info));
     EXPECT_TRUE(S_ISLNK(info.st_mode));
-    if (refused.size() > 2) EXPECT_EQ("van een ander\n", ReadFile(refused[2]));
+    if (refused.size() > 2) {
+        EXPECT_EQ("van een ander\n", ReadFile(refused[2]));
+    }
 }
 
 TEST_F(PrintTextFileTest, UnusableNamesQueue2001WithTheName) {
