@@ -2,13 +2,17 @@
 // of the built component files: the splash closed by a key, help pages, a scale change
 // that re-creates fonts and pictures, and the euro sign of every font
 // encoding.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -33,6 +37,7 @@
 #include "product_start.h"
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -170,6 +175,20 @@ TEST_F(GuiSystemTest, HelpShowsTheRenderedPageUnderTheBooksOwnTitle) {
     ASSERT_EQ(1, gui->RunTool(GuiToolHelp, "0"));
     Pump(200);
     EXPECT_NE(std::string::npos, FromWxString(page->ToText()).find("Zo werkt het programma"));
+}
+
+TEST_F(GuiSystemTest, HelpWindowSpeaksDutch) {
+    StartMainWindow();
+    ASSERT_EQ(1, gui->RunTool(GuiToolHelp, "815"));
+    Pump(200);
+    wxHtmlHelpController* help = gui->GetHelpController();
+    ASSERT_NE(nullptr, help);
+    // Its tabs, buttons, tool bar tips, lists and status, the hidden tabs' too.
+    const std::vector<std::string> texts = WindowTexts(help->GetFrame());
+    EXPECT_THAT(EnglishWordsIn(texts), testing::IsEmpty());
+    for (const char* dutch : {"Inhoud", "Trefwoorden", "Zoeken", "Terug", "Vooruit", "Alles tonen",
+                              "Alleen hele woorden", "In de hele hulp zoeken", "Deze pagina afdrukken"})
+        EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), dutch)) << dutch;
 }
 
 TEST(EuroSignTest, EveryEncodingShowsItsEuroAsTheEuroCharacter) {

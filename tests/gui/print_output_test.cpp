@@ -4,14 +4,17 @@
 // shows every page and, when it closes, frees its output and the pages; the
 // printer dialog cancelled queues its message; a text file is written through
 // file lines.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -27,6 +30,7 @@
 #include "core/text/message_queue.h"
 #include "gui/control.h"
 #include "gui/display_settings.h"
+#include "gui/wx/look/toolkit_texts.h"
 #include "gui/wx/printing/print_output.h"
 #include "gui/wx/printing/print_page_printout.h"
 #include "gui/wx/printing/print_preview_frame.h"
@@ -39,6 +43,7 @@
 #include "support/recording_message_presenter.h"
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -113,6 +118,8 @@ protected:
         m_folder = MakeTestScratchFolder("print-output");
         m_variables.SetHome(m_folder + "home");
         CreateGuiSystem();
+        // As the program's start does.
+        UseDutchToolkitTexts();
         ResetMessageQueue();
         m_texts.SetMessage(2001, "Het bestand %s kan niet worden aangemaakt.");
         m_texts.SetMessage(2002, "Het bestand %s kon niet volledig worden bewaard.");
@@ -296,12 +303,18 @@ TEST_F(PrintOutputTest, PreviewShowsEveryPageAndClosingFreesTheOutput) {
             Pump(100);
             EXPECT_EQ(page, preview->GetCurrentPage());
             EXPECT_TRUE(preview->RenderPage(page)) << page;
-            // The frame says which page it rendered (the toolkit's own words).
+            // The frame says which page it rendered.
             ASSERT_NE(nullptr, frame->GetStatusBar());
-            EXPECT_EQ("Page " + std::to_string(page) + " of 2", frame->GetStatusBar()->GetStatusText().ToStdString());
+            EXPECT_EQ("Pagina " + std::to_string(page) + " van 2",
+                      frame->GetStatusBar()->GetStatusText().ToStdString());
             EXPECT_EQ(1, preview->GetMinPage());
             EXPECT_EQ(2, preview->GetMaxPage());
         }
+        // Its buttons, tips and status speak Dutch.
+        const std::vector<std::string> texts = WindowTexts(frame);
+        EXPECT_THAT(EnglishWordsIn(texts), testing::IsEmpty());
+        for (const char* dutch : {"Sluiten", "Afdrukken", "Volgende pagina", "Groter"})
+            EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), dutch)) << dutch;
 
         if (jobEndedFirst) {
             output->Destroy();

@@ -3,6 +3,12 @@
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/printing/print_output.h"
 
+namespace {
+
+const char kCloseCaption[] = "&Sluiten";
+
+}  // namespace
+
 wxIMPLEMENT_CLASS(WxPreviewFrame, wxPreviewFrame);
 
 WxPreviewFrame::WxPreviewFrame(wxPrintPreviewBase* preview, WxPrintOutput* output, wxWindow* parent,
@@ -17,6 +23,14 @@ WxPreviewFrame::~WxPreviewFrame() {
         m_output = nullptr;
         output->ForgetPreviewFrame();
     }
+}
+
+void WxPreviewFrame::CreateControlBar() {
+    wxPreviewFrame::CreateControlBar();
+    // Its caption is the toolkit's stock "&Close", which the Dutch toolkit
+    // texts leave alone; the button's own id is not a stock one, so a
+    // caption of ours stays as it is.
+    if (wxWindow* close = m_controlBar->FindWindow(wxID_PREVIEW_CLOSE)) close->SetLabel(kCloseCaption);
 }
 
 void WxPreviewFrame::OnClose(wxCloseEvent& event) {

@@ -19,6 +19,10 @@ public:
     WxPrintOutput* GetOutput() const { return m_output; }
     wxPrintPreviewBase* GetPreview() const { return m_printPreview; }
 
+protected:
+    // The toolkit's bar, with our caption on its close button.
+    void CreateControlBar() override;
+
 private:
     void OnClose(wxCloseEvent& event);
     void OnShown(wxCommandEvent& event);

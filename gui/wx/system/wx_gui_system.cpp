@@ -24,6 +24,7 @@
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
+#include "gui/wx/look/toolkit_texts.h"
 #include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/printing/print_output.h"
@@ -179,6 +180,7 @@ wxHtmlHelpController* WxGuiSystem::GetHelpController() {
 }
 
 void WxGuiSystem::ConfigureToolkit() {
+    UseDutchToolkitTexts();
     wxUpdateUIEvent::SetUpdateInterval(-1);
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
