@@ -28,10 +28,8 @@ constexpr KnownOpenFault kKnownOpen[] = {
     // The children's task entries show no caption, with or without the
     // children's names.
     {"", "a task entry without caption"},
-    // In the enlarged window the tasks below the first do not open from the
-    // task list, and the explanation toggles of the pop-ups overlap.
-    {".enlarged", "did not open"},
-    {".enlarged", "is not listed"},
+    // In the enlarged window the explanation toggles, scaled up more than
+    // the rows they stand beside, overlap each other.
     {".enlarged", "overlaps WxControlInstruction"},
 };
 
