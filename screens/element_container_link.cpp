@@ -30,6 +30,10 @@ void CElementScreenLink::RefreshMainPage(bool store) {
     if (CMainContainer* main = GetMainScreenContainer()) main->RefreshMainPage(store);
 }
 
+void CElementScreenLink::RemakeMainPage() {
+    if (CMainContainer* main = GetMainScreenContainer()) main->RemakeScreenControls();
+}
+
 void CElementScreenLink::RefreshTaskList(bool toFirst) {
     if (CMainContainer* main = GetMainScreenContainer()) main->RefreshTaskList(toFirst);
 }

@@ -33,6 +33,7 @@ public:
     // A print job on the layout, from the top container.
     bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview) override;
     void RefreshMainPage(bool store) override;
+    void RemakeMainPage() override;
     void RefreshTaskList(bool toFirst) override;
     // The main container leaves the shown screen (asking when it changed);
     // true without one.

@@ -29,6 +29,9 @@ public:
     // The main container's page refresh, storing the page's values first
     // when asked.
     virtual void RefreshMainPage(bool store) = 0;
+    // The main page's controls made anew at the scale in use, its values
+    // and open changes kept.
+    virtual void RemakeMainPage() {}
     // Every element of the main page bound to the field re-reads it.
     virtual void RefreshField(int node, int member) = 0;
     // The task list after a document change: back to the first task (or the

@@ -114,6 +114,15 @@ bool CScreenElement::CreateControls() {
     return true;
 }
 
+void CScreenElement::DestroyControls() {
+    if (m_children) {
+        CPointerListIterator<CScreenElement> it(*m_children);
+        while (CScreenElement* child = it.Next()) child->DestroyControls();
+    }
+    if (m_messages) m_messages->DestroyControls();
+    if (m_view) m_view->DestroyControl();
+}
+
 void CScreenElement::Refresh() {
     if (m_view) m_view->MarkCaptionStale();
     if (!m_children) return;

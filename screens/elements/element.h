@@ -61,6 +61,9 @@ public:
     // Creates the view's control, then the children's and the message
     // list's; false once the GUI system reports a last error.
     virtual bool CreateControls();
+    // Destroys the controls made by CreateControls, the children's first;
+    // the elements and their views stay, to be given new controls.
+    void DestroyControls();
     // Marks the caption stale and refreshes every child.
     virtual void Refresh();
     // Shown and enabled state after a recalculation; labelElement, when

@@ -101,6 +101,30 @@ bool CElementContainer::ShowScreen(const std::string& name, bool applicant, cons
     return LoadScreen(page, name, recordPath, true);
 }
 
+void CElementContainer::RemakeScreenControls() {
+    CPageBase* page = GetScreenPage();
+    CScreenElement* content = page ? page->GetContent() : nullptr;
+    if (!content) return;
+    CElementView* focused = GetCurrentView();
+    if (focused && !content->Contains(focused->GetElement())) focused = nullptr;
+    // What is typed but not yet stored would go with its control.
+    if (focused) focused->CommitValue();
+    CGuiSystem* gui = GetGuiSystem();
+    CCreationContext* context = gui ? gui->GetCreationContext() : nullptr;
+    CControl* creationParent = context ? context->GetParent() : nullptr;
+    CRegistryScope scope(&page->GetRegistry());
+    content->HideAll();
+    content->DestroyControls();
+    content->CreateControls();
+    if (m_contextPane && m_contextPane->GetOwnView()) m_contextPane->GetOwnView()->MarkCaptionStale();
+    page->Reset();
+    bool hasBinding = false;
+    page->Validate(&hasBinding, nullptr);
+    page->RefreshControl();
+    if (focused) focused->TakeFocus();
+    if (context) context->SetParent(creationParent);
+}
+
 bool CElementContainer::LoadScreen(CPageBase* page, const std::string& name, const std::string& recordPath, bool rows) {
     CTextServices* services = GetTextServices();
     std::string script;

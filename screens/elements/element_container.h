@@ -60,6 +60,10 @@ public:
     // Shows a screen in the screen page (made on first use) for the
     // applicant or the partner and a record path.
     bool ShowScreen(const std::string& name, bool applicant, const std::string& recordPath);
+    // The open screen's controls made anew, as they are placed in pixels
+    // of the scale they were made at; the values, the open changes and the
+    // focused field stay, and no screen event runs again.
+    void RemakeScreenControls();
     // Opens a journal level and lets the product fill the screen's overview
     // cells.
     void BeginScreenTransaction(const std::string& name);

@@ -25,10 +25,8 @@ struct KnownOpenFault {
     const char* finding;
 };
 constexpr KnownOpenFault kKnownOpen[] = {
-    // In the enlarged window the tasks below the first do not open from the
-    // task list, and the explanation toggles of the pop-ups overlap.
-    {".enlarged", "did not open"},
-    {".enlarged", "is not listed"},
+    // In the enlarged window the explanation toggles, scaled up more than
+    // the rows they stand beside, overlap each other.
     {".enlarged", "overlaps WxControlInstruction"},
 };
 

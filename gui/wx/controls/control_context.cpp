@@ -7,6 +7,7 @@
 #include "gui/creation_context.h"
 #include "gui/display_settings.h"
 #include "gui/gui_system.h"
+#include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_label.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/layout_sizers.h"
@@ -41,6 +42,7 @@ bool WxControlContext::Create(CControlOwner* owner) {
     ApplyColours();
     Bind(wxEVT_SIZE, &WxControlContext::OnSize, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlContext::OnSysColourChanged, this);
+    Bind(ControlEvent::LookChanged, &WxControlContext::OnLookChanged, this);
     SetOwner(owner);
     return true;
 }
@@ -76,7 +78,7 @@ void WxControlContext::ShowText() {
 bool WxControlContext::LayoutChildren() {
     if (GetSizer()) return true;
     m_row = new wxBoxSizer(wxHORIZONTAL);
-    m_row->SetMinSize(-1, ScaleLength(38));
+    m_row->SetMinSize(-1, ContextPaneHeight());
     SetSizer(m_row);
     m_row->Add(10, 10, 1);
     for (WxControlBase* child : ChildControls(this)) AddChild(child);
@@ -107,5 +109,12 @@ void WxControlContext::OnSize(wxSizeEvent& event) {
 void WxControlContext::OnSysColourChanged(wxSysColourChangedEvent& event) {
     ApplyColours();
     Refresh(true);
+    event.Skip();
+}
+
+void WxControlContext::OnLookChanged(wxCommandEvent& event) {
+    // The pane's height follows the scale, as its text's font does.
+    if (m_row) m_row->SetMinSize(-1, ContextPaneHeight());
+    ShowText();
     event.Skip();
 }

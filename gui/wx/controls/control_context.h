@@ -35,6 +35,7 @@ private:
     void ShowText();
     void OnSize(wxSizeEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
+    void OnLookChanged(wxCommandEvent& event);
 
     std::string m_text;
     WxControlBase* m_label = nullptr;

@@ -33,6 +33,7 @@ bool WxControlMain::Build(CControlOwner* owner) {
     Bind(wxEVT_CLOSE_WINDOW, &WxControlMain::OnClose, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlMain::OnSysColourChanged, this);
     Bind(wxEVT_SIZE, &WxControlMain::OnSize, this);
+    Bind(wxEVT_MOVE, &WxControlMain::OnMove, this);
     Bind(wxEVT_ACTIVATE, &WxControlMain::OnActivate, this);
     Centre(wxBOTH);
     if (wxTheApp) wxTheApp->SetTopWindow(this);
@@ -128,10 +129,22 @@ void WxControlMain::OnSize(wxSizeEvent& event) {
     const int before = settings.GetScale();
     const wxSize size = GetClientSize();
     if (settings.ComputeScaleFactor(size.x, size.y) != before) {
-        if (CBitmapStore* store = GetBitmapStore()) store->ClearBitmaps();
-        if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->ApplyDisplaySettings();
-        RefreshAll();
+        // Controls made while the toolkit hands out sizes would keep the
+        // default size: the screen is made anew after this event.
+        CallAfter([this] {
+            if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->ApplyNewScale();
+            RefreshAll();
+        });
     }
+    event.Skip();
+}
+
+void WxControlMain::OnMove(wxMoveEvent& event) {
+    // Without a window manager the toolkit makes a window full screen by
+    // moving it to minus its old position, which leaves it partly off the
+    // screen: it goes back to the screen's origin.
+    const wxPoint place = GetPosition();
+    if (IsFullScreen() && (place.x < 0 || place.y < 0)) Move(0, 0);
     event.Skip();
 }
 

@@ -33,6 +33,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnMove(wxMoveEvent& event);
     void OnActivate(wxActivateEvent& event);
 
     bool m_closing = false;

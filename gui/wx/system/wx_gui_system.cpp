@@ -313,9 +313,15 @@ void WxGuiSystem::OnScalingChanged() {
         const wxSize size = m_mainWindow->GetClientSize();
         GetDisplaySettings().ComputeScaleFactor(size.x, size.y);
     }
+    // The window may reach its new size only later; its size event applies
+    // the scale again then.
+    ApplyNewScale();
+}
+
+void WxGuiSystem::ApplyNewScale() {
     m_bitmaps->ClearBitmaps();
     ApplyDisplaySettings();
-    if (CScreenLink* screens = GetScreenLink()) screens->RefreshMainPage(false);
+    if (CScreenLink* screens = GetScreenLink()) screens->RemakeMainPage();
     if (m_mainWindow) m_mainWindow->Refresh(true);
 }
 

@@ -107,6 +107,8 @@ public:
     CBitmapStore& GetBitmaps() { return *m_bitmaps; }
     // Fonts made anew at the current scale, then LookChanged everywhere.
     void ApplyDisplaySettings();
+    // Pictures, fonts and the open screen's layout at a scale that changed.
+    void ApplyNewScale();
     // LookChanged to every top-level window and, depth first, every child
     // window, then to the given window.
     void BroadcastLookChanged(wxWindow* window);
