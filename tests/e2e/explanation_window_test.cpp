@@ -165,12 +165,12 @@ TEST_F(ExplanationWindowTest, APopUpInFrontIsNotCoveredAndItsOwnExplanationStand
     const wxRect note = NoteRect();
     ASSERT_FALSE(note.IsEmpty());
 
-    // A pop-up comes in front: the main screen's explanation steps aside and
-    // comes back, at its place, when the pop-up is gone.
+    // A pop-up comes in front: the main screen's explanation steps out of
+    // sight (a window manager keeps no window reliably between two others)
+    // and comes back, at its place, when the pop-up is gone.
     ASSERT_NO_FATAL_FAILURE(OpenSettings());
-    const int popup = StackPlace("Instellingen");
-    ASSERT_GE(popup, 0);
-    EXPECT_LT(StackPlace("Toelichting"), popup) << "the explanation covers the pop-up";
+    ASSERT_GE(StackPlace("Instellingen"), 0);
+    EXPECT_EQ(-1, StackPlace("Toelichting")) << "the explanation may cover the pop-up";
     s.PressCommit(kAnnuleren);
     ASSERT_EQ("PERSOON", s.Screen());
     EXPECT_EQ(note, NoteRect()) << "the explanation did not come back";
@@ -186,7 +186,7 @@ TEST_F(ExplanationWindowTest, APopUpInFrontIsNotCoveredAndItsOwnExplanationStand
     ClickOn(own.back());
     const wxRect shown = NoteRect();
     ASSERT_FALSE(shown.IsEmpty());
-    EXPECT_GT(StackPlace("Toelichting"), StackPlace("Instellingen"));
+    EXPECT_GT(StackPlace("Toelichting"), StackPlace("Instellingen")) << "the pop-up covers its explanation";
     const wxRect bar = CommitBar(window);
     EXPECT_EQ(LevelWith(own.back(), shown, bar), shown.y);
     EXPECT_FALSE(shown.Intersects(bar)) << "the pop-up's buttons are covered";
