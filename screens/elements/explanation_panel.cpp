@@ -32,6 +32,15 @@ public:
         return true;
     }
     bool CanFocus() override { return false; }
+    // The window stands beside the question whose toggle was clicked, not
+    // beside the field that holds the focus.
+    CControl* GetAnchorControl() override {
+        CInstructionToggleElement* toggle = m_panel->GetCurrentToggle();
+        CElementView* view = toggle ? toggle->GetOwnView() : nullptr;
+        if (!view) return nullptr;
+        CControl* own = view->GetControl();
+        return own ? own : view->GetAnchorControl();
+    }
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override { return gui.CreateNote(this); }

@@ -156,24 +156,45 @@ bool ToolkitStarted() {
     return g_registered && g_toolkitStarted;
 }
 
-std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* displayName, pid_t pid) {
-    std::vector<unsigned long> found;
+namespace {
+
+// Calls `visit` for each viewable child of the root, lowest in the stacking
+// order first.
+template <typename Visit>
+void VisitShownTopWindows(const char* displayName, Visit visit) {
     Display* display = XOpenDisplay(displayName);
-    if (!display) return found;
+    if (!display) return;
     XSetErrorHandler(IgnoreXErrors);
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
     unsigned int count = 0;
     if (XQueryTree(display, root, &root, &parent, &children, &count)) {
         for (unsigned int i = 0; i < count; ++i) {
             XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-                WindowTitle(display, children[i]) == title && (pid == 0 || WindowProcess(display, children[i]) == pid))
-                found.push_back(children[i]);
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+                visit(display, children[i]);
         }
         if (children) XFree(children);
     }
     XCloseDisplay(display);
+}
+
+}  // namespace
+
+std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* displayName, pid_t pid) {
+    std::vector<unsigned long> found;
+    VisitShownTopWindows(displayName, [&](Display* display, Window window) {
+        if (WindowTitle(display, window) == title && (pid == 0 || WindowProcess(display, window) == pid))
+            found.push_back(window);
+    });
     return found;
+}
+
+std::vector<std::string> StackedWindowTitles(pid_t pid) {
+    std::vector<std::string> titles;
+    VisitShownTopWindows(nullptr, [&](Display* display, Window window) {
+        if (WindowProcess(display, window) == pid) titles.push_back(WindowTitle(display, window));
+    });
+    return titles;
 }
 
 unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display, pid_t pid) {

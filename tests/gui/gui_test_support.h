@@ -22,6 +22,9 @@ void PumpUntilQuiet(int maxMilliseconds);
 // text and, with a process id, that belong to that process (tests running
 // side by side share the display).
 std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* display = nullptr, pid_t pid = 0);
+// The titles of the process's shown top-level windows on $DISPLAY, from
+// the lowest in the stacking order to the highest.
+std::vector<std::string> StackedWindowTitles(pid_t pid);
 // Waits up to the time for such a window; 0 when none came.
 unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display = nullptr, pid_t pid = 0);
 // Asks the window to close (WM_DELETE_WINDOW), as the close box does.

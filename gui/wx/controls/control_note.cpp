@@ -11,9 +11,10 @@
 #include "gui/control_owner.h"
 #include "gui/creation_context.h"
 #include "gui/display_settings.h"
-#include "gui/focus_record.h"
 #include "gui/gui_system.h"
+#include "gui/wx/controls/control_content.h"
 #include "gui/wx/controls/control_events.h"
+#include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/control_label.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/layout_sizers.h"
@@ -42,6 +43,10 @@ wxBEGIN_EVENT_TABLE(WxNoteLabelHandler, wxEvtHandler) EVT_CHAR(WxNoteLabelHandle
         return store ? store->GetPicture(NamedPicture::InfoCross) : wxBitmap();
     }
 
+    void FollowFront() {
+        if (g_note) g_note->ShowWhileInFront();
+    }
+
 }  // namespace
 
 WxControlNote* GetNoteWindow() {
@@ -59,15 +64,23 @@ void WxNoteLabelHandler::OnChar(wxKeyEvent& event) {
 
 WxControlNote::WxControlNote() : WxControlBase(this, true) {
     g_note = this;
+    WatchTopLevelChain(FollowFront);
 }
 
 WxControlNote::~WxControlNote() {
+    Follow(nullptr);
+    // The label shares the note's owner, which may be gone by the time the
+    // toolkit deletes the frame and its children.
+    if (m_labelWindow && m_label) m_label->SetOwner(nullptr);
     if (m_labelHandler) {
         if (wxWindow* label = m_labelWindow.get()) label->RemoveEventHandler(m_labelHandler);
         delete m_labelHandler;
         m_labelHandler = nullptr;
     }
-    if (g_note == this) g_note = nullptr;
+    if (g_note == this) {
+        g_note = nullptr;
+        WatchTopLevelChain(nullptr);
+    }
 }
 
 bool WxControlNote::Build(CControlOwner* owner) {
@@ -178,28 +191,99 @@ void WxControlNote::Realize() {
     if (screenReader && m_more && m_more->GetWindow() && m_more->GetWindow()->IsShown()) m_more->Hide();
     Layout();
     Fit();
+    m_wanted = true;
     Place();
-    if (!IsShown()) wxFrame::Show();
-    if (screenReader && m_label) m_label->SetFocus();
+    ShowWhileInFront();
+    if (screenReader && m_label && IsShown()) m_label->SetFocus();
 }
 
-void WxControlNote::Place() {
-    const wxSize own = GetSize();
-    auto* explained = dynamic_cast<WxControlBase*>(GetFocusControl());
-    wxWindow* target = explained ? explained->GetWindow() : nullptr;
-    const wxRect control = target ? target->GetScreenRect() : wxRect();
-    WxGuiSystem* gui = WxGuiSystem::Get();
-    WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
-    WxControlBase* panel = main ? main->GetContentArea() : nullptr;
-    if (panel && panel->GetWindow()) {
-        const wxRect area = panel->GetWindow()->GetScreenRect();
-        const int x = area.GetRight() + 1 - own.x - 1;
-        int y = target ? control.y - 1 : area.y;
-        y = std::min(y, area.GetBottom() + 1 - own.y);
-        Move(x, y);
-    } else if (target) {
-        Move(control.x - own.x - 1, control.y - 1);
+void WxControlNote::Hide() {
+    m_wanted = false;
+    WxControlBase::Hide();
+}
+
+bool WxControlNote::IsExplainedInFront() const {
+    WxTopLevelControl* front = GetTopLevelControl();
+    return front && m_explained && front->GetWindow() == m_explained.get();
+}
+
+void WxControlNote::ShowWhileInFront() {
+    if (IsBeingDeleted()) return;
+    const bool show = m_wanted && IsExplainedInFront();
+    if (show == IsShown()) return;
+    if (show) {
+        Place();
+        // The keys stay with the window the person works in.
+        ShowWithoutActivating();
+    } else {
+        wxFrame::Hide();
     }
+}
+
+// Level with the anchor at the right of the content area of the anchor's
+// window, never over its commit bar: the Akkoord button stays in sight.
+void WxControlNote::Place() {
+    CControlOwner* owner = GetOwner();
+    auto* anchor = dynamic_cast<WxControlBase*>(owner ? owner->GetAnchorControl() : nullptr);
+    wxWindow* target = anchor ? anchor->GetWindow() : nullptr;
+    wxWindow* top = target ? wxGetTopLevelParent(target) : GetParent();
+    Follow(top);
+    auto* window = dynamic_cast<WxTopLevelControl*>(ControlFromWindow(top));
+    WxControlBase* area = window ? window->GetContentArea() : nullptr;
+    if (!area || !area->GetWindow()) {
+        if (target) Move(target->GetScreenRect().x - GetSize().x - 1, target->GetScreenRect().y - 1);
+        return;
+    }
+    const wxSize own = GetSize();
+    const wxRect content = area->GetWindow()->GetScreenRect();
+    int bottom = content.GetBottom() + 1;
+    auto* scrolled = dynamic_cast<WxControlContent*>(area);
+    WxControlBase* bar = scrolled ? scrolled->GetCommitBar() : nullptr;
+    if (bar && bar->GetWindow() && bar->GetWindow()->IsShown())
+        bottom = std::min(bottom, bar->GetWindow()->GetScreenRect().y);
+    int y = target ? target->GetScreenRect().y - 1 : content.y;
+    y = std::min(y, bottom - own.y);
+    // A note taller than the room above the bar rises over the window's
+    // upper parts, but not above the window.
+    y = std::max(y, top->GetScreenPosition().y + top->GetClientAreaOrigin().y);
+    Move(content.GetRight() - own.x, y);
+}
+
+void WxControlNote::Follow(wxWindow* top) {
+    wxWindow* followed = m_explained.get();
+    if (followed == top) return;
+    if (followed) {
+        followed->Unbind(wxEVT_MOVE, &WxControlNote::OnExplainedMovedOrSized, this);
+        followed->Unbind(wxEVT_SIZE, &WxControlNote::OnExplainedMovedOrSized, this);
+        followed->Unbind(wxEVT_ACTIVATE, &WxControlNote::OnExplainedActivated, this);
+    }
+    m_explained = top;
+    if (top) {
+        top->Bind(wxEVT_MOVE, &WxControlNote::OnExplainedMovedOrSized, this);
+        top->Bind(wxEVT_SIZE, &WxControlNote::OnExplainedMovedOrSized, this);
+        top->Bind(wxEVT_ACTIVATE, &WxControlNote::OnExplainedActivated, this);
+    }
+}
+
+// The window's parts have their new places only after its own handlers ran.
+void WxControlNote::OnExplainedMovedOrSized(wxEvent& event) {
+    event.Skip();
+    if (m_placePending) return;
+    m_placePending = true;
+    CallAfter([this] {
+        m_placePending = false;
+        if (IsShown()) Place();
+    });
+}
+
+// A window manager raises the activated window over its siblings; the note
+// stands over the window it explains.
+void WxControlNote::OnExplainedActivated(wxActivateEvent& event) {
+    event.Skip();
+    if (!event.GetActive()) return;
+    CallAfter([this] {
+        if (IsShown()) Raise();
+    });
 }
 
 void WxControlNote::AskOwnerToClose() {

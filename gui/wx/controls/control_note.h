@@ -1,7 +1,10 @@
-// The explanation window "Toelichting": the explanation text of the
-// element in focus in a small frame beside the screen, with a close button
-// and, when the explanation has one, the "Meer informatie" button. It is
-// closed only through its owner view.
+// The explanation window "Toelichting": the explanation text of a question
+// in a small frame beside the screen, level with the control its owner
+// names as anchor (the toggle that was clicked), with a close button and,
+// when the explanation has one, the "Meer informatie" button. It follows
+// the window of that question when it moves or changes size, and stands
+// aside while another top-level window is in front of it. It is closed
+// only through its owner view.
 #pragma once
 
 #include <string>
@@ -46,9 +49,11 @@ public:
     // the more-information button shows.
     void SetLabel(const std::string& text) override;
     std::string GetLabel() override;
-    // Lays out, fits, places beside the explained control and shows.
+    // Lays out, fits, places beside the explained control and shows while
+    // the window of that control is in front.
     void Realize() override;
     void Show() override { Realize(); }
+    void Hide() override;
     bool LayoutChildren() override;
     // The label with a 10-pixel border; any other child at the bottom,
     // remembered as the more-information button.
@@ -57,11 +62,20 @@ public:
     WxControlBase* GetTextLabel() const { return m_label; }
     WxControlBase* GetMoreInformation() const { return m_more; }
     wxBitmapButton* GetCloseButton() const { return m_close; }
+    // The top-level window of the explained control, which the note follows.
+    wxWindow* GetExplainedWindow() const { return m_explained.get(); }
+    // Shows the note while its owner wants it and the explained window is
+    // the top-level window in front; hides it otherwise.
+    void ShowWhileInFront();
 
 private:
     void ApplyLook();
     void FitTextLabel();
     void Place();
+    void Follow(wxWindow* top);
+    bool IsExplainedInFront() const;
+    void OnExplainedMovedOrSized(wxEvent& event);
+    void OnExplainedActivated(wxActivateEvent& event);
     void AskOwnerToClose();
     void OnCloseButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -75,6 +89,10 @@ private:
     WxControlBase* m_more = nullptr;
     wxBoxSizer* m_column = nullptr;
     bool m_labelAdded = false;
+    // Shown by the owner (a pop-up in front may keep it out of sight).
+    bool m_wanted = false;
+    bool m_placePending = false;
+    wxWeakRef<wxWindow> m_explained;
 
     wxDECLARE_CLASS(WxControlNote);
 };

@@ -12,6 +12,11 @@
 namespace {
 
 WxTopLevelControl* g_head = nullptr;
+void (*g_chainWatch)() = nullptr;
+
+void TellChainWatch() {
+    if (g_chainWatch) g_chainWatch();
+}
 
 constexpr int kCancelButtonKind = 2048;
 
@@ -35,6 +40,10 @@ void ForgetTopLevelPart(const WxControlBase* part) {
     for (WxTopLevelControl* node = g_head; node; node = node->GetPrevious()) node->ForgetPart(part);
 }
 
+void WatchTopLevelChain(void (*watch)()) {
+    g_chainWatch = watch;
+}
+
 void ResetTopLevelChainForTesting() {
     g_head = nullptr;
 }
@@ -44,6 +53,7 @@ WxTopLevelControl::WxTopLevelControl(const std::string& title, wxWindow* window,
     (void)m_reserved;
     g_head = this;
     m_linked = true;
+    TellChainWatch();
 }
 
 WxTopLevelControl::~WxTopLevelControl() {
@@ -55,14 +65,15 @@ void WxTopLevelControl::Unlink() {
     m_linked = false;
     if (g_head == this) {
         g_head = m_previous;
-        return;
-    }
-    for (WxTopLevelControl* node = g_head; node; node = node->m_previous) {
-        if (node->m_previous == this) {
-            node->m_previous = m_previous;
-            return;
+    } else {
+        for (WxTopLevelControl* node = g_head; node; node = node->m_previous) {
+            if (node->m_previous == this) {
+                node->m_previous = m_previous;
+                break;
+            }
         }
     }
+    TellChainWatch();
 }
 
 namespace {

@@ -66,5 +66,9 @@ private:
 WxTopLevelControl* GetTopLevelControl();
 // A dying control is forgotten as a part of every top-level control.
 void ForgetTopLevelPart(const WxControlBase* part);
+// Called after a top-level control joined or left the chain, so that a
+// window standing over one of them can follow which one is in front; null
+// stops it.
+void WatchTopLevelChain(void (*watch)());
 // Forgets the chain (tests).
 void ResetTopLevelChainForTesting();
