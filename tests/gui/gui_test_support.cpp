@@ -93,6 +93,26 @@ pid_t WindowProcess(Display* display, Window window) {
     return pid;
 }
 
+// Shown windows under the parent with the title (and process); a window
+// manager puts each top-level window into a frame of its own, so the
+// search goes down through windows without the title.
+void CollectWindowsByTitle(Display* display, Window parent, const std::string& title, pid_t pid,
+                           std::vector<unsigned long>& found) {
+    Window root = 0, above = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &above, &children, &count)) return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        if (WindowTitle(display, children[i]) == title) {
+            if (pid == 0 || WindowProcess(display, children[i]) == pid) found.push_back(children[i]);
+        } else {
+            CollectWindowsByTitle(display, children[i], title, pid, found);
+        }
+    }
+    if (children) XFree(children);
+}
+
 std::string OutputFolder() {
     const char* tmp = std::getenv("QV_TEST_TMP");
     const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/screenshots";
@@ -182,10 +202,11 @@ void VisitShownTopWindows(const char* displayName, Visit visit) {
 
 std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const char* displayName, pid_t pid) {
     std::vector<unsigned long> found;
-    VisitShownTopWindows(displayName, [&](Display* display, Window window) {
-        if (WindowTitle(display, window) == title && (pid == 0 || WindowProcess(display, window) == pid))
-            found.push_back(window);
-    });
+    Display* display = XOpenDisplay(displayName);
+    if (!display) return found;
+    XSetErrorHandler(IgnoreXErrors);
+    CollectWindowsByTitle(display, DefaultRootWindow(display), title, pid, found);
+    XCloseDisplay(display);
     return found;
 }
 

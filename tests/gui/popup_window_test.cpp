@@ -1,6 +1,8 @@
 // A pop-up screen on real windows: the pop-up frame over the disabled main
 // window, accept writing its entry's value into the application document,
-// and closing the frame asking whether the change may go.
+// closing the frame asking whether the change may go, the frame and a
+// question opening centred on the main window wherever it went, and the
+// size the person gave the frame kept.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "core/env/environment.h"
 #include "core/node/change_journal.h"
@@ -20,7 +23,9 @@
 #include "form/form_environment.h"
 #include "gui/display_settings.h"
 #include "gui/wx/controls/control_popup.h"
+#include "gui/wx/controls/message_dialog.h"
 #include "gui/wx/system/wx_gui_system.h"
+#include "gui/wx/system/wx_message_box.h"
 #include "gui_test_support.h"
 #include "product_start.h"
 #include "screens/containers/main_container.h"
@@ -34,11 +39,69 @@
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
 
+// The X headers define plain macro names (None, Bool, Status): after every
+// other header.
+#include <X11/Xlib.h>
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const char kInitials[] = "aangever.sVoorletters";
+
+// What the X server says of the window now: where its client area is on
+// the screen and how large it is (empty when it is not shown).
+wxRect ServerRectNow(wxTopLevelWindow* window) {
+    const std::vector<unsigned long> ids =
+        FindWindowsByTitle(window->GetTitle().ToStdString(wxConvUTF8), nullptr, getpid());
+    if (ids.size() != 1) return wxRect();
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return wxRect();
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = 0;
+    wxRect rect;
+    if (XGetWindowAttributes(display, ids[0], &attributes) &&
+        XTranslateCoordinates(display, ids[0], DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        rect = wxRect(x, y, attributes.width, attributes.height);
+    XCloseDisplay(display);
+    return rect;
+}
+
+// The same, once a window manager has finished placing the window: two
+// readings a little apart agree.
+wxRect ServerRect(wxTopLevelWindow* window) {
+    wxRect last = ServerRectNow(window);
+    for (int tries = 0; tries < 40; ++tries) {
+        Pump(50);
+        const wxRect now = ServerRectNow(window);
+        if (now == last && !now.IsEmpty()) return now;
+        last = now;
+    }
+    return last;
+}
+
+// Moves or resizes the window as a person does: through the X server (and
+// the window manager, when one runs), not through the toolkit.
+void MoveOnServer(wxTopLevelWindow* window, const wxPoint* to, const wxSize* size) {
+    const std::vector<unsigned long> ids =
+        FindWindowsByTitle(window->GetTitle().ToStdString(wxConvUTF8), nullptr, getpid());
+    ASSERT_EQ(ids.size(), 1u);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    if (to) XMoveWindow(display, ids[0], to->x, to->y);
+    if (size) XResizeWindow(display, ids[0], size->x, size->y);
+    XCloseDisplay(display);
+    ServerRect(window);
+}
+
+// The centre of the inner window lies on the outer one's (within the
+// rounding of a half pixel and of a window frame's border).
+void ExpectCentredOn(const wxRect& inner, const wxRect& outer, const std::string& what) {
+    ASSERT_FALSE(inner.IsEmpty()) << what << " is not shown";
+    EXPECT_NEAR(inner.x + inner.width / 2, outer.x + outer.width / 2, 2) << what;
+    EXPECT_NEAR(inner.y + inner.height / 2, outer.y + outer.height / 2, 2) << what;
+}
 
 std::string ReadField(const std::string& path) {
     int node = -1;
@@ -68,8 +131,10 @@ protected:
         main = std::make_unique<CMainContainer>();
         ASSERT_TRUE(main->CreateControls());
         main->GetOwnView()->Show();
+        // The main window at its own size, as the program lays it out.
+        main->GetOwnView()->GetControl()->LayoutChildren();
         RegisterPopupContainers();
-        Pump(100);
+        Pump(300);
     }
 
     void TearDown() override {
@@ -108,6 +173,8 @@ protected:
         entry->SetModified(true);
         Pump(50);
     }
+    wxFrame* MainWindow() const { return dynamic_cast<wxFrame*>(main->GetOwnView()->GetControl()); }
+
     static CScreenElement* FirstInput(CScreenElement* element) {
         if (dynamic_cast<CInputElement*>(element)) return element;
         ElementList* children = element->GetChildren();
@@ -160,6 +227,71 @@ TEST_F(PopupWindowTest, ClosingTheFrameAsksAndRollsBack) {
     EXPECT_EQ(ReadField(kInitials), before);
     EXPECT_NE(before, "XY");
     EXPECT_EQ(CChangeJournal::Depth(), 0);
+}
+
+TEST_F(PopupWindowTest, PopUpAndQuestionOpenCentredOnTheMainWindowWhereverItWent) {
+    const wxPoint places[] = {MainWindow()->GetScreenPosition(), wxPoint(20, 30)};
+    for (const wxPoint& place : places) {
+        SCOPED_TRACE(testing::Message() << "main window at " << place.x << "," << place.y);
+        MoveOnServer(MainWindow(), &place, nullptr);
+        const wxRect over = ServerRect(MainWindow());
+        WxControlPopup* popup = OpenPopup();
+        ASSERT_NE(popup, nullptr);
+        ExpectCentredOn(ServerRect(popup), over, "the pop-up");
+
+        // A question asked over the pop-up, seen while it waits for its answer.
+        wxRect question;
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&question](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* dialog = dynamic_cast<WxMessageDialog*>(window);
+                if (!dialog || !dialog->IsModal()) continue;
+                question = ServerRect(dialog);
+                dialog->EndModal(wxID_OK);
+            }
+        });
+        look.StartOnce(500);
+        WxMessageBox box("Uw gegevens zijn bewaard.", MessageKindInfo, MessageButtonsDefault, "Bewaren", 0);
+        box.Show();
+        ExpectCentredOn(question, over, "the question");
+
+        GetTopContainer()->Cancel();
+        Pump(200);
+        ASSERT_EQ(GetTopContainer(), main.get());
+    }
+}
+
+TEST_F(PopupWindowTest, KeepsTheSizeThePersonGaveIt) {
+    WxControlPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    const wxSize own = ServerRect(popup).GetSize();
+    const wxSize larger = own + wxSize(150, 90);
+    MoveOnServer(popup, nullptr, &larger);
+    ASSERT_EQ(ServerRect(popup).GetSize(), larger);
+
+    // A change on the screen and a new layout of the whole window.
+    Enter("AB");
+    popup->RefreshAll();
+    Pump(200);
+    EXPECT_EQ(ServerRect(popup).GetSize(), larger) << "after a change";
+
+    // Opened again in this session: at that size, centred.
+    GetTopContainer()->Cancel();
+    Pump(200);
+    popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(ServerRect(popup).GetSize(), larger) << "opened again";
+    ExpectCentredOn(ServerRect(popup), ServerRect(MainWindow()), "the pop-up opened again");
+
+    // Made smaller than its own size, it opens at its own size again, so
+    // that its contents and buttons are in view.
+    const wxSize smaller = own - wxSize(100, 100);
+    MoveOnServer(popup, nullptr, &smaller);
+    GetTopContainer()->Cancel();
+    Pump(200);
+    popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(ServerRect(popup).GetSize(), own) << "opened after it was made small";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "gui/display_settings.h"
 #include "gui/gui_system.h"
 #include "gui/wx/controls/control_main.h"
+#include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/busy_cursor.h"
 #include "gui/wx/look/font_set.h"
@@ -189,9 +190,9 @@ WxFileManagerDialog::WxFileManagerDialog(const std::string& caption, const std::
 bool WxFileManagerDialog::Build(CControlOwner* owner) {
     WxGuiSystem* gui = WxGuiSystem::Get();
     WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
-    wxRect frame = main ? main->GetRect() : wxRect(wxPoint(0, 0), wxGetDisplaySize());
+    const wxRect frame = main ? main->GetRect() : WorkAreaOf(nullptr);
     const wxSize size(frame.width * 9 / 10, frame.height * 8 / 10);
-    const wxPoint position(frame.x + (frame.width - size.x - 1) / 4, frame.y + (frame.height - size.y - 1) / 2);
+    const wxPoint position = CentredPosition(main, size);
     if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, size,
                 wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog"))
         return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/gdicmn.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -13,6 +12,7 @@
 #include "gui/focus_record.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
@@ -25,16 +25,16 @@ WxControlPopup::WxControlPopup(const std::string& title) : WxTopLevelControl(tit
 bool WxControlPopup::Build(CControlOwner* owner) {
     WxGuiSystem* gui = WxGuiSystem::Get();
     WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
-    const int width = ContentWidth() + ScaleLength(4);
-    const int areaHeight = ExplanationHeight();
-    const int height = static_cast<int>(1.3 * areaHeight);
-    wxPoint position = wxDefaultPosition;
-    if (main) {
-        const wxRect frame = main->GetRect();
-        position = wxPoint(frame.x + (frame.width - width - 1) / 2, frame.y + (frame.height - areaHeight - 1) / 4);
-    }
-    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, wxSize(width, height),
-                wxDEFAULT_FRAME_STYLE))
+    // A pop-up opens at the size it had when the person last closed it in
+    // this session, but never smaller than its own size, so that a frame
+    // made small once does not cut off the content every time after.
+    wxSize size(ContentWidth() + ScaleLength(4), static_cast<int>(1.3 * ExplanationHeight()));
+    m_sizeKey = WxTopLevelControl::GetTitle();
+    if (gui) size.IncTo(gui->GetPopupSize(m_sizeKey));
+    const wxRect area = WorkAreaOf(main);
+    size.DecTo(area.GetSize());
+    const wxPoint position = CentredPosition(main, size);
+    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, size, wxDEFAULT_FRAME_STYLE))
         return false;
     HideUntilShown();
     SetFont(GetNormalFont());
@@ -47,6 +47,7 @@ bool WxControlPopup::Build(CControlOwner* owner) {
     }
     Bind(wxEVT_CLOSE_WINDOW, &WxControlPopup::OnClose, this);
     Bind(wxEVT_ACTIVATE, &WxControlPopup::OnActivate, this);
+    Bind(wxEVT_DESTROY, &WxControlPopup::OnDestroy, this);
     SetOwner(owner);
     return true;
 }
@@ -69,8 +70,12 @@ void WxControlPopup::FitToChildren() {
     // on the screen never shrinks it away from its button bar; it only
     // widens for content wider than the frame, up to the screen's width.
     const wxSize current = GetClientSize();
-    const int width = std::min(std::max(current.x, content), wxGetClientDisplayRect().width);
-    if (width != current.x) SetClientSize(width, current.y);
+    const int width = std::min(std::max(current.x, content), WorkAreaOf(this).width);
+    if (width != current.x) {
+        SetClientSize(width, current.y);
+        // Until it shows, the frame stays centred at its new width.
+        if (!IsShown()) CentreOn(this, GetParent());
+    }
     Layout();
 }
 
@@ -129,4 +134,10 @@ void WxControlPopup::OnActivate(wxActivateEvent& event) {
         if (m_rememberedFocus) RememberFocus(m_rememberedFocus, true);
     }
     m_activating = false;
+}
+
+void WxControlPopup::OnDestroy(wxWindowDestroyEvent& event) {
+    event.Skip();
+    if (event.GetEventObject() != this) return;
+    if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->KeepPopupSize(m_sizeKey, GetSize());
 }

@@ -3,6 +3,8 @@
 // mode a status line.
 #pragma once
 
+#include <string>
+
 #include <wx/frame.h>
 
 #include "gui/wx/controls/top_level_control.h"
@@ -11,7 +13,8 @@ class WxControlPopup : public wxFrame, public WxTopLevelControl {
 public:
     explicit WxControlPopup(const std::string& title);
 
-    // The frame over the main window at the pop-up's size and place.
+    // The frame centred on the main window, at the pop-up's size or the
+    // larger size it had when it last closed in this session.
     bool Build(CControlOwner* owner) override;
     // Puts context pane and content area into the frame's sizer once.
     bool LayoutChildren() override;
@@ -26,7 +29,11 @@ public:
 private:
     void OnClose(wxCloseEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // Keeps the frame's size for the next opening.
+    void OnDestroy(wxWindowDestroyEvent& event);
 
+    // The title at opening: the pop-up's size is kept under it.
+    std::string m_sizeKey;
     CControl* m_rememberedFocus = nullptr;
     bool m_activating = false;
 

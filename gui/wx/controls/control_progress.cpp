@@ -15,6 +15,7 @@
 
 #include "gui/gui_system.h"
 #include "gui/wx/controls/control_main.h"
+#include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/busy_cursor.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/system/wx_gui_system.h"
@@ -27,8 +28,6 @@ constexpr int kPartWidth = 477;
 constexpr int kMessageHeight = 100;
 constexpr int kGaugeHeight = 20;
 constexpr int kBorder = 10;
-// The main window's client area the dialog is centred in from this size on.
-constexpr int kRoomyHeight = 250;
 // The modal runs switch a busy cursor off at most this often.
 constexpr int kBusyPauseLimit = 10;
 
@@ -122,14 +121,8 @@ WxProgressDialog::~WxProgressDialog() {
 bool WxProgressDialog::Build(CControlOwner* owner) {
     WxGuiSystem* gui = WxGuiSystem::Get();
     WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
-    wxPoint position = wxDefaultPosition;
-    if (main) {
-        const wxSize area = main->GetClientSize();
-        const bool roomy = area.x >= kWidth && area.y >= kRoomyHeight;
-        position = main->ClientToScreen(roomy ? wxPoint((area.x - kWidth - 1) / 2, (area.y - kRoomyHeight - 1) / 2)
-                                              : wxPoint((area.x - 1) / 2, (area.y - 1) / 2));
-    }
-    if (!Create(main, GetId(), "Voortgang", position, wxSize(kWidth, kHeight), wxDEFAULT_DIALOG_STYLE, "dialog"))
+    if (!Create(main, GetId(), "Voortgang", wxDefaultPosition, wxSize(kWidth, kHeight), wxDEFAULT_DIALOG_STYLE,
+                "dialog"))
         return false;
     HideUntilShown();
     WxTopLevelControl::SetLabel(WxTopLevelControl::GetTitle());
@@ -173,6 +166,8 @@ bool WxProgressDialog::Build(CControlOwner* owner) {
     Bind(wxEVT_CHAR_HOOK, &WxProgressDialog::OnCharHook, this);
 
     Fit();
+    // Centred at the size the contents gave it.
+    CentreOn(this, main);
     SetOwner(owner);
     WxControlBase::Show();
     m_cancel->SetFocus();

@@ -6,6 +6,7 @@
 #include "gui/gui_system.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_main.h"
+#include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/printing/print_item.h"
 #include "gui/wx/printing/print_page_printout.h"
@@ -131,7 +132,8 @@ bool WxPrintOutput::ShowPreview() {
     wxWindow* main = MainWindow();
     wxSize size(600, 650);
     if (main) size = wxSize(main->GetSize().GetWidth() * 3 / 4, main->GetSize().GetHeight());
-    auto* frame = new WxPreviewFrame(preview, this, main, ToWxString(std::string(kTitle)), wxPoint(100, 100), size);
+    auto* frame =
+        new WxPreviewFrame(preview, this, main, ToWxString(std::string(kTitle)), CentredPosition(main, size), size);
     m_previewFrame = frame;
     frame->Initialize();
     frame->Show();

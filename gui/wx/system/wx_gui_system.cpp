@@ -278,6 +278,11 @@ void WxGuiSystem::ToggleFullScreen() {
     if (m_mainWindow) m_mainWindow->SetFullScreen(!m_mainWindow->IsFullScreen());
 }
 
+wxSize WxGuiSystem::GetPopupSize(const std::string& title) const {
+    const auto kept = m_popupSizes.find(title);
+    return kept == m_popupSizes.end() ? wxDefaultSize : kept->second;
+}
+
 int WxGuiSystem::RunCalculator() {
     switch (OpenCalculator()) {
         case CalculatorResult::Raised:

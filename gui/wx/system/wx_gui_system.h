@@ -4,7 +4,11 @@
 // splash and the help controller.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+
+#include <wx/gdicmn.h>
 
 #include "gui/gui_system_base.h"
 
@@ -116,6 +120,10 @@ public:
     void SendColoursChanged();
     // F11: the main window in or out of full-screen mode.
     void ToggleFullScreen();
+    // The size the pop-up of this title had when it last closed in this
+    // session; wxDefaultSize before its first closing.
+    wxSize GetPopupSize(const std::string& title) const;
+    void KeepPopupSize(const std::string& title, const wxSize& size) { m_popupSizes[title] = size; }
 
 protected:
     bool StartFonts() override;
@@ -143,6 +151,7 @@ private:
     wxHtmlHelpController* m_helpController = nullptr;
     // The start found the help book; it is opened when first asked for.
     bool m_helpBookFound = false;
+    std::map<std::string, wxSize> m_popupSizes;
 };
 
 // Creates the GUI system and sets the global pointer.

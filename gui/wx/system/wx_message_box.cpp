@@ -3,8 +3,10 @@
 #include <wx/window.h>
 
 #include "gui/gui_system.h"
+#include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/message_dialog.h"
 #include "gui/wx/controls/top_level_control.h"
+#include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/busy_cursor.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/system/wx_gui_system.h"
@@ -61,6 +63,8 @@ MessageResult WxMessageBox::RunDialog(const CMessageBoxStyle& style, const std::
     WxTopLevelControl* top = GetTopLevelControl();
     wxWindow* parent = top ? top->GetWindow() : nullptr;
     WxMessageDialog dialog(parent, ToWxString(GetLabel()), ToWxString(title), DialogStyle(style));
+    // Over a pop-up too, a question stands in the middle of the program's window.
+    if (WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr) CentreOn(&dialog, main);
     if (style.help) {
         const int topic = GetHelpTopic();
         dialog.SetHelpHandler([topic] {
