@@ -29,10 +29,37 @@ wxString LabelText(wxWindow* window) {
 
 // Rounding of the toolkit's sizes.
 constexpr int kSlack = 1;
+// The room a text keeps from the window's top and from what lies under it.
+constexpr int kMinGap = 2;
+// How far a label's middle may lie from its field's.
+constexpr int kMaxMisalignment = 2;
 
 bool IsField(wxWindow* window) {
     return dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxChoice*>(window) ||
            dynamic_cast<WxControlGroup*>(window);
+}
+
+bool IsBox(wxWindow* window) {
+    return dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window);
+}
+
+// A control a person reads or fills in, as opposed to the panels holding them.
+bool IsLeaf(wxWindow* window) {
+    return dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxTextCtrl*>(window) ||
+           dynamic_cast<wxChoice*>(window) || dynamic_cast<wxButton*>(window) || IsBox(window);
+}
+
+// The row a control stands in: the nearest row around it, not a task entry.
+wxWindow* RowOf(wxWindow* window) {
+    for (wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent()) {
+        if (dynamic_cast<WxControlTask*>(parent)) return nullptr;
+        if (dynamic_cast<WxControlRow*>(parent)) return parent;
+    }
+    return nullptr;
+}
+
+int Middle(const wxRect& rect) {
+    return rect.y + rect.height / 2;
 }
 
 std::string Describe(wxWindow* window) {
@@ -81,6 +108,7 @@ public:
 
     std::vector<std::string> Run() {
         Walk(m_top);
+        CheckTexts();
         return m_findings;
     }
 
@@ -109,6 +137,7 @@ private:
                 if (overlap.width > kSlack && overlap.height > kSlack)
                     Add(Describe(child) + " overlaps " + Describe(shown[j]));
             }
+            if (IsLeaf(child)) m_leaves.push_back(child);
             CheckText(child);
             CheckCaption(child);
             if (m_popup) CheckCommitButton(child);
@@ -130,6 +159,8 @@ private:
             dc.GetMultiLineTextExtent(text, &width, &height);
             needed = wxSize(width, height);
         } else {
+            // A size taken while the box was hidden is stale once it shows.
+            window->InvalidateBestSize();
             needed = window->GetBestSize();
         }
         if (needed.x > size.x + kSlack || needed.y > size.y + kSlack)
@@ -186,6 +217,37 @@ private:
                 Add(Describe(child) + " shows without its field");
     }
 
+    // Texts keep room from the window's top and from what lies under a
+    // wrapped text, and a one-line label shares its field's middle.
+    void CheckTexts() {
+        const int top = m_top->ClientToScreen(wxPoint(0, 0)).y;
+        for (wxWindow* text : m_leaves) {
+            if (!dynamic_cast<wxStaticText*>(text) || LabelText(text).empty()) continue;
+            const wxRect place = text->GetScreenRect();
+            if (place.y - top < kMinGap) Add(Describe(text) + " touches the window's top");
+            const bool wrapped = LabelText(text).Find('\n') != wxNOT_FOUND;
+            for (wxWindow* other : m_leaves) {
+                if (other == text) continue;
+                const wxRect rect = other->GetScreenRect();
+                const bool besideHorizontally = rect.x <= place.GetRight() && rect.GetRight() >= place.x;
+                if (wrapped && besideHorizontally && rect.y > place.GetBottom() - kSlack &&
+                    rect.y - place.GetBottom() - 1 < kMinGap)
+                    Add(Describe(text) + " touches " + Describe(other) + " under it");
+                if (!wrapped && IsFieldLeaf(other) && RowOf(text) && RowOf(other) == RowOf(text) &&
+                    rect.x >= place.GetRight() - kSlack && rect.y <= place.GetBottom() && rect.GetBottom() >= place.y) {
+                    const int off = Middle(rect) - Middle(place);
+                    if (off > kMaxMisalignment || -off > kMaxMisalignment)
+                        Add(Describe(text) + " lies " + std::to_string(off) + " pixels off the middle of " +
+                            Describe(other));
+                }
+            }
+        }
+    }
+
+    static bool IsFieldLeaf(wxWindow* window) {
+        return dynamic_cast<wxTextCtrl*>(window) || dynamic_cast<wxChoice*>(window) || IsBox(window);
+    }
+
     static std::string Text(const wxRect& rect) {
         return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
                std::to_string(rect.height);
@@ -196,6 +258,7 @@ private:
     wxWindow* m_top;
     bool m_popup;
     std::vector<std::string> m_findings;
+    std::vector<wxWindow*> m_leaves;
 };
 
 }  // namespace

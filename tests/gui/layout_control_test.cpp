@@ -364,21 +364,23 @@ TEST_F(LayoutControlTest, RowPositionsSurviveLayoutAndLaterSizeChanges) {
     EXPECT_EQ(wxSize(0, 0), empty->GetMinSize());
     ASSERT_TRUE(row->GetSizer());
     EXPECT_EQ(wxSize(ContentWidth(), ScaleRows(3)), row->GetMinSize());
+    // A child lower than its line sits on the line's middle.
+    const int lineTop = (ScaleRows(2) - 14) / 2;
     auto check = [&](const char* when) {
-        EXPECT_EQ(wxPoint(ScaleColumns(2), 0), first->GetPosition()) << when;
+        EXPECT_EQ(wxPoint(ScaleColumns(2), lineTop), first->GetPosition()) << when;
         EXPECT_EQ(wxPoint(ScaleColumns(5), ScaleRows(2)), lower->GetPosition()) << when;
         // A right-aligned label ends where it was placed.
         EXPECT_EQ(ScaleColumns(40), right->GetRect().GetRight() + 1) << when;
     };
     check("after layout");
-    EXPECT_EQ(wxPoint(ScaleColumns(12), 0), second->GetPosition());
+    EXPECT_EQ(wxPoint(ScaleColumns(12), lineTop), second->GetPosition());
     EXPECT_EQ(ScaleColumns(10), second->GetPosition().x - first->GetPosition().x) << "10 columns apart";
     // A wider first child moves nobody; neither does a hidden child.
     first->SetMinSize(wxSize(55, 14));
     row->Layout();
     Pump(50);
     check("after a size change");
-    EXPECT_EQ(wxPoint(ScaleColumns(12), 0), second->GetPosition());
+    EXPECT_EQ(wxPoint(ScaleColumns(12), lineTop), second->GetPosition());
     lower->wxWindow::Hide();
     row->Layout();
     Pump(50);
@@ -598,7 +600,8 @@ TEST_F(TaskEntryTest, TickCaptionColoursAndDrawing) {
     task->Enable();
     EXPECT_EQ(26, caption->GetForegroundIndex());
 
-    // The tick: "done.bmp" at 0, 4 when the screen is done, nothing else.
+    // The tick: "done.bmp" on the caption's middle when the screen is done,
+    // nothing else.
     const wxBitmap tick = GetBitmapStore()->GetPicture(NamedPicture::Done);
     ASSERT_FALSE(GetBitmapStore()->IsEmptyPicture(tick));
     auto paintTask = [&](bool done) {
@@ -622,7 +625,8 @@ TEST_F(TaskEntryTest, TickCaptionColoursAndDrawing) {
     };
     const wxImage notDone = paintTask(false);
     const wxImage done = paintTask(true);
-    EXPECT_TRUE(differs(notDone, done, 4)) << "the tick is drawn, from 4 pixels down";
+    const int tickTop = std::max(0, (caption->GetSize().y - tick.GetHeight()) / 2);
+    EXPECT_TRUE(differs(notDone, done, tickTop)) << "the tick is drawn on the caption's middle";
     for (int x = 0; x < 40; ++x)
         for (int y = 0; y < 30; ++y) EXPECT_EQ(255, notDone.GetRed(x, y)) << "nothing without the tick";
 

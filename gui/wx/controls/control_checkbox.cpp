@@ -20,6 +20,12 @@
 wxIMPLEMENT_CLASS(WxCheckBox, wxCheckBox);
 wxIMPLEMENT_CLASS(WxControlCheckbox, WxCheckBox);
 
+namespace {
+
+constexpr int kTickedGrowth = 8;
+
+}  // namespace
+
 wxSize LabelledBoxSize(const wxWindow* window, const wxString& label, int extraHeight) {
     auto* self = const_cast<wxWindow*>(window);
     wxClientDC dc(self);
@@ -27,13 +33,17 @@ wxSize LabelledBoxSize(const wxWindow* window, const wxString& label, int extraH
         window->GetFont().IsOk() ? window->GetFont() : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     dc.SetFont(font);
     // The native indicator is larger than the font on some themes; the box
-    // is never drawn smaller than it.
+    // is never drawn smaller than it. The toolkit draws a ticked or focused
+    // box wider than a clear one and measures a box that is not on the screen
+    // too small, so its own measure cannot be trusted: the box keeps the room
+    // a ticked, focused one takes.
     const int box = std::max(dc.GetCharHeight(), wxRendererNative::Get().GetCheckBoxSize(self).x);
+    const int boxWidth = box + ScaleLength(kTickedGrowth);
     const wxString text = wxControl::RemoveMnemonics(label);
-    if (text.empty()) return wxSize(box, box);
+    if (text.empty()) return wxSize(boxWidth, box);
     wxCoord width = 0, height = 0;
     dc.GetMultiLineTextExtent(text, &width, &height);
-    return wxSize(box + width + dc.GetCharWidth(), std::max<int>(height, box) + extraHeight);
+    return wxSize(boxWidth + width + dc.GetCharWidth(), std::max<int>(height, box) + extraHeight);
 }
 
 wxSize WxCheckBox::DoGetBestSize() const {

@@ -52,6 +52,7 @@ private:
 };
 
 // The best size of a check box or radio button with that label: box (the
-// font's character height, at least the native indicator) + text + one
-// character wide; the larger of text and box high plus `extraHeight`.
+// font's character height, at least the native indicator, and the room a
+// ticked, focused indicator takes) + text + one character wide; the larger of text
+// and box high plus `extraHeight`.
 wxSize LabelledBoxSize(const wxWindow* window, const wxString& label, int extraHeight);

@@ -89,7 +89,8 @@ bool WxControlContext::LayoutChildren() {
 void WxControlContext::AddChild(CControl* child) {
     auto* control = dynamic_cast<WxControlBase*>(child);
     if (!control || !control->GetWindow() || !m_row) return;
-    m_row->Add(control->GetWindow(), 1, wxEXPAND);
+    // The name sits on the band's middle, clear of the window's top.
+    m_row->Add(control->GetWindow(), 1, wxALIGN_CENTER_VERTICAL);
 }
 
 void WxControlContext::FitToChildren() {

@@ -19,6 +19,8 @@ wxIMPLEMENT_CLASS(WxControlLabel, wxStaticText);
 namespace {
 
 constexpr int kRightAlignment = 512;
+constexpr int kTitleMargin = 6;
+constexpr int kTextMargin = 2;
 
 FontKind FontOfLabelKind(int kind) {
     switch (kind) {
@@ -97,6 +99,17 @@ int WxControlLabel::WrapWidth() const {
     const int room = ContentWidth() - m_x - 1;
     if (room <= 0) return width;
     return width <= 0 || width > room ? room : width;
+}
+
+int WxControlLabel::GetBorder() {
+    switch (m_fontKind) {
+        case 0:
+            return ScaleLength(kTitleMargin);
+        case 1:
+            return 0;
+        default:
+            return ScaleLength(kTextMargin);
+    }
 }
 
 bool WxControlLabel::Commit() {

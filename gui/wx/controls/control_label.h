@@ -33,6 +33,10 @@ public:
     // 512 for right alignment, else 0.
     int GetLabelValue() override { return m_alignment; }
     bool StretchesInLine() override { return m_fontKind == 1; }
+    // A screen's title keeps a margin from the window's top; other texts
+    // keep a little room so a wrapped text does not touch the next row.
+    // Section headings fill their band.
+    int GetBorder() override;
 
     // Store the colour slot; unless it is the default, the colour is set at once.
     void SetForegroundIndex(int slot);

@@ -1,5 +1,7 @@
 #include "gui/wx/controls/control_task.h"
 
+#include <algorithm>
+
 #include <wx/dc.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -27,7 +29,6 @@ namespace {
 constexpr int kCaptionEnabled = 26;
 constexpr int kCaptionDisabled = 25;
 constexpr int kCaptionSelected = 27;
-constexpr int kTickTop = 4;
 
 wxBitmap TickPicture() {
     CBitmapStore* store = GetBitmapStore();
@@ -88,7 +89,7 @@ bool WxControlTask::SetModified(bool modified) {
         m_ticked = modified;
         const wxBitmap tick = TickPicture();
         const wxSize size = GetClientSize();
-        RefreshRect(wxRect(0, kTickTop, tick.IsOk() ? tick.GetWidth() : size.x, size.y), true);
+        RefreshRect(wxRect(0, 0, tick.IsOk() ? tick.GetWidth() : size.x, size.y), true);
     }
     return old;
 }
@@ -132,6 +133,14 @@ std::string WxControlTask::GetHint() {
     return FromWxString(GetToolTipText());
 }
 
+int WxControlTask::TickTop(const wxBitmap& tick) const {
+    // Centred on the caption's line; an entry holding more than its caption
+    // is taller than that line.
+    WxControlBase* caption = GetLinkedControl();
+    const int line = caption && caption->GetWindow() ? caption->GetWindow()->GetSize().y : GetClientSize().y;
+    return std::max(0, (line - tick.GetHeight()) / 2);
+}
+
 wxString WxControlTask::GetName() const {
     auto* self = const_cast<WxControlTask*>(this);
     CControlOwner* owner = self->GetOwner();
@@ -160,7 +169,7 @@ void WxControlTask::PaintContents(wxDC& dc) {
     const wxBitmap tick = TickPicture();
     if (!tick.IsOk()) return;
     dc.SetBackgroundMode(wxTRANSPARENT);
-    dc.DrawBitmap(tick, 0, kTickTop, true);
+    dc.DrawBitmap(tick, 0, TickTop(tick), true);
 }
 
 void WxControlTask::DoSetSize(int x, int y, int width, int height, int sizeFlags) {

@@ -7,6 +7,8 @@
 
 #include "gui/wx/controls/control_row.h"
 
+class wxBitmap;
+
 class WxControlTask : public WxControlRow {
 public:
     WxControlTask();
@@ -49,6 +51,8 @@ protected:
 
 private:
     void SetCaptionColour(int slot);
+    // Where the tick's top lies in the entry.
+    int TickTop(const wxBitmap& tick) const;
     void OnActivate(wxCommandEvent& event);
 
     bool m_ticked = false;

@@ -12,9 +12,11 @@ namespace {
 
 constexpr int kRightAligned = 512;
 
-int ItemFlags(const CLayoutItem& item) {
+int ItemFlags(const CLayoutItem& item, CLayoutBox::Kind in) {
     int flags = item.expand ? wxEXPAND : 0;
     if (item.kind == CLayoutItem::Child && item.border != 0) flags |= wxTOP | wxBOTTOM;
+    // A label sits on its field's centre line, not at the line's top.
+    if (in == CLayoutBox::Horizontal && !item.expand) flags |= wxALIGN_CENTER_VERTICAL;
     return flags;
 }
 
@@ -41,10 +43,11 @@ wxSizer* BuildBox(const CLayoutPlan& plan, int index, const std::vector<wxWindow
                 break;
             case CLayoutItem::Child:
                 if (item.index >= 0 && static_cast<size_t>(item.index) < windows.size())
-                    sizer->Add(windows[static_cast<size_t>(item.index)], item.proportion, ItemFlags(item), item.border);
+                    sizer->Add(windows[static_cast<size_t>(item.index)], item.proportion, ItemFlags(item, box.kind),
+                               item.border);
                 break;
             case CLayoutItem::Box:
-                sizer->Add(BuildBox(plan, item.index, windows), item.proportion, ItemFlags(item));
+                sizer->Add(BuildBox(plan, item.index, windows), item.proportion, ItemFlags(item, box.kind));
                 break;
         }
     }
