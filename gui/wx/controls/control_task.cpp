@@ -35,10 +35,17 @@ wxBitmap TickPicture() {
     return store ? store->GetPicture(NamedPicture::Done) : wxBitmap();
 }
 
+// Room before the caption: the tick grows with the window's scale.
+int TickRoom() {
+    const wxBitmap tick = TickPicture();
+    return std::max(10, tick.IsOk() ? tick.GetWidth() + 2 : 0);
+}
+
 }  // namespace
 
 WxControlTask::WxControlTask() : WxControlRow(0) {
     Bind(ControlEvent::Activate, &WxControlTask::OnActivate, this);
+    Bind(ControlEvent::LookChanged, &WxControlTask::OnLookChanged, this);
 }
 
 bool WxControlTask::Create(CControlOwner* owner) {
@@ -113,7 +120,7 @@ bool WxControlTask::LayoutChildren() {
     SetSizer(column);
     if (WxControlBase* label = GetLinkedControl()) {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
-        line->Add(10, 10);
+        m_tickRoom = line->Add(TickRoom(), 10);
         line->Add(label->GetWindow(), 1, wxEXPAND);
         column->Add(line, 0, wxEXPAND);
     }
@@ -127,6 +134,13 @@ void WxControlTask::AddChild(CControl* child) {
     auto* control = dynamic_cast<WxControlBase*>(child);
     if (!control || !control->GetWindow() || !GetSizer()) return;
     GetSizer()->Add(control->GetWindow(), 0, wxEXPAND);
+}
+
+void WxControlTask::OnLookChanged(wxCommandEvent& event) {
+    event.Skip();
+    if (!m_tickRoom) return;
+    m_tickRoom->AssignSpacer(wxSize(TickRoom(), 10));
+    Layout();
 }
 
 std::string WxControlTask::GetHint() {

@@ -8,6 +8,7 @@
 #include "gui/wx/controls/control_row.h"
 
 class wxBitmap;
+class wxSizerItem;
 
 class WxControlTask : public WxControlRow {
 public:
@@ -54,9 +55,12 @@ private:
     // Where the tick's top lies in the entry.
     int TickTop(const wxBitmap& tick) const;
     void OnActivate(wxCommandEvent& event);
+    // A new scale brings a tick of another size.
+    void OnLookChanged(wxCommandEvent& event);
 
     bool m_ticked = false;
     bool m_disabled = false;
+    wxSizerItem* m_tickRoom = nullptr;  // the spacer before the caption
 
     wxDECLARE_CLASS(WxControlTask);
 };
