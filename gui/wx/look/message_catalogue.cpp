@@ -32,20 +32,16 @@ std::string BuildMessageCatalogue(const std::vector<CatalogueText>& texts) {
     std::string tables;
     std::string strings;
     std::string translationTable;
-    for (const auto& entry : entries) {
-        PutWord(tables, static_cast<std::uint32_t>(entry.first.size()));
-        PutWord(tables, next);
-        strings += entry.first;
+    // A table entry gives the string's length and where it lies.
+    const auto add = [&](std::string& table, const std::string& text) {
+        PutWord(table, static_cast<std::uint32_t>(text.size()));
+        PutWord(table, next);
+        strings += text;
         strings.push_back('\0');
-        next += static_cast<std::uint32_t>(entry.first.size()) + 1;
-    }
-    for (const auto& entry : entries) {
-        PutWord(translationTable, static_cast<std::uint32_t>(entry.second.size()));
-        PutWord(translationTable, next);
-        strings += entry.second;
-        strings.push_back('\0');
-        next += static_cast<std::uint32_t>(entry.second.size()) + 1;
-    }
+        next += static_cast<std::uint32_t>(text.size()) + 1;
+    };
+    for (const auto& entry : entries) add(tables, entry.first);
+    for (const auto& entry : entries) add(translationTable, entry.second);
 
     std::string bytes;
     PutWord(bytes, kMagic);
