@@ -23,6 +23,7 @@
 #include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/control_note.h"
 #include "gui/wx/controls/top_level_control.h"
+#include "gui/wx/look/font_set.h"
 #include "gui_test_support.h"
 #include "program_session.h"
 #include "screen_tour.h"
@@ -80,11 +81,14 @@ wxRect CommitBar(wxWindow* top) {
                                                                           : wxRect();
 }
 
-// Where the note's top belongs: level with the toggle, raised only as far
-// as the commit bar asks.
-int LevelWith(wxWindow* toggle, const wxRect& note, const wxRect& bar) {
-    const int level = toggle->GetScreenRect().y - 1;
-    return bar.IsEmpty() ? level : std::min(level, bar.y - note.height);
+// The note stands just below or just above the clicked question and
+// leaves the question's line in sight.
+void ExpectNextToItsQuestion(wxWindow* toggle, const wxRect& note) {
+    const wxRect line = toggle->GetScreenRect();
+    const bool below = note.y > line.GetBottom();
+    EXPECT_TRUE(below || note.GetBottom() < line.y) << "it covers its question";
+    const int gap = below ? note.y - line.GetBottom() : line.y - note.GetBottom();
+    EXPECT_LE(gap, 3 * line.height) << "it stands far from its question";
 }
 
 wxRect NoteRect() {
@@ -136,8 +140,10 @@ TEST_F(ExplanationWindowTest, ItStandsBesideTheClickedQuestionAndFollowsTheMainW
     wxRect note = NoteRect();
     ASSERT_FALSE(note.IsEmpty()) << "the explanation did not open";
     const wxRect bar = CommitBar(m_main);
-    EXPECT_EQ(LevelWith(toggle, note, bar), note.y) << "not beside the clicked question";
+    ExpectNextToItsQuestion(toggle, note);
     EXPECT_FALSE(note.Intersects(bar)) << "the commit buttons are covered";
+    // Its text reads like the questions, not like the screen's title.
+    EXPECT_EQ(GetNormalFont(), GetNoteWindow()->GetTextLabel()->GetWindow()->GetFont());
     wxWindow* area = ContentArea(m_main);
     ASSERT_NE(nullptr, area);
     const int margin = area->GetScreenRect().GetRight() - note.GetRight();
@@ -154,7 +160,7 @@ TEST_F(ExplanationWindowTest, ItStandsBesideTheClickedQuestionAndFollowsTheMainW
     PumpUntilQuiet(1000);
     note = NoteRect();
     EXPECT_EQ(area->GetScreenRect().GetRight() - margin, note.GetRight());
-    EXPECT_EQ(LevelWith(toggle, note, CommitBar(m_main)), note.y);
+    ExpectNextToItsQuestion(toggle, note);
 }
 
 TEST_F(ExplanationWindowTest, APopUpInFrontIsNotCoveredAndItsOwnExplanationStandsOverIt) {
@@ -188,7 +194,7 @@ TEST_F(ExplanationWindowTest, APopUpInFrontIsNotCoveredAndItsOwnExplanationStand
     ASSERT_FALSE(shown.IsEmpty());
     EXPECT_GT(StackPlace("Toelichting"), StackPlace("Instellingen")) << "the pop-up covers its explanation";
     const wxRect bar = CommitBar(window);
-    EXPECT_EQ(LevelWith(own.back(), shown, bar), shown.y);
+    ExpectNextToItsQuestion(own.back(), shown);
     EXPECT_FALSE(shown.Intersects(bar)) << "the pop-up's buttons are covered";
     s.PressCommit(kAnnuleren);
     ASSERT_EQ("PERSOON", s.Screen());
@@ -217,7 +223,7 @@ TEST(ScreenGeometryTest, AnOpenExplanationLeavesTheCommitButtonsInSight) {
             const wxRect note = NoteRect();
             const wxRect bar = CommitBar(window);
             EXPECT_FALSE(note.IsEmpty()) << "the explanation did not open";
-            EXPECT_EQ(LevelWith(toggles.back(), note, bar), note.y);
+            ExpectNextToItsQuestion(toggles.back(), note);
             EXPECT_FALSE(note.Intersects(bar)) << "the commit buttons are covered";
             if (gallery && *gallery) {
                 const wxRect area = window->GetScreenRect().Union(note);

@@ -4,6 +4,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -34,9 +35,12 @@ wxBEGIN_EVENT_TABLE(WxNoteLabelHandler, wxEvtHandler) EVT_CHAR(WxNoteLabelHandle
     WxControlNote* g_note = nullptr;
     const char kTitle[] = "Toelichting";
     constexpr int kBorder = 10;
+    constexpr int kHeadingPadding = 3;
     // The text wraps within most of the content panel's 64 columns, so the
     // window covers no more than the screen it explains.
     constexpr int kTextColumns = 56;
+    // The label's font kind for running text; kind 0 is the screen title's.
+    constexpr int kPlainTextFont = 2;
 
     wxBitmap CloseBitmap() {
         CBitmapStore* store = GetBitmapStore();
@@ -93,20 +97,24 @@ bool WxControlNote::Build(CControlOwner* owner) {
         return false;
     HideUntilShown();
 
-    m_heading = new wxStaticText(this, wxID_ANY, kTitle);
-    m_close = new wxBitmapButton(this, kCloseId, CloseBitmap(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
-                                 wxDefaultValidator, "button");
+    // The heading colour fills a band over the whole width, with room
+    // above and below the heading's letters.
+    m_headingBand = new wxPanel(this);
+    m_heading = new wxStaticText(m_headingBand, wxID_ANY, kTitle);
+    m_close = new wxBitmapButton(m_headingBand, kCloseId, CloseBitmap(), wxDefaultPosition, wxDefaultSize,
+                                 wxBORDER_NONE, wxDefaultValidator, "button");
     auto* headingRow = new wxBoxSizer(wxHORIZONTAL);
-    headingRow->Add(m_heading, 1, wxALIGN_CENTER_VERTICAL | wxLEFT, kBorder);
-    headingRow->Add(m_close, 0, wxALIGN_CENTER_VERTICAL);
+    headingRow->Add(m_heading, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, kHeadingPadding);
+    headingRow->Add(m_close, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kHeadingPadding);
+    m_headingBand->SetSizer(headingRow);
     m_column = new wxBoxSizer(wxVERTICAL);
-    m_column->Add(headingRow, 0, wxEXPAND);
+    m_column->Add(m_headingBand, 0, wxEXPAND);
     SetSizer(m_column);
 
     CCreationContext* context = gui->GetCreationContext();
     CControl* previous = context->GetParent();
     context->SetParent(this);
-    m_label = dynamic_cast<WxControlBase*>(gui->CreateLabel(owner, kTextColumns, 0, 0));
+    m_label = dynamic_cast<WxControlBase*>(gui->CreateLabel(owner, kTextColumns, 0, kPlainTextFont));
     context->SetParent(previous);
     if (m_label && m_label->GetWindow()) {
         m_labelWindow = m_label->GetWindow();
@@ -129,6 +137,7 @@ void WxControlNote::ApplyLook() {
         m_heading->SetFont(fonts && fonts->HasFonts() ? fonts->Get(FontKind::Bold) : GetNormalFont().Bold());
         m_heading->SetForegroundColour(ToWxColour(GetColour(15)));
         m_heading->SetBackgroundColour(ToWxColour(GetColour(6)));
+        m_headingBand->SetBackgroundColour(ToWxColour(GetColour(6)));
     }
     if (auto* label = dynamic_cast<WxControlLabel*>(m_label)) {
         label->SetForegroundIndex(14);
@@ -220,8 +229,31 @@ void WxControlNote::ShowWhileInFront() {
     }
 }
 
-// Level with the anchor at the right of the content area of the anchor's
-// window, never over its commit bar: the Akkoord button stays in sight.
+namespace {
+
+// The band of the explained question: the anchor and every shown control
+// of its row that stands level with it (a wrapped question text, its field).
+wxRect QuestionBand(wxWindow* anchor) {
+    const wxRect own = anchor->GetScreenRect();
+    wxRect band = own;
+    if (wxWindow* row = anchor->GetParent()) {
+        for (wxWindow* child : row->GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel()) continue;
+            const wxRect rect = child->GetScreenRect();
+            if (rect.y > own.GetBottom() || rect.GetBottom() < own.y) continue;
+            band.SetTop(std::min(band.y, rect.y));
+            band.SetBottom(std::max(band.GetBottom(), rect.GetBottom()));
+        }
+    }
+    return band;
+}
+
+}  // namespace
+
+// At the right of the content area of the anchor's window, just below the
+// explained question, or just above it when the room below is too small, so
+// that the question and its field stay in sight; never over the commit bar:
+// the Akkoord button stays in sight.
 void WxControlNote::Place() {
     CControlOwner* owner = GetOwner();
     auto* anchor = dynamic_cast<WxControlBase*>(owner ? owner->GetAnchorControl() : nullptr);
@@ -241,11 +273,21 @@ void WxControlNote::Place() {
     WxControlBase* bar = scrolled ? scrolled->GetCommitBar() : nullptr;
     if (bar && bar->GetWindow() && bar->GetWindow()->IsShown())
         bottom = std::min(bottom, bar->GetWindow()->GetScreenRect().y);
-    int y = target ? target->GetScreenRect().y - 1 : content.y;
+    const int windowTop = top->GetScreenPosition().y + top->GetClientAreaOrigin().y;
+    int y = content.y;
+    if (target) {
+        const wxRect band = QuestionBand(target);
+        if (band.GetBottom() + 2 + own.y <= bottom)
+            y = band.GetBottom() + 2;
+        else if (band.y - 1 - own.y >= std::max(windowTop, content.y))
+            y = band.y - 1 - own.y;
+        else
+            y = band.y - 1;
+    }
     y = std::min(y, bottom - own.y);
     // A note taller than the room above the bar rises over the window's
     // upper parts, but not above the window.
-    y = std::max(y, top->GetScreenPosition().y + top->GetClientAreaOrigin().y);
+    y = std::max(y, windowTop);
     Move(content.GetRight() - own.x, y);
 }
 

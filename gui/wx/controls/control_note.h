@@ -1,6 +1,7 @@
 // The explanation window "Toelichting": the explanation text of a question
-// in a small frame beside the screen, level with the control its owner
-// names as anchor (the toggle that was clicked), with a close button and,
+// in a small frame on the screen, just below or above the question whose
+// control its owner names as anchor (the toggle that was clicked), so the
+// question and its field stay in sight; with a close button and,
 // when the explanation has one, the "Meer informatie" button. It follows
 // the window of that question when it moves or changes size, and stands
 // aside while another top-level window is in front of it. It is closed
@@ -17,6 +18,7 @@
 
 class wxBitmapButton;
 class wxBoxSizer;
+class wxPanel;
 class wxStaticText;
 
 // Shift+F1 on the explanation text closes the window.
@@ -84,6 +86,7 @@ private:
     WxControlBase* m_label = nullptr;
     wxWeakRef<wxWindow> m_labelWindow;
     WxNoteLabelHandler* m_labelHandler = nullptr;
+    wxPanel* m_headingBand = nullptr;
     wxStaticText* m_heading = nullptr;
     wxBitmapButton* m_close = nullptr;
     WxControlBase* m_more = nullptr;
