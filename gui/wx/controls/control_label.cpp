@@ -21,6 +21,8 @@ namespace {
 constexpr int kRightAlignment = 512;
 constexpr int kTitleMargin = 6;
 constexpr int kTextMargin = 2;
+// A heading's band keeps clear of the text above it, a paragraph too.
+constexpr int kHeadingMargin = 3;
 
 FontKind FontOfLabelKind(int kind) {
     switch (kind) {
@@ -106,7 +108,7 @@ int WxControlLabel::GetBorder() {
         case 0:
             return ScaleLength(kTitleMargin);
         case 1:
-            return 0;
+            return ScaleLength(kHeadingMargin);
         default:
             return ScaleLength(kTextMargin);
     }
