@@ -111,11 +111,11 @@ void CScriptBuilder::BeginScreen() {
 void CScriptBuilder::ScreenHeader(int32_t explanationIndex, int32_t pageColourKind, uint32_t pageColour, int32_t flags,
                                   int32_t contentColourKind, uint32_t contentColour, const char* title) {
     // On screen a script of several screens (PARTNER includes two) is one
-    // page, whose window title is the first screen's; the later titles stay
-    // headings inside it. A print job titles each block.
+    // page, whose window title and help topic are the first screen's; the
+    // later titles stay headings inside it. A print job titles each block.
     const bool firstScreen = !m_headerSeen || m_target->IsPrintTarget();
     m_headerSeen = true;
-    m_current->SetExplanationIndex(explanationIndex);
+    if (firstScreen) m_current->SetExplanationIndex(explanationIndex);
     m_current->SetColour(pageColourKind, pageColour);
     m_target->ApplyScreenFlags(flags);
     CScreenElement* body = Body();

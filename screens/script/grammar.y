@@ -178,7 +178,8 @@ screen_begin
 
 screen_header
     : opt_textid opt_colour button_words opt_colour opt_text
-        { B.ScreenHeader($1.number, $2.number, $2.second, $3.number, $4.number, $4.second, $5.text); }
+        { parser->ScreenRead($1.number);
+          B.ScreenHeader($1.number, $2.number, $2.second, $3.number, $4.number, $4.second, $5.text); }
     ;
 
 button_words

@@ -27,6 +27,7 @@ CScreenScriptParser::CScreenScriptParser()
 
 bool CScreenScriptParser::Parse(const std::string& text, CPageBase* target, bool rows, const std::string& itemName) {
     m_error = ScriptError();
+    m_screens.clear();
     m_itemName = itemName;
     m_aborted = false;
     m_running = true;
@@ -68,6 +69,7 @@ void CScreenScriptParser::Reset() {
     m_builder.Finish();
     m_texts.clear();
     m_error = ScriptError();
+    m_screens.clear();
     m_itemName.clear();
     m_aborted = m_running = m_includeHeld = false;
     m_includePath.clear();
@@ -104,6 +106,10 @@ void CScreenScriptParser::ReportError(const char* message) {
     m_error.item = m_lexer.IsInInclude() ? m_lexer.GetIncludeName() : m_itemName;
     m_error.line = m_lexer.GetTokenLine();
     std::fprintf(stderr, "screen script %s, line %d: %s\n", m_error.item.c_str(), m_error.line, m_error.text.c_str());
+}
+
+void CScreenScriptParser::ScreenRead(int32_t explanationIndex) {
+    m_screens.push_back({m_lexer.IsInInclude() ? m_lexer.GetIncludeName() : m_itemName, explanationIndex});
 }
 
 void CScreenScriptParser::RecordStatement(const char* path) {
@@ -186,6 +192,10 @@ std::string ExpandHashNames(const std::string& text) {
 
 const ScriptError& GetLastScriptError() {
     return GetScreenScriptParser().LastError();
+}
+
+const std::vector<ScriptScreen>& GetLastScriptScreens() {
+    return GetScreenScriptParser().LastScreens();
 }
 
 void ResetScreenScriptParserForTesting() {

@@ -3,7 +3,9 @@
 // the last script error.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class CPageBase;
 
@@ -29,6 +31,16 @@ struct ScriptError {
 };
 // Empty text when the last parse succeeded.
 const ScriptError& GetLastScriptError();
+
+// A screen statement the last parse read, in script order. A page takes
+// its help topic from its first screen; the others keep theirs only here.
+struct ScriptScreen {
+    // The include's name, else the script's.
+    std::string item;
+    // The screen's TEXTID; 0 without one.
+    int32_t explanationIndex = 0;
+};
+const std::vector<ScriptScreen>& GetLastScriptScreens();
 
 // The parser and lexer as a fresh process has them.
 void ResetScreenScriptParserForTesting();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "screens/script/construction.h"
 #include "screens/script/parser.h"
@@ -36,12 +37,15 @@ public:
     CScriptBuilder& Builder() { return m_builder; }
     const CScriptLoops& Loops() const { return m_loops; }
     const ScriptError& LastError() const { return m_error; }
+    const std::vector<ScriptScreen>& LastScreens() const { return m_screens; }
 
     // ---- Called by the grammar.
     // The next token with its value; texts stay valid for the parse.
     int Lex(ScriptValue* value);
     // Keeps the failure with the item and line of the last token.
     void ReportError(const char* message);
+    // Notes a screen statement with the item it is written in.
+    void ScreenRead(int32_t explanationIndex);
     // The record statement, which may skip the rest of the include.
     void RecordStatement(const char* path);
     void IncludeCondition(const char* condition);
@@ -60,6 +64,7 @@ private:
     CScriptBuilder m_builder;
     std::deque<std::string> m_texts;
     ScriptError m_error;
+    std::vector<ScriptScreen> m_screens;
     std::string m_itemName;
     bool m_aborted = false;
     bool m_running = false;

@@ -17,8 +17,10 @@
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/system/wx_gui_system.h"
 #include "program_session.h"
+#include "screen_tour.h"
 #include "screens/elements/element.h"
 #include "screens/elements/view.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -103,6 +105,28 @@ TEST_F(KeysTest, TheInformationBoxAndTheHelpHaveAKeyEach) {
         s.Key(WXK_ESCAPE);
         EXPECT_EQ("PERSOON", s.Screen());
     }
+}
+
+// The partner's screen is its own part followed by the work-and-income
+// part of another screen; F1 in it opens the partner's help page.
+TEST(HelpKeyTest, F1OnThePartnersScreenOpensThePartnersHelpPage) {
+    const std::string scratch = MakeTestScratchFolder("help-key");
+    ASSERT_FALSE(scratch.empty());
+    ScreenTour tour(scratch);
+    ASSERT_TRUE(tour.Begin(TourState::Full));
+    std::string problem;
+    ASSERT_NE(nullptr, tour.Show({TourState::Full, "PARTNER", 0, nullptr, nullptr}, problem)) << problem;
+    wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
+    ASSERT_NE(nullptr, help);
+
+    CScreenElement* initials = ProgramSession::Bound("partner.sVoorletters");
+    ASSERT_TRUE(initials && initials->GetOwnView());
+    ASSERT_TRUE(SetFocusControl(initials->GetOwnView()->GetControl(), true));
+    tour.Session().Key(WXK_F1);
+    wxHtmlHelpFrame* frame = help->GetFrame();
+    ASSERT_TRUE(frame && frame->IsShown()) << "no help window";
+    EXPECT_EQ("Kroostvergoeding 2008 - Hulp - Gegevens van uw toeslagpartner", frame->GetTitle().utf8_string());
+    frame->Close(true);
 }
 
 }  // namespace

@@ -95,15 +95,15 @@ TEST_F(ScreenDataCheckTest, NamesTheItemLineAndNameOfEveryFault) {
     ScreenDataCheck check(FaultyData());
     std::vector<std::string> problems = check.CheckAll();
     std::sort(problems.begin(), problems.end());
-    // A second screen statement (DEEL) replaces the first one's TEXTID.
+    // An included screen without a TEXTID (DEEL) is named itself.
     const std::string inRekening = " in REKENING (applicant, record aangever.rekening)";
     const std::string inZoek = " in ZOEK (applicant, record aangever.bestaatniet)";
     // A print's names resolve from the record selected where they stand.
     const std::string inFout = " in FOUT.PRT";
     const std::vector<std::string> expected = {
         "DEEL.SCR line 2: enabled condition \"aangever.nergens\" resolves to nothing" + inRekening,
+        "DEEL.SCR: the screen has no TEXTID, so F1 finds no help page",
         "DUBBEL.SCR line 2: does not parse (include inside an included text)" + inFout,
-        "DUBBEL.SCR: the screen has no TEXTID, so F1 finds no help page",
         "FOUT.PRT line 1: placeholder \"/PRTNaamX()\" resolves to nothing" + inFout,
         "FOUT.PRT line 2: includes GEEN.SCR, which does not exist",
         "FOUT.PRT line 4: value \"sNrX\" resolves to nothing" + inFout,
@@ -124,7 +124,6 @@ TEST_F(ScreenDataCheckTest, NamesTheItemLineAndNameOfEveryFault) {
         "REKENING.SCR line 8: value \"/aangever.kinderen.regels(0).sVoornaamX\" resolves to nothing" + inRekening,
         "REKENING.SCR line 8: value \"/aangever.kinderen.regels(1).sVoornaamX\" resolves to nothing" + inRekening,
         "REKENING.SCR: a help clause asks for the explanation REKENING.I02, which does not exist",
-        "REKENING.SCR: the screen has no TEXTID, so F1 finds no help page",
         "REKENING.SUR line 3: \"aangever.bestaatniet\" names no saved field or rule, so nothing is watched",
         "REKENING.SUR line 5: no task has the key \"aangever.persoon:0:PERSOON\"",
         "REKENING.SUR line 6: \"x\" names no saved field or rule, so nothing is watched",

@@ -275,9 +275,10 @@ public:
         CheckTopic(toggle->GetExplanationIndex(false), "help clause");
     }
 
-    void CheckTopic(int32_t topic, const std::string& what) {
+    // item: where the topic is written; empty, the item being checked.
+    void CheckTopic(int32_t topic, const std::string& what, const std::string& item = std::string()) {
         if (topic > 0 && !data.helpTopics.count(topic))
-            Report(current.item, 0,
+            Report(item.empty() ? current.item : item, 0,
                    what + " points at help topic " + std::to_string(topic) + ", which the help book lacks");
     }
 
@@ -413,6 +414,21 @@ public:
                 Report(item, LineOf(text, path), "placeholder \"" + path + "\" resolves to nothing" + current.context);
     }
 
+    // Every screen statement of the parse just done has its TEXTID: the
+    // page shows the first one's, and an included screen is named itself.
+    void CheckScreenTopics(const std::string& item, CPageBase& page) {
+        std::vector<ScriptScreen> screens = GetLastScriptScreens();
+        // A parse that stopped before any screen statement: the page's own.
+        if (screens.empty()) screens.push_back({item, page.GetExplanationIndex(false)});
+        for (const ScriptScreen& screen : screens) {
+            const std::string where = ErrorItem(screen.item, item);
+            if (screen.explanationIndex <= 0)
+                Report(where, 0, "the screen has no TEXTID, so F1 finds no help page");
+            else
+                CheckTopic(screen.explanationIndex, "the screen's TEXTID", where);
+        }
+    }
+
     // Parses one screen where it is shown and checks what it built.
     void CheckScreen(const ScreenUse& use, const std::string& origin) {
         const std::string item = Upper(use.name) + kScreenSuffix;
@@ -444,11 +460,7 @@ public:
             Report(ErrorItem(error.item, item), error.line, "does not parse (" + error.text + ")" + current.context);
         }
         Walk(page.GetContent());
-        const int32_t topic = page.GetExplanationIndex(false);
-        if (topic <= 0)
-            Report(item, 0, "the screen has no TEXTID, so F1 finds no help page");
-        else
-            CheckTopic(topic, "the screen's TEXTID");
+        CheckScreenTopics(item, page);
 
         const int record = NodeOfPath(use.record);
         CheckPlaceholders(item, text->second, record);

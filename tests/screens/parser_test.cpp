@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/node/node.h"
@@ -355,7 +356,7 @@ TEST_F(ParserTest, IncludesReadTheirItemBeforeTheRestOfTheText) {
     EXPECT_FALSE(ParseScriptItem("GEEN.SCR", "SCR", &main, false));
 }
 
-TEST_F(ParserTest, AScriptOfTwoScreensTakesItsWindowTitleFromTheFirst) {
+TEST_F(ParserTest, AScriptOfTwoScreensTakesItsWindowTitleAndHelpTopicFromTheFirst) {
     // Like the partner's screen: its own part, then another screen's part.
     ScriptArchive archive(ScriptItems{
         {"EIGEN.SCR", "t0220 ok \"Gegevens van uw toeslagpartner\" { \"a\" }"},
@@ -365,10 +366,17 @@ TEST_F(ParserTest, AScriptOfTwoScreensTakesItsWindowTitleFromTheFirst) {
     ASSERT_TRUE(ParseScript("#include EIGEN #include ANDER", &page, true)) << GetLastScriptError().text;
     ASSERT_FALSE(page.titles.empty());
     EXPECT_EQ(page.titles.back(), "Gegevens van uw toeslagpartner");
-    // The second title still heads its own part.
+    EXPECT_EQ(page.GetExplanationIndex(false), 220);
+    // The second title still heads its own part; each screen's TEXTID
+    // stays known with the item it is written in.
     EXPECT_EQ(LabelTexts(page),
               (std::vector<std::string>{"Gegevens van uw toeslagpartner", "a", "Werk en inkomen", "b"}));
+    std::vector<std::pair<std::string, int32_t>> screens;
+    for (const ScriptScreen& screen : GetLastScriptScreens())
+        screens.emplace_back(screen.item, screen.explanationIndex);
+    EXPECT_EQ(screens, (std::vector<std::pair<std::string, int32_t>>{{"EIGEN.SCR", 220}, {"ANDER.SCR", 210}}));
 }
+
 TEST_F(ParserTest, RecordStatementsSelectAndPrintLayoutsSkipRecordsNotTakingPart) {
     ScriptArchive archive(ScriptItems{{"PERSOON.SCR", "<partner> ok { \"p\" } <aangever> ok { \"q\" }"},
                                       {"AANGEVER.SCR", "<aangever> ok { \"a\" }"}});
