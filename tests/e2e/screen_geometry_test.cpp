@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "program_session.h"
 #include "screen_geometry.h"
@@ -24,11 +25,8 @@ struct KnownOpenFault {
     const char* state;  // the end of the stop's name; empty for every stop
     const char* finding;
 };
-constexpr KnownOpenFault kKnownOpen[] = {
-    // In the enlarged window the explanation toggles, scaled up more than
-    // the rows they stand beside, overlap each other.
-    {".enlarged", "overlaps WxControlInstruction"},
-};
+// A vector, so the list may be empty.
+const std::vector<KnownOpenFault> kKnownOpen = {};
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;

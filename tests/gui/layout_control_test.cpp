@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -34,6 +35,7 @@
 #include "gui/wx/controls/control_context.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_group.h"
+#include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/control_note.h"
 #include "gui/wx/controls/control_panel.h"
@@ -124,6 +126,13 @@ private:
     }
 };
 
+// The owner of an explanation toggle: it explains the anchor.
+class ToggleOwner : public LayoutOwner {
+public:
+    CControl* GetAnchorControl() override { return anchor; }
+    CControl* anchor = nullptr;
+};
+
 // A child control of a given size and layout answers, made in the
 // creation context's parent at its position.
 class TestChild : public wxPanel, public WxControlBase {
@@ -199,6 +208,8 @@ protected:
     LayoutOwner mainOwner;
     LayoutOwner screenOwner;
     LayoutOwner owner;
+    // Toggle owners a test makes; they outlive the windows.
+    std::vector<std::unique_ptr<ToggleOwner>> toggleOwners;
 
 private:
     CTestVariables m_variables;
@@ -385,6 +396,79 @@ TEST_F(LayoutControlTest, RowPositionsSurviveLayoutAndLaterSizeChanges) {
     row->Layout();
     Pump(50);
     EXPECT_EQ(ScaleColumns(40), right->GetRect().GetRight() + 1) << "after hiding a child";
+}
+
+// In the enlarged window a toggle's scaled picture is higher than a row of
+// one line: there it takes the row's height, so the toggles of neighbouring
+// rows keep apart; yet never less than its own height, and no more than its
+// scaled one.
+TEST_F(LayoutControlTest, InAnEnlargedWindowAToggleIsNoHigherThanItsRow) {
+    GetDisplaySettings().SetScalingOn(true);
+    ASSERT_EQ(160, GetDisplaySettings().ComputeScaleFactor(1280, 960));
+    CBitmapStore* store = GetBitmapStore();
+    ASSERT_NE(nullptr, store);
+    store->ClearBitmaps();
+    const int scaled = store->GetPicture(NamedPicture::InfoOff).GetHeight();
+    const int own = store->GetOwnHeight(NamedPicture::InfoOff);
+    ASSERT_EQ(ScaleLength(own), scaled);
+    ASSERT_GT(scaled, 21) << "the rows below must be lower than the scaled picture";
+
+    struct Case {
+        int fieldHeight;
+        int toggleHeight;
+    };
+    // Top to bottom; the two rows of 21 are neighbours of one line each.
+    const Case cases[] = {{40, scaled}, {21, 21}, {21, 21}, {scaled - 1, scaled - 1}, {10, own}};
+    MakeScreen();
+    WxControlInstruction* toggles[std::size(cases)] = {};
+    wxWindow* rows[std::size(cases)] = {};
+    wxWindow* fields[std::size(cases)] = {};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        context()->SetParent(panel);
+        context()->SetPosition(static_cast<int>(i), 0);
+        auto* row = dynamic_cast<WxControlRow*>(gui->CreateRow(&screenOwner, 0));
+        ASSERT_NE(nullptr, row);
+        rows[i] = row;
+        context()->SetParent(row);
+        context()->SetPosition(0, 10);
+        auto* field = new TestChild(&screenOwner, 60, cases[i].fieldHeight);
+        toggleOwners.push_back(std::make_unique<ToggleOwner>());
+        toggleOwners.back()->anchor = field;
+        fields[i] = field;
+        context()->SetParent(panel);
+        toggles[i] = dynamic_cast<WxControlInstruction*>(gui->CreateInstruction(toggleOwners.back().get()));
+        ASSERT_NE(nullptr, toggles[i]);
+    }
+    ShowAll();
+    panel->Layout();
+    Pump(50);
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("field of " + std::to_string(cases[i].fieldHeight));
+        WxControlInstruction* toggle = toggles[i];
+        const wxRect place = toggle->GetRect();
+        const wxRect row = rows[i]->GetRect();
+        EXPECT_EQ(wxSize(cases[i].toggleHeight, cases[i].toggleHeight), place.GetSize());
+        EXPECT_EQ(place.GetSize(), toggle->GetBitmapLabel().GetSize());
+        EXPECT_EQ(place.GetSize(), toggle->GetBitmapFocus().GetSize());
+        const int fieldMiddle = panel->ScreenToClient(fields[i]->GetScreenPosition()).y + fields[i]->GetSize().y / 2;
+        EXPECT_NEAR(fieldMiddle, place.y + place.height / 2, 1) << "level with its field";
+        // A toggle that fits its row stays inside it, so apart from the
+        // toggle above.
+        if (place.height <= row.height) {
+            EXPECT_GE(place.y, row.y);
+            EXPECT_LE(place.GetBottom(), row.GetBottom());
+        }
+    }
+
+    // Opened, the toggle keeps its height; another layout reads no picture
+    // again.
+    toggles[1]->Select();
+    EXPECT_EQ(21, toggles[1]->GetBitmapLabel().GetHeight());
+    EXPECT_EQ(wxSize(21, 21), toggles[1]->GetSize());
+    const int loads = store->GetLoadCount();
+    panel->Layout();
+    EXPECT_EQ(loads, store->GetLoadCount());
 }
 
 TEST_F(LayoutControlTest, ARowDrawsItsEntriesFramesInItsOwnPaintAndSettles) {

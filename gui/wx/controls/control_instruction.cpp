@@ -1,5 +1,7 @@
 #include "gui/wx/controls/control_instruction.h"
 
+#include <algorithm>
+
 #include <wx/dcmemory.h>
 #include <wx/weakref.h>
 
@@ -20,10 +22,11 @@ namespace {
 
 const char kWindowName[] = "Invulinstructie";
 
-wxBitmap Picture(bool open) {
+// The picture at that height; 0: at its scaled size.
+wxBitmap Picture(bool open, int height = 0) {
     CBitmapStore* store = GetBitmapStore();
     if (!store) return wxBitmap();
-    return store->GetPicture(open ? NamedPicture::InfoOn : NamedPicture::InfoOff);
+    return store->GetPicture(open ? NamedPicture::InfoOn : NamedPicture::InfoOff, height);
 }
 
 bool IsUsable(const wxBitmap& bitmap) {
@@ -56,6 +59,20 @@ bool WxControlInstruction::Create(CControlOwner* owner) {
     SetCursor(wxCursor(wxCURSOR_HAND));
     wxBitmapButton::SetLabel(kWindowName);
     return true;
+}
+
+void WxControlInstruction::FitToHeight(int height) {
+    CBitmapStore* store = GetBitmapStore();
+    const wxBitmap scaled = Picture(false);
+    if (!store || !IsUsable(scaled)) return;
+    // Below its own height the picture no longer reads as an "i".
+    const int own = std::min(store->GetOwnHeight(NamedPicture::InfoOff), scaled.GetHeight());
+    const int fitted = std::clamp(height, own, scaled.GetHeight());
+    const int wanted = fitted == scaled.GetHeight() ? 0 : fitted;
+    if (wanted == m_height) return;
+    m_height = wanted;
+    ShowState(m_shown != 0);
+    SetSize(GetBitmapLabel().GetSize());
 }
 
 void WxControlInstruction::MakeFocusBitmap() {
@@ -102,7 +119,7 @@ void WxControlInstruction::Deselect() {
 void WxControlInstruction::ShowState(bool open) {
     m_shown = open ? 1 : 0;
     SetToolTip(ToWxString(GetHint()));
-    const wxBitmap picture = Picture(open);
+    const wxBitmap picture = Picture(open, m_height);
     if (picture.IsOk()) {
         SetBitmapLabel(picture);
         InvalidateBestSize();

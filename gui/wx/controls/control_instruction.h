@@ -1,7 +1,8 @@
 // The instruction toggle: a small picture button beside a field that opens
 // or closes the field's explanation. It shows the closed or the open
 // picture, its tool tip says what a click does, and a click leaves the
-// program's focus where it was.
+// program's focus where it was. In a row lower than its scaled picture it
+// takes the row's height, so toggles of neighbouring rows keep apart.
 #pragma once
 
 #include <string>
@@ -17,6 +18,10 @@ public:
     // The closed toggle in the creation context's parent at its position,
     // sized to its picture; false without a parent window.
     bool Create(CControlOwner* owner);
+    // Makes the pictures as high as `height` (the row the toggle stands in)
+    // where that is less than their scaled height, yet not less than their
+    // own height, and takes their size.
+    void FitToHeight(int height);
     // Draws a dotted white frame on the normal picture and makes that the
     // focus picture; nothing for an unusable picture.
     void MakeFocusBitmap();
@@ -37,6 +42,7 @@ private:
     void OnClick(wxCommandEvent& event);
 
     unsigned char m_shown = 0;
+    int m_height = 0;  // of the pictures; 0: their scaled size
 
     wxDECLARE_CLASS(WxControlInstruction);
 };

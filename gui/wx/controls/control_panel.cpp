@@ -88,24 +88,28 @@ bool WxControlPanel::Layout() {
     return done;
 }
 
-// The toggle is centred on its field's height, its field's place being
-// taken relative to this panel through the windows in between.
+// The toggle is centred on its field's height, inside the row that holds
+// the field and no higher than it; the field's place is taken relative to
+// this panel through the windows in between.
 void WxControlPanel::PlaceToggles() {
     for (WxControlBase* child : ChildControls(this)) {
-        if (!IsToggle(child)) continue;
-        CControlOwner* owner = child->GetOwner();
+        auto* toggle = dynamic_cast<WxControlInstruction*>(child);
+        if (!toggle) continue;
+        CControlOwner* owner = toggle->GetOwner();
         auto* anchor = dynamic_cast<WxControlBase*>(owner ? owner->GetAnchorControl() : nullptr);
         wxWindow* field = anchor ? anchor->GetWindow() : nullptr;
         if (!field) continue;
         int y = 0;
-        wxWindow* window = field;
-        while (window && window != this) {
-            y += window->GetPosition().y;
-            window = window->GetParent();
-        }
-        if (!window) continue;
-        wxWindow* toggle = child->GetWindow();
-        toggle->Move(0, std::max(0, y + (field->GetSize().y - toggle->GetSize().y) / 2));
+        wxWindow* row = field;
+        for (; row && row->GetParent() != this; row = row->GetParent()) y += row->GetPosition().y;
+        if (!row) continue;
+        const wxRect band = row->GetRect();
+        toggle->FitToHeight(band.height);
+        const int height = toggle->GetSize().y;
+        y += band.y + (field->GetSize().y - height) / 2;
+        // A toggle that fits its row stays inside it.
+        if (height <= band.height) y = std::clamp(y, band.y, band.GetBottom() + 1 - height);
+        toggle->Move(0, std::max(0, y));
     }
 }
 

@@ -1,6 +1,6 @@
 // A plain panel of a screen that stacks its children (rows) vertically.
 // Explanation toggles stand in a gutter left of the rows, each level with
-// the field it explains.
+// the field it explains and, where it can, no higher than that field's row.
 #pragma once
 
 #include <wx/panel.h>

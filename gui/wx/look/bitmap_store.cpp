@@ -173,9 +173,22 @@ wxBitmap CBitmapStore::FinishPicture(wxImage image, const std::string& itemName,
 wxBitmap CBitmapStore::GetPicture(NamedPicture picture) {
     const int index = static_cast<int>(picture);
     if (picture == NamedPicture::Background) return LoadBackgroundBitmap(0);
-    if (m_slots[index]) return *m_slots[index];
+    if (!m_slots[index]) m_slots[index] = LoadNamedPicture(picture, 0);
+    return *m_slots[index];
+}
 
-    const PictureRow& row = kPictures[index];
+wxBitmap CBitmapStore::GetPicture(NamedPicture picture, int height) {
+    const wxBitmap plain = GetPicture(picture);
+    if (height <= 0 || picture == NamedPicture::Background || IsEmptyPicture(plain) || plain.GetHeight() == height)
+        return plain;
+    const auto key = std::make_pair(picture, height);
+    const auto found = m_sized.find(key);
+    if (found != m_sized.end()) return found->second;
+    return m_sized[key] = LoadNamedPicture(picture, height);
+}
+
+wxBitmap CBitmapStore::LoadNamedPicture(NamedPicture picture, int height) {
+    const PictureRow& row = kPictures[static_cast<int>(picture)];
     const bool system = GetDisplaySettings().IsSystemColourMode();
     CColour key = SlotColour(row.keySlot);
     CColour foreground, replacement;
@@ -185,8 +198,16 @@ wxBitmap CBitmapStore::GetPicture(NamedPicture picture) {
     }
     if (system && row.systemKeySlot >= 0) key = SlotColour(row.systemKeySlot);
     if (system && row.systemKeySlot == kRgbKey) key = RgbColour(row.systemKey);
-    m_slots[index] = LoadBitmapFile(row.item, false, key, foreground, replacement);
-    return *m_slots[index];
+    wxImage image;
+    ++m_loadCount;
+    if (!LoadItemImage(image, row.item, wxBITMAP_TYPE_BMP)) return m_empty;
+    m_ownHeights[static_cast<int>(picture)] = image.GetHeight();
+    return FinishPicture(image, row.item, false, key, foreground, replacement, 0, height);
+}
+
+int CBitmapStore::GetOwnHeight(NamedPicture picture) {
+    GetPicture(picture);
+    return m_ownHeights[static_cast<int>(picture)];
 }
 
 wxBitmap CBitmapStore::LoadCurrencyBitmap(const std::string& code, bool cache, const CColour& key,
@@ -232,6 +253,7 @@ wxBitmap CBitmapStore::LoadBackgroundBitmap(int width) {
 
 void CBitmapStore::ClearBitmaps() {
     for (std::optional<wxBitmap>& slot : m_slots) slot.reset();
+    m_sized.clear();
     m_cache.clear();
     m_faces.clear();
 }

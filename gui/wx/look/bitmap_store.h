@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <wx/bitmap.h>
 #include <wx/icon.h>
@@ -62,6 +63,13 @@ public:
                             wxBitmapType type = wxBITMAP_TYPE_BMP);
     // A named picture, loaded on first use.
     wxBitmap GetPicture(NamedPicture picture);
+    // The named picture at that height, its width in proportion: scaled
+    // from the item itself, not from the scaled picture, so it stays sharp.
+    // Kept per height. A height of 0 or less gives GetPicture's.
+    wxBitmap GetPicture(NamedPicture picture, int height);
+    // The height a named picture other than the background has in its
+    // item, before scaling; 0 when the item cannot be read.
+    int GetOwnHeight(NamedPicture picture);
     // The currency's picture "munt_<code>.bmp"; for a missing item of a
     // three-letter code the letters drawn in the glyph font.
     wxBitmap LoadCurrencyBitmap(const std::string& code, bool cache, const CColour& key, const CColour& foreground,
@@ -69,8 +77,8 @@ public:
     // "bckgrnd.bmp" at that width (0: as loaded), with the watermark of the
     // test variant; reloaded only when a positive width differs.
     wxBitmap LoadBackgroundBitmap(int width);
-    // Empties every named slot, the cache and the kept button faces (after
-    // a scale or colour change).
+    // Empties every named slot, the sized pictures, the cache and the kept
+    // button faces (after a scale or colour change).
     void ClearBitmaps();
     // A button face kept under the key, or null. Buttons of one kind and
     // caption share their faces instead of drawing them each.
@@ -84,10 +92,13 @@ public:
     bool IsEmptyPicture(const wxBitmap& bitmap) const;
 
 private:
+    wxBitmap LoadNamedPicture(NamedPicture picture, int height);
     wxBitmap FinishPicture(wxImage image, const std::string& itemName, bool cache, const CColour& key,
                            const CColour& foreground, const CColour& replacement, int width, int height);
 
     std::optional<wxBitmap> m_slots[kNamedPictureCount];
+    std::map<std::pair<NamedPicture, int>, wxBitmap> m_sized;  // by height
+    int m_ownHeights[kNamedPictureCount] = {};
     std::map<std::string, wxBitmap> m_cache;
     std::map<std::string, wxBitmap> m_faces;
     wxBitmap m_empty;
