@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config bison
+  g++ cmake make ninja-build pkg-config bison
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev
   libgsoap-dev gsoap
