@@ -1,8 +1,10 @@
-// The toolkit-free steps of loading a picture: its target size and its
-// recolouring into two colours with a mask from the key colour.
+// The toolkit-free steps of loading a picture: the pixels of a true-colour
+// BMP file, its target size and its recolouring into two colours with a
+// mask from the key colour.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gui/colour.h"
@@ -39,3 +41,9 @@ bool RecolourPicture(CPixelImage& image, const CColour& key, const CColour& fore
 // key colour (made transparent). Empty when the key colour is invalid. Key
 // pixels that took a replacement colour are no longer transparent.
 std::vector<bool> PictureMask(const CPixelImage& image, const CColour& key);
+
+// The pixels of an uncompressed 24-bit BMP file (rows bottom-up or
+// top-down); false for any other kind or a file cut short, which the
+// toolkit's own reader then takes. The toolkit's reader costs hundreds of
+// instructions a pixel, which a start picture pays at every start.
+bool ReadTrueColourBmp(const std::string& bytes, CPixelImage& image);

@@ -162,4 +162,61 @@ TEST(PictureRecolouring, NothingChangesWithoutAKeyOrForeground) {
     EXPECT_TRUE(PictureMask(image, CColour::Invalid()).empty());
 }
 
+// A 24-bit BMP of 2 x 2 pixels (rows padded to 8 bytes): red, green on the
+// top row, blue, white below; `height` negative stores the top row first.
+std::string TrueColourBmp(int height = 2, uint16_t bits = 24, uint32_t compression = 0) {
+    std::string out = "BM";
+    const auto put = [&out](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(14 + 40 + 16, 4);
+    put(0, 4);
+    put(14 + 40, 4);
+    put(40, 4);
+    put(2, 4);
+    put(static_cast<uint32_t>(height), 4);
+    put(1, 2);
+    put(bits, 2);
+    put(compression, 4);
+    put(16, 4);
+    put(0, 4);
+    put(0, 4);
+    put(0, 4);
+    put(0, 4);
+    // Blue-green-red per pixel.
+    const std::string top("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
+    const std::string bottom("\xFF\x00\x00\xFF\xFF\xFF\x00\x00", 8);
+    out += height > 0 ? bottom + top : top + bottom;
+    return out;
+}
+
+TEST(TrueColourBmp, RowsComeOutTopDownInRgb) {
+    for (const int height : {2, -2}) {
+        CPixelImage image;
+        ASSERT_TRUE(ReadTrueColourBmp(TrueColourBmp(height), image)) << height;
+        ASSERT_EQ(2, image.width);
+        ASSERT_EQ(2, image.height);
+        EXPECT_EQ(CColour::Rgb(255, 0, 0), image.At(0, 0)) << height;
+        EXPECT_EQ(CColour::Rgb(0, 255, 0), image.At(1, 0)) << height;
+        EXPECT_EQ(CColour::Rgb(0, 0, 255), image.At(0, 1)) << height;
+        EXPECT_EQ(CColour::Rgb(255, 255, 255), image.At(1, 1)) << height;
+    }
+}
+
+TEST(TrueColourBmp, OtherKindsAndShortFilesAreLeftToTheToolkit) {
+    const std::string whole = TrueColourBmp();
+    const std::string cases[] = {
+        TrueColourBmp(2, 8),      // palettised
+        TrueColourBmp(2, 24, 1),  // compressed
+        whole.substr(0, whole.size() - 1),
+        whole.substr(0, 30),
+        std::string(),
+        "XM" + whole.substr(2),
+    };
+    for (const std::string& bytes : cases) {
+        CPixelImage image;
+        EXPECT_FALSE(ReadTrueColourBmp(bytes, image)) << bytes.size();
+    }
+}
+
 }  // namespace

@@ -69,6 +69,10 @@ bool WxControlLabel::Create(CControlOwner* owner, int width, int alignment, int 
     m_alignment = alignment == 1 ? kRightAlignment : 0;
     m_ownPainting = ownPainting;
     const wxPoint position(m_x, m_y);
+    // The label has its font before its native part exists: the toolkit
+    // styles and measures it once with it, not first with the font it
+    // inherits and then again with its own.
+    wxWindowBase::SetFont(LabelFont());
     const bool created = ownPainting
                              ? wxControl::Create(parent->GetWindow(), GetId(), position, wxDefaultSize, wxBORDER_NONE)
                              : wxStaticText::Create(parent->GetWindow(), GetId(), wxEmptyString, position,
@@ -138,9 +142,13 @@ void WxControlLabel::SetColours() {
     }
 }
 
-void WxControlLabel::ApplyFont() {
+wxFont WxControlLabel::LabelFont() const {
     const CFontSet* fonts = GetFontSet();
-    SetFont(fonts && fonts->HasFonts() ? fonts->Get(FontOfLabelKind(m_fontKind)) : GetNormalFont());
+    return fonts && fonts->HasFonts() ? fonts->Get(FontOfLabelKind(m_fontKind)) : GetNormalFont();
+}
+
+void WxControlLabel::ApplyFont() {
+    SetFont(LabelFont());
 }
 
 void WxControlLabel::SetLabel(const wxString& label) {

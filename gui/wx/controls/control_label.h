@@ -46,6 +46,7 @@ public:
     void SetColours();
     // The label's font by its kind.
     void ApplyFont();
+    wxFont LabelFont() const;
 
     int GetWidthColumns() const { return m_width; }
     int GetFontKind() const { return m_fontKind; }

@@ -124,6 +124,12 @@ void SetBitmapStore(CBitmapStore* store) {
 bool LoadItemImage(wxImage& image, const std::string& itemName, wxBitmapType type) {
     std::string bytes;
     if (!ReadItemBytes(itemName, bytes) || bytes.empty()) return false;
+    CPixelImage pixels;
+    if (type == wxBITMAP_TYPE_BMP && ReadTrueColourBmp(bytes, pixels)) {
+        if (!image.Create(pixels.width, pixels.height, false)) return false;
+        CopyPixels(pixels, image);
+        return true;
+    }
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxLogNull quiet;
     return image.LoadFile(stream, type) && image.IsOk();
