@@ -1,7 +1,6 @@
 #include "gui/picture_processing.h"
 
 #include <cstddef>
-#include <cstdlib>
 
 #include "gui/display_settings.h"
 
@@ -74,8 +73,12 @@ bool ReadTrueColourBmp(const std::string& bytes, CPixelImage& image) {
     const auto width = static_cast<int32_t>(Read32(bytes, 18));
     const auto signedHeight = static_cast<int32_t>(Read32(bytes, 22));
     if (infoSize < 40 || Read16(bytes, 26) != 1 || Read16(bytes, 28) != 24 || Read32(bytes, 30) != 0) return false;
-    if (width <= 0 || width > kLargestSide || signedHeight == 0 || std::abs(signedHeight) > kLargestSide) return false;
-    const int height = std::abs(signedHeight);
+    // The range is checked before the sign is dropped: the most negative
+    // height has no positive counterpart.
+    if (width <= 0 || width > kLargestSide || signedHeight == 0 || signedHeight < -kLargestSide ||
+        signedHeight > kLargestSide)
+        return false;
+    const int height = signedHeight < 0 ? -signedHeight : signedHeight;
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
     if (pixelOffset < 14 + infoSize || pixelOffset > bytes.size() ||
         bytes.size() - pixelOffset < stride * static_cast<size_t>(height))

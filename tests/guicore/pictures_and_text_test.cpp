@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "gui/currency_picture.h"
 #include "gui/display_settings.h"
 #include "gui/picture_processing.h"
@@ -208,6 +210,7 @@ TEST(TrueColourBmp, OtherKindsAndShortFilesAreLeftToTheToolkit) {
     const std::string cases[] = {
         TrueColourBmp(2, 8),      // palettised
         TrueColourBmp(2, 24, 1),  // compressed
+        TrueColourBmp(std::numeric_limits<int>::min()),
         whole.substr(0, whole.size() - 1),
         whole.substr(0, 30),
         std::string(),
