@@ -50,8 +50,10 @@ trap 'exit 129' HUP
 # -displayfd: the server picks a free display number itself and writes it
 # once it accepts connections, so servers started at once never clash.
 # The parent-death signal stops it should this script be killed outright.
+# -noreset: a reset once the last client is gone could drop a connection
+# that is being opened just then.
 mkfifo "$work/display"
-setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 "${QV_TEST_SCREEN:-1024x768x24}" -nolisten tcp \
+setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 "${QV_TEST_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
   3>"$work/display" 2>"$work/log" </dev/null &
 server=$!
 number=
