@@ -63,16 +63,15 @@ function(qv_test name)
   endif()
   target_compile_definitions(${name} PRIVATE QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/data"
                                              QV_BUILD_OUT_DIR="${QV_OUTPUT_DIR}")
-  # Window tests share one X server: focus and simulated input belong to
-  # one test at a time, while the headless tests run beside them. The
-  # serial chain of window tests is the longest path of a parallel run, so
-  # it starts first (COST orders a run that has no timings of an earlier
-  # one yet), the longest end-to-end runs at its head.
-  set(lock "")
+  # Each window test runs on an X server of its own (started by the
+  # launcher, also for the test's listing, which starts none), so window
+  # tests run side by side like the headless ones. The end-to-end runs are
+  # the longest: they start first (COST orders a run that has no timings
+  # of an earlier one yet).
   set(label headless)
   set(cost 1)
   if(T_TOOLKIT)
-    set(lock RESOURCE_LOCK x_display)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/run_on_own_x_server.sh)
     set(label window)
     set(cost 10)
   endif()
@@ -83,6 +82,5 @@ function(qv_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES ENVIRONMENT "QV_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp"
                                   TIMEOUT 300  # a hung window test fails instead of eating the CI run
-                                  LABELS ${label} COST ${cost}
-                                  ${lock})
+                                  LABELS ${label} COST ${cost})
 endfunction()

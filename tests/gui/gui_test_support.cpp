@@ -370,8 +370,11 @@ OwnXServer::OwnXServer(const std::string& screen) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
-    m_pid =
-        Spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"}, environment, &actions);
+    // -noreset: the window searches connect and disconnect again and again;
+    // a reset once the last of them is gone can drop the program's
+    // connection while it is being opened.
+    m_pid = Spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                  environment, &actions);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (m_pid > 0) {
