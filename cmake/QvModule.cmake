@@ -55,9 +55,6 @@ function(qv_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} qv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   qv_test_code(${name})
-  # Every test file starts with these; parsed once per test program, they
-  # take about a third off the time the tests take to compile.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector>)
   if(T_TOOLKIT)
     qv_use_toolkit(${name})
   endif()
