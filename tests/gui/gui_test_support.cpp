@@ -218,6 +218,15 @@ std::vector<std::string> StackedWindowTitles(pid_t pid) {
     return titles;
 }
 
+bool PumpUntilWindowGone(const std::string& title, int maxMilliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMilliseconds);
+    while (!FindWindowsByTitle(title, nullptr, getpid()).empty()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        PumpUntilQuiet(100);
+    }
+    return true;
+}
+
 unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display, pid_t pid) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {

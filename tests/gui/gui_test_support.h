@@ -25,6 +25,10 @@ std::vector<unsigned long> FindWindowsByTitle(const std::string& title, const ch
 // The titles of the process's shown top-level windows on $DISPLAY, from
 // the lowest in the stacking order to the highest.
 std::vector<std::string> StackedWindowTitles(pid_t pid);
+// Handles the toolkit's events until no shown window of this process has
+// the title, at most for the time; true once none has. A window the toolkit
+// destroyed leaves the X server only after its requests were sent there.
+bool PumpUntilWindowGone(const std::string& title, int maxMilliseconds);
 // Waits up to the time for such a window; 0 when none came.
 unsigned long WaitForWindow(const std::string& title, int timeoutMs, const char* display = nullptr, pid_t pid = 0);
 // Asks the window to close (WM_DELETE_WINDOW), as the close box does.

@@ -206,7 +206,7 @@ TEST_F(PopupWindowTest, TypedValueIsAcceptedIntoTheDocument) {
     EXPECT_EQ(ReadField(kInitials), "AB");
     EXPECT_EQ(CChangeJournal::Depth(), 0);
     EXPECT_TRUE(dynamic_cast<wxWindow*>(main->GetOwnView()->GetControl())->IsEnabled());
-    EXPECT_TRUE(FindWindowsByTitle("Instellingen", nullptr, getpid()).empty()) << "the frame is gone";
+    EXPECT_TRUE(PumpUntilWindowGone("Instellingen", 5000)) << "the frame is gone";
 }
 
 TEST_F(PopupWindowTest, ClosingTheFrameAsksAndRollsBack) {

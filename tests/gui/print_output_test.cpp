@@ -327,7 +327,7 @@ TEST_F(PrintOutputTest, PreviewShowsEveryPageAndClosingFreesTheOutput) {
         for (int i = 0; i < 50 && !pagesAlive.expired(); ++i) Pump(50);
         EXPECT_TRUE(pagesAlive.expired());
         EXPECT_EQ(nullptr, WxPrintOutput::GetCurrent());
-        EXPECT_TRUE(FindWindowsByTitle(WxPrintOutput::kTitle, nullptr, getpid()).empty());
+        EXPECT_TRUE(PumpUntilWindowGone(WxPrintOutput::kTitle, 5000));
     }
 }
 
