@@ -22,10 +22,20 @@ bool CComponentSet::OpenMessages(CComponentFile& messagesFile) {
     return m_archives[Messages] != nullptr;
 }
 
+bool CComponentSet::OpenResources(CComponentFile& resourcesFile) {
+    return OpenSection(Resources, resourcesFile);
+}
+
 bool CComponentSet::OpenArchives(const CComponentArchiveFiles& files, const std::string& variantCode) {
+    // Opening reads and checks every item, so the large resource file is
+    // not read a second time when the splash opened it already.
+    std::unique_ptr<CComponentArchive> early = std::move(m_archives[Resources]);
+    if (early && early->GetPath() != files.resources.GetFullPath()) early.reset();
     CloseArchives(false);
+    m_archives[Resources] = std::move(early);
     if (!OpenSection(Screens, files.screens) || !OpenSection(Prints, files.prints) ||
-        !OpenSection(Explanations, files.explanations) || !OpenSection(Resources, files.resources))
+        !OpenSection(Explanations, files.explanations) ||
+        (!m_archives[Resources] && !OpenSection(Resources, files.resources)))
         return false;
     // This variant cannot send, so it ships without message templates.
     if (variantCode == "QLAN") return true;

@@ -33,9 +33,13 @@ public:
     // Opens folder + the descriptor's file name, expecting its description
     // line as header name. False when the archive could not be opened.
     bool OpenMessages(CComponentFile& messagesFile);
+    // Opens the resources alone, before the other archives: the splash needs
+    // its picture first. False when the archive could not be opened.
+    bool OpenResources(CComponentFile& resourcesFile);
     // Closes every archive but the messages, then opens screens, print
     // layouts, explanations and resources, and the message templates unless
-    // the variant code is "QLAN". False as soon as one does not open.
+    // the variant code is "QLAN". Resources opened early from the same file
+    // stay open as they are. False as soon as one does not open.
     bool OpenArchives(const CComponentArchiveFiles& files, const std::string& variantCode);
     void CloseArchives(bool includeMessages);
 

@@ -119,3 +119,35 @@ TEST_F(ComponentSetTest, MissingArchiveStopsTheOpening) {
     EXPECT_EQ(failures, std::vector<std::string>{prints.GetFullPath()});
     EXPECT_EQ(set.SelectArchive("TOP"), nullptr);
 }
+
+TEST_F(ComponentSetTest, ResourcesOpenedEarlyAreKeptWhenTheRestOpens) {
+    BuildAll();
+    ASSERT_TRUE(set.OpenResources(resources));
+    const CComponentArchive* early = set.SelectArchive("GUI");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(set.SelectArchive("SCR"), nullptr);
+    EXPECT_EQ(Text("logo.bmp", "GUI"), "text of LOGO.BMP");
+
+    ASSERT_TRUE(set.OpenArchives(files, "TEST"));
+    EXPECT_EQ(set.SelectArchive("GUI"), early);
+    EXPECT_EQ(Text("logo.bmp", "GUI"), "text of LOGO.BMP");
+    EXPECT_EQ(Text("menu", "SCR"), "text of MENU");
+
+    // Another resource file than the one opened early is opened anew.
+    resources.SetFileName("other.gui");
+    Build(resources, "ANDER.BMP");
+    ASSERT_TRUE(set.OpenArchives(files, "TEST"));
+    EXPECT_EQ(Text("ander.bmp", "GUI"), "text of ANDER.BMP");
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(ComponentSetTest, DamagedResourcesFailEarlyAndAgainWhenTheRestOpens) {
+    BuildAll();
+    std::vector<uint8_t> bytes = ReadBytes(resources.GetFullPath());
+    bytes[bytes.size() - 2] ^= 0xFF;  // inside the last item's text
+    WriteBytes(resources.GetFullPath(), bytes);
+    EXPECT_FALSE(set.OpenResources(resources));
+    EXPECT_EQ(set.SelectArchive("GUI"), nullptr);
+    EXPECT_FALSE(set.OpenArchives(files, "TEST"));
+    EXPECT_EQ(failures, (std::vector<std::string>{resources.GetFullPath(), resources.GetFullPath()}));
+}

@@ -7,7 +7,6 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include "core/archive/component_archive.h"
 #include "core/env/environment.h"
 #include "gui/colour_table.h"
 #include "gui/currency_picture.h"
@@ -84,31 +83,18 @@ void CopyPixels(const CPixelImage& pixels, wxImage& image) {
     std::copy(pixels.rgb.begin(), pixels.rgb.end(), image.GetData());
 }
 
-// The resource file opened on its own while the component archives are not
-// open yet (the splash and its icon come first): opened once for both.
-std::unique_ptr<CComponentArchive> g_earlyResources;
-
-// The item's bytes from the open "GUI" archive, else from the resource
-// file opened on its own.
+// The item's bytes from the "GUI" archive. Before the component archives
+// are open (the splash and its icon come first) that archive is opened on
+// its own, and the later opening of all archives keeps it.
 bool ReadItemBytes(const std::string& itemName, std::string& bytes) {
     if (!HasEnvironment()) return false;
     CProgramEnvironment* environment = GetEnvironment();
-    if (environment->GetComponentSet().SelectArchive(kSection)) {
-        g_earlyResources.reset();
-        return environment->LoadItemText(itemName.c_str(), kSection, bytes);
+    CComponentSet& components = environment->GetComponentSet();
+    if (!components.SelectArchive(kSection)) {
+        CComponentFile& file = environment->GetResourceFile();
+        if (!file.Exists() || !components.OpenResources(file)) return false;
     }
-
-    CComponentFile& file = environment->GetResourceFile();
-    if (!g_earlyResources || g_earlyResources->GetPath() != file.GetFullPath()) {
-        g_earlyResources.reset();
-        if (!file.Exists()) return false;
-        g_earlyResources = std::make_unique<CComponentArchive>(file.GetFullPath(), file.GetDescriptionLine(), 'R');
-    }
-    size_t size = 0;
-    const char* item = g_earlyResources->IsOpen() ? g_earlyResources->LoadItem(itemName, &size) : nullptr;
-    if (!item) return false;
-    bytes.assign(item, size > 0 ? size - 1 : 0);
-    return true;
+    return environment->LoadItemText(itemName.c_str(), kSection, bytes);
 }
 
 }  // namespace
