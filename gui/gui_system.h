@@ -133,6 +133,14 @@ public:
     // The one-character euro sign of the display font; "e" when none.
     virtual std::string GetEuroSign() = 0;
     virtual CCreationContext* GetCreationContext() = 0;
+    // Many controls are made in the holder between these calls (pairs
+    // nest). The holder is kept off the screen meanwhile, and the controls
+    // that are to stay hidden are hidden together at the end: the toolkit
+    // restyles a window's children each time one is made or changes between
+    // shown and hidden, which one by one costs time in the square of their
+    // number.
+    virtual void BeginControlBatch(CControl* /*holder*/) {}
+    virtual void EndControlBatch() {}
     virtual CControl* GetMainWindow() = 0;
     // Null; no caller.
     virtual CControl* GetNullObject() = 0;
@@ -194,3 +202,19 @@ public:
 CGuiSystem* GetGuiSystem();
 // Sets the global pointer; answers the previous one.
 CGuiSystem* SetGuiSystem(CGuiSystem* system);
+
+// A control batch of the GUI system for the lifetime of the object.
+class CControlBatch {
+public:
+    explicit CControlBatch(CControl* holder) : m_gui(GetGuiSystem()) {
+        if (m_gui) m_gui->BeginControlBatch(holder);
+    }
+    ~CControlBatch() {
+        if (m_gui && m_gui == GetGuiSystem()) m_gui->EndControlBatch();
+    }
+    CControlBatch(const CControlBatch&) = delete;
+    CControlBatch& operator=(const CControlBatch&) = delete;
+
+private:
+    CGuiSystem* m_gui;
+};

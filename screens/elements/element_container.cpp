@@ -85,6 +85,15 @@ namespace {
 // The number of the question asked when changes would be lost.
 constexpr int kChangesLostMessage = 2402;
 
+// The control the screen's controls are made in.
+CControl* HolderOf(CScreenElement* content) {
+    for (CScreenElement* up = content; up; up = up->GetParent()) {
+        CElementView* view = up->GetOwnView();
+        if (view && view->GetControl()) return view->GetControl();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool CElementContainer::ShowScreen(const std::string& name, bool applicant, const std::string& recordPath) {
@@ -113,6 +122,7 @@ void CElementContainer::RemakeScreenControls() {
     CCreationContext* context = gui ? gui->GetCreationContext() : nullptr;
     CControl* creationParent = context ? context->GetParent() : nullptr;
     CRegistryScope scope(&page->GetRegistry());
+    CControlBatch batch(HolderOf(content));
     content->HideAll();
     content->DestroyControls();
     content->CreateControls();
@@ -141,7 +151,9 @@ bool CElementContainer::LoadScreen(CPageBase* page, const std::string& name, con
     page->SetName(name);
     page->SelectRecord(recordPath);
     if (!ParseScript(script.c_str(), page, rows)) return false;
-    if (CScreenElement* content = page->GetContent()) content->CreateControls();
+    CScreenElement* content = page->GetContent();
+    CControlBatch batch(HolderOf(content));
+    if (content) content->CreateControls();
     if (m_contextPane && m_contextPane->GetOwnView()) m_contextPane->GetOwnView()->MarkCaptionStale();
     page->Reset();
     page->FireEvent(ScreenEventInit);

@@ -398,6 +398,54 @@ TEST_F(LayoutControlTest, RowPositionsSurviveLayoutAndLaterSizeChanges) {
     EXPECT_EQ(ScaleColumns(40), right->GetRect().GetRight() + 1) << "after hiding a child";
 }
 
+// A screen's controls are made in a batch: the content area is off the
+// screen meanwhile, and what is not shown by the end is hidden then, also
+// when it was shown and hidden again or its owner says so; a control that
+// goes meanwhile is forgotten.
+TEST_F(LayoutControlTest, ControlsMadeInABatchShowWhatTheirOwnersShowAtItsEnd) {
+    MakeScreen();
+    ShowAll();
+    ASSERT_TRUE(content->GetWindow()->IsShown());
+    LayoutOwner& shown = screenOwner;
+    LayoutOwner& hidden = owner;
+    hidden.shown = false;
+    WxControlBase* neverShown = nullptr;
+    WxControlBase* showAsked = nullptr;
+    WxControlBase* shownThenHidden = nullptr;
+    WxControlBase* syncedShown = nullptr;
+    WxControlBase* syncedHidden = nullptr;
+    {
+        CControlBatch batch(content);
+        EXPECT_FALSE(content->GetWindow()->IsShown()) << "the content area is off the screen while it fills";
+        context()->SetParent(panel);
+        const auto row = [&](LayoutOwner* rowOwner) {
+            return dynamic_cast<WxControlBase*>(gui->CreateRow(rowOwner, 1));
+        };
+        neverShown = row(&hidden);
+        showAsked = row(&hidden);
+        showAsked->Show();
+        shownThenHidden = row(&shown);
+        shownThenHidden->Show();
+        shownThenHidden->Hide();
+        syncedShown = row(&shown);
+        syncedShown->SyncShown();
+        syncedHidden = row(&shown);
+        syncedHidden->Hide();
+        WxControlBase* going = row(&hidden);
+        going->Destroy();
+    }
+    EXPECT_TRUE(content->GetWindow()->IsShown());
+    EXPECT_FALSE(neverShown->GetWindow()->IsShown());
+    EXPECT_TRUE(showAsked->GetWindow()->IsShown());
+    EXPECT_FALSE(shownThenHidden->GetWindow()->IsShown());
+    EXPECT_TRUE(syncedShown->GetWindow()->IsShown());
+    EXPECT_FALSE(syncedHidden->GetWindow()->IsShown()) << "a hide asked for holds though the owner shows";
+
+    // Outside a batch a control starts hidden at once.
+    WxControlBase* single = dynamic_cast<WxControlBase*>(gui->CreateRow(&shown, 1));
+    EXPECT_FALSE(single->GetWindow()->IsShown());
+}
+
 // In the enlarged window a toggle's scaled picture is higher than a row of
 // one line: there it takes the row's height, so the toggles of neighbouring
 // rows keep apart; yet never less than its own height, and no more than its

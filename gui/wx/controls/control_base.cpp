@@ -10,6 +10,7 @@
 #include "gui/gui_system.h"
 #include "gui/input_event.h"
 #include "gui/wx/controls/control_ids.h"
+#include "gui/wx/controls/deferred_hides.h"
 #include "gui/wx/controls/event_handler.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/controls/top_level_control.h"
@@ -30,7 +31,22 @@ WxControlBase::WxControlBase(wxWindow* window, bool connect) : m_window(window) 
 }
 
 void WxControlBase::HideUntilShown() {
-    if (m_window && m_window->GetHandle()) m_window->Hide();
+    if (!m_window || !m_window->GetHandle()) return;
+    m_hideDeferred = !m_window->IsTopLevel() && m_window->IsShown() && DeferHide(this);
+    if (!m_hideDeferred) m_window->Hide();
+}
+
+void WxControlBase::EndDeferredHide() {
+    if (!m_hideDeferred) return;
+    m_hideDeferred = false;
+    if (m_window && (m_hideAsked || !IsOwnerShown())) m_window->Hide();
+    m_hideAsked = false;
+}
+
+void WxControlBase::KeepShown() {
+    m_hideDeferred = false;
+    m_hideAsked = false;
+    ForgetDeferredHide(this);
 }
 
 WxControlBase::~WxControlBase() {
@@ -41,6 +57,7 @@ WxControlBase::~WxControlBase() {
 void WxControlBase::Detach() {
     if (m_detached) return;
     m_detached = true;
+    if (m_hideDeferred) KeepShown();
     ForgetFocusControl(this);
     ForgetTopLevelPart(this);
     if (m_eventsConnected) {
@@ -78,12 +95,24 @@ void WxControlBase::Destroy() {
 }
 
 void WxControlBase::Show() {
-    if (!m_window || m_window->IsShown()) return;
+    if (!m_window) return;
+    if (m_hideDeferred) {
+        // Still shown as made.
+        KeepShown();
+        if (m_linked) m_linked->Show();
+        return;
+    }
+    if (m_window->IsShown()) return;
     if (m_linked) m_linked->Show();
     m_window->Show();
 }
 
 void WxControlBase::Hide() {
+    if (m_hideDeferred) {
+        m_hideAsked = true;
+        if (m_linked) m_linked->Hide();
+        return;
+    }
     if (!m_window || !m_window->IsShown()) return;
     m_window->Hide();
     if (m_linked) m_linked->Hide();
@@ -176,6 +205,12 @@ long WxControlBase::GetWindowStyle() {
 void WxControlBase::SyncShown() {
     if (!m_window) return;
     const bool shown = IsOwnerShown();
+    if (m_hideDeferred) {
+        // Hidden at the end of the batch unless shown now.
+        if (shown) KeepShown();
+        m_hideAsked = false;
+        return;
+    }
     if (shown != m_window->IsShown()) m_window->Show(shown);
 }
 

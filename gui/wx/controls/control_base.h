@@ -81,10 +81,14 @@ public:
     // Refreshes the control's children first, then shows or hides the
     // children by their owners, fits, syncs itself and lays itself out.
     void RefreshTree();
+    // The end of the control batch its first hide waited for: hides the
+    // window unless the control was shown meanwhile.
+    void EndDeferredHide();
 
 protected:
     // Hides the window once the derived class created it: a control becomes
-    // visible only through Show.
+    // visible only through Show. Inside a control batch a child window
+    // stays as made until the batch ends.
     void HideUntilShown();
     // The window is going: id, events, focus record, owner and GUI system
     // let go of it. Each step runs once, whichever of Destroy and the
@@ -94,10 +98,17 @@ protected:
     void DestroyLinked();
 
 private:
+    // The deferred hide is off: the window stays shown.
+    void KeepShown();
+
     bool m_eventsConnected = false;
     bool m_detached = false;
     CControlOwner* m_owner = nullptr;
     bool m_modified = false;
+    // The first hide waits for the end of a control batch; Hide meanwhile
+    // asks for it whatever the owner says.
+    bool m_hideDeferred = false;
+    bool m_hideAsked = false;
     wxWindow* m_window = nullptr;
     WxControlBase* m_linked = nullptr;
     int m_id = 0;

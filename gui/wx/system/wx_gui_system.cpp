@@ -21,6 +21,7 @@
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/control_menu.h"
 #include "gui/wx/controls/control_splash.h"
+#include "gui/wx/controls/deferred_hides.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
@@ -152,6 +153,14 @@ void WxGuiSystem::ForgetControl(CControl* control) {
     CGuiSystemBase::ForgetControl(control);
     if (control && control == static_cast<CControl*>(m_mainWindow)) m_mainWindow = nullptr;
     if (control && control == static_cast<CControl*>(m_splash)) m_splash = nullptr;
+}
+
+void WxGuiSystem::BeginControlBatch(CControl* holder) {
+    BeginDeferredHides(dynamic_cast<WxControlBase*>(holder));
+}
+
+void WxGuiSystem::EndControlBatch() {
+    EndDeferredHides();
 }
 
 bool WxGuiSystem::StartFonts() {

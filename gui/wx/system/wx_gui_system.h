@@ -84,6 +84,8 @@ public:
     CControl* CreatePrintFileLine(CControlOwner* owner) override;
 
     void ForgetControl(CControl* control) override;
+    void BeginControlBatch(CControl* holder) override;
+    void EndControlBatch() override;
     void SetBusy(CControl* control, bool on) override;
     bool IsBusy() override;
     void CloseMainWindow() override;
