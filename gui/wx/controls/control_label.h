@@ -14,7 +14,8 @@ public:
     // Colour index meaning "the default colour".
     static constexpr int kDefaultColour = 30;
 
-    WxControlLabel();
+    // The label's colour slots; kDefaultColour: the default.
+    explicit WxControlLabel(int foregroundSlot = kDefaultColour, int backgroundSlot = kDefaultColour);
 
     // Stores width (columns), alignment (1: right) and font kind, creates a
     // static text in the creation context's parent at its position, or with
@@ -44,6 +45,8 @@ public:
     // Foreground and background from the indexes (defaults: slot 19 and the
     // parent's background).
     void SetColours();
+    wxColour ForegroundFromIndex() const;
+    wxColour BackgroundFromIndex(const wxWindow* parent) const;
     // The label's font by its kind.
     void ApplyFont();
     wxFont LabelFont() const;
