@@ -14,7 +14,6 @@
 #include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/wx_colour.h"
-#include "gui/wx/system/wx_gui_system.h"
 
 wxIMPLEMENT_CLASS(WxControlContext, wxPanel);
 
@@ -40,12 +39,10 @@ bool WxControlContext::Create(CControlOwner* owner) {
     // Made at 0 x 0, it takes its height from its sizer, not that size.
     SetMinSize(wxDefaultSize);
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetContextPane(this);
-    WxGuiSystem* gui = WxGuiSystem::Get();
-    if (!gui) return false;
-    CCreationContext* context = gui->GetCreationContext();
+    CCreationContext* context = GetGuiSystem()->GetCreationContext();
     CControl* previous = context->GetParent();
     context->SetParent(this);
-    m_label = dynamic_cast<WxControlBase*>(gui->CreateLabel(owner, 0, 0, 0, kTextSlot, kTextBackgroundSlot));
+    m_label = MakeLabel(owner, 0, 0, 0, kTextSlot, kTextBackgroundSlot);
     context->SetParent(previous);
     Bind(wxEVT_SIZE, &WxControlContext::OnSize, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlContext::OnSysColourChanged, this);

@@ -57,6 +57,14 @@ void SetWrappedLabel(wxWindow* window, const std::string& text, int width, bool 
     window->SetLabel(prepare(FitLabelText(shown, width, measure)));
 }
 
+WxControlLabel* MakeLabel(CControlOwner* owner, int width, int alignment, int fontKind, int foregroundSlot,
+                          int backgroundSlot) {
+    auto* label = new WxControlLabel(foregroundSlot, backgroundSlot);
+    if (label->Create(owner, width, alignment, fontKind, false)) return label;
+    label->WxControlBase::Destroy();
+    return nullptr;
+}
+
 WxControlLabel::WxControlLabel(int foregroundSlot, int backgroundSlot)
     : WxControlBase(this, true), m_foregroundIndex(foregroundSlot), m_backgroundIndex(backgroundSlot) {}
 

@@ -91,6 +91,12 @@ private:
     wxDECLARE_CLASS(WxControlLabel);
 };
 
+// A label in the creation context's parent, made in the given colour slots
+// at once; null when it could not be made.
+WxControlLabel* MakeLabel(CControlOwner* owner, int width, int alignment, int fontKind,
+                          int foregroundSlot = WxControlLabel::kDefaultColour,
+                          int backgroundSlot = WxControlLabel::kDefaultColour);
+
 // Wraps and shortens the text (Windows-1252) to the width in pixels with the
 // window's font and sets it as the window's label, ampersands doubled unless
 // they mark a mnemonic. Without a window or with width 0 the text is set

@@ -119,8 +119,7 @@ bool WxControlNote::Build(CControlOwner* owner) {
     CCreationContext* context = gui->GetCreationContext();
     CControl* previous = context->GetParent();
     context->SetParent(this);
-    m_label = dynamic_cast<WxControlBase*>(
-        gui->CreateLabel(owner, kTextColumns, 0, kPlainTextFont, kTextSlot, WxControlLabel::kDefaultColour));
+    m_label = MakeLabel(owner, kTextColumns, 0, kPlainTextFont, kTextSlot);
     context->SetParent(previous);
     if (m_label && m_label->GetWindow()) {
         m_labelWindow = m_label->GetWindow();

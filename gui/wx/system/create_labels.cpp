@@ -25,19 +25,9 @@ CControl* WxGuiSystem::CreateListbox(CControlOwner* owner, int width) {
 }
 
 CControl* WxGuiSystem::CreateLabel(CControlOwner* owner, int width, int alignment, int fontKind) {
-    return CreateLabel(owner, width, alignment, fontKind, WxControlLabel::kDefaultColour,
-                       WxControlLabel::kDefaultColour);
-}
-
-CControl* WxGuiSystem::CreateLabel(CControlOwner* owner, int width, int alignment, int fontKind, int foregroundSlot,
-                                   int backgroundSlot) {
     ClearLastError();
-    auto* label = new WxControlLabel(foregroundSlot, backgroundSlot);
-    if (!label->Create(owner, width, alignment, fontKind, false)) {
-        label->WxControlBase::Destroy();
-        return NotMade();
-    }
-    return label;
+    WxControlLabel* label = MakeLabel(owner, width, alignment, fontKind);
+    return label ? label : NotMade();
 }
 
 CControl* WxGuiSystem::CreateButton(CControlOwner* owner, int kind, const std::string& text) {

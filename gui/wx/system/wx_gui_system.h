@@ -97,10 +97,6 @@ public:
     // The caption of a task entry: a self-painting label made in the
     // creation context's parent (the entry), in its text colour slot.
     CControl* CreateTaskLabel(CControlOwner* taskView, int fontKind, int foregroundSlot);
-    // A label in the given colour slots (WxControlLabel::kDefaultColour for
-    // the label's own), made in them at once.
-    CControl* CreateLabel(CControlOwner* owner, int width, int alignment, int fontKind, int foregroundSlot,
-                          int backgroundSlot);
     // The splash while it is open (clears the last-error code).
     WxControlSplash* GetSplash();
     // Closes the splash when it is open.
