@@ -24,18 +24,24 @@
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "form/form_environment.h"
+#include "gui/button_kind.h"
 #include "gui/colour_table.h"
 #include "gui/control_owner.h"
 #include "gui/creation_context.h"
 #include "gui/display_settings.h"
 #include "gui/focus_record.h"
 #include "gui/input_event.h"
+#include "gui/wx/controls/control_button.h"
+#include "gui/wx/controls/control_checkbox.h"
 #include "gui/wx/controls/control_commit.h"
 #include "gui/wx/controls/control_content.h"
 #include "gui/wx/controls/control_context.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_group.h"
 #include "gui/wx/controls/control_instruction.h"
+#include "gui/wx/controls/control_itext.h"
+#include "gui/wx/controls/control_label.h"
+#include "gui/wx/controls/control_listbox.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/control_note.h"
 #include "gui/wx/controls/control_panel.h"
@@ -48,6 +54,7 @@
 #include "gui/wx/controls/control_toolbar.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/look/bitmap_store.h"
+#include "gui/wx/look/font_set.h"
 #include "gui/wx/look/paint_context.h"
 #include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
@@ -304,6 +311,90 @@ TEST_F(LayoutControlTest, TheContentAreaIsSunkenInSystemColourAndScreenReaderMod
     }
     GetDisplaySettings().SetSystemColourMode(false);
     GetDisplaySettings().SetScreenReaderMode(false);
+}
+
+// Controls get their colours and fonts before their windows are made; a
+// change of the colours or of the scale afterwards still reaches each one.
+TEST_F(LayoutControlTest, ControlsStyledAtCreationFollowNewColoursAndFonts) {
+    MakeScreen();
+    context()->SetParent(panel);
+    context()->SetPosition(0, 0);
+    auto* row = dynamic_cast<WxControlRow*>(gui->CreateRow(&owner, 2));
+    ASSERT_NE(nullptr, row);
+    context()->SetParent(row);
+    auto* label = dynamic_cast<WxControlLabel*>(gui->CreateLabel(&owner, 20, 0, 2));
+    auto* radio = dynamic_cast<WxControlRadio*>(gui->CreateRadio(&owner, 10));
+    auto* box = dynamic_cast<WxControlCheckbox*>(gui->CreateCheckbox(&owner, 10));
+    auto* list = dynamic_cast<WxControlListbox*>(gui->CreateListbox(&owner, 10));
+    auto* entry = dynamic_cast<WxControlIText*>(gui->CreateTextEntry(&owner, 10, 10, 0));
+    auto* button = dynamic_cast<WxControlButton*>(gui->CreateButton(&owner, ButtonKindConfirm, "Akkoord"));
+    auto* task = dynamic_cast<WxControlTask*>(gui->CreateTask(&owner));
+    context()->SetParent(main);
+    auto* pane = dynamic_cast<WxControlContext*>(gui->CreateContext(&owner));
+    ASSERT_TRUE(label && radio && box && list && entry && button && task && pane);
+    auto* caption = dynamic_cast<WxControlLabel*>(task->GetCaption());
+    auto* paneText = dynamic_cast<WxControlLabel*>(pane->GetLabelControl());
+    ASSERT_NE(nullptr, caption);
+    ASSERT_NE(nullptr, paneText);
+
+    // A slot's colour, the parent's colour, or none set.
+    const int kParent = -1;
+    const int kNone = -2;
+    const struct {
+        const char* name;
+        wxWindow* window;
+        int foreground;
+        int background;
+    } cases[] = {
+        {"content", content, 19, 9},      {"row", row, kParent, kParent},     {"label", label, 19, kParent},
+        {"radio", radio, 19, kParent},    {"check box", box, 19, kParent},    {"list box", list, 19, 22},
+        {"entry", entry, 19, 22},         {"button", button, kNone, kParent}, {"task caption", caption, 26, kParent},
+        {"context pane", pane, kNone, 5}, {"context text", paneText, 27, 0},
+    };
+    auto check = [&](const char* when) {
+        for (const auto& c : cases) {
+            if (c.foreground != kNone) {
+                const wxColour foreground = c.foreground == kParent ? c.window->GetParent()->GetForegroundColour()
+                                                                    : ToWxColour(GetColour(c.foreground));
+                EXPECT_EQ(foreground, c.window->GetForegroundColour()) << c.name << when;
+            }
+            const wxColour background = c.background == kParent ? c.window->GetParent()->GetBackgroundColour()
+                                                                : ToWxColour(GetColour(c.background));
+            EXPECT_EQ(background, c.window->GetBackgroundColour()) << c.name << when;
+        }
+    };
+    check(" as made");
+
+    // New product colours in every slot the cases use, then the colour
+    // change the toolkit reports.
+    struct TableReset {
+        ~TableReset() { ResetColourTableForTesting(); }
+    } reset;
+    int shade = 40;
+    for (int slot : {0, 5, 9, 19, 22, 26, 27}) {
+        ASSERT_NE(ToWxColour(GetColour(slot)), wxColour(shade, 90, 200 - shade));
+        gui->SetColour(slot, shade, 90, 200 - shade);
+        shade += 10;
+    }
+    gui->SendColoursChanged();
+    check(" after the colour change");
+
+    // A larger scale brings new fonts, which each control takes on.
+    GetDisplaySettings().SetScalingOn(true);
+    GetDisplaySettings().ComputeScaleFactor(1280, 1024);
+    ASSERT_GT(GetDisplaySettings().GetScale(), 100);
+    const wxFont before = radio->GetFont();
+    gui->ApplyDisplaySettings();
+    const CFontSet* fonts = GetFontSet();
+    ASSERT_NE(before, fonts->Get(FontKind::Normal));
+    EXPECT_EQ(fonts->Get(FontKind::Normal), radio->GetFont());
+    EXPECT_EQ(fonts->Get(FontKind::Normal), box->GetFont());
+    EXPECT_EQ(fonts->Get(FontKind::Normal), list->GetFont());
+    EXPECT_EQ(fonts->Get(FontKind::Normal), label->GetFont());
+    EXPECT_EQ(fonts->Get(FontKind::SecondNormal), entry->GetFont());
+    EXPECT_EQ(fonts->Get(FontKind::Bold), button->GetFont());
+    EXPECT_EQ(fonts->Get(FontKind::Bold), caption->GetFont());
+    EXPECT_EQ(fonts->Get(FontKind::Large), paneText->GetFont());
 }
 
 TEST_F(LayoutControlTest, PageDownScrollsAPageALineGoesOnAndNavigationMovesTheView) {

@@ -11,6 +11,7 @@
 #include "gui/gui_system.h"
 #include "gui/line_shape.h"
 #include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/paint_context.h"
@@ -55,9 +56,9 @@ bool WxControlArrow::Create(CControlOwner* owner, int endColumn, int endRow, boo
     m_width = ScaleColumns(endColumn) - m_startX - 3;
     m_height = ScaleRows(endRow) + pictureHeight / 2 - m_startY - 1;
     m_noDrawing = noDrawing;
+    StyleBeforeCreation(this, anchor, wxNullFont, wxNullColour, parent->GetWindow()->GetBackgroundColour());
     if (!wxWindow::Create(anchor, GetId())) return false;
     HideUntilShown();
-    SetBackgroundColour(parent->GetWindow()->GetBackgroundColour());
     Bind(wxEVT_PAINT, &WxControlArrow::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     SetOwner(owner);

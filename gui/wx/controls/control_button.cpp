@@ -15,6 +15,7 @@
 #include "gui/input_event.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
@@ -90,12 +91,12 @@ bool WxControlButton::Create(CControlOwner* owner, int kind, const std::string& 
     if (!parent || !parent->GetWindow()) return false;
     m_kind = kind;
     const long style = GetDisplaySettings().IsScreenReaderMode() ? wxBU_AUTODRAW : wxBORDER_NONE | wxBU_EXACTFIT;
+    StyleBeforeCreation(this, parent->GetWindow(), KindFont(), wxNullColour,
+                        parent->GetWindow()->GetBackgroundColour());
     if (!wxBitmapButton::Create(parent->GetWindow(), GetId(), EmptyBitmap(), wxPoint(context->GetX(), context->GetY()),
                                 wxDefaultSize, style))
         return false;
     HideUntilShown();
-    ApplyFont();
-    SetBackgroundColour(parent->GetWindow()->GetBackgroundColour());
     Bind(wxEVT_BUTTON, &WxControlButton::OnClicked, this);
     Bind(wxEVT_ENTER_WINDOW, &WxControlButton::OnEnter, this);
     Bind(wxEVT_LEAVE_WINDOW, &WxControlButton::OnLeave, this);
@@ -113,9 +114,13 @@ bool WxControlButton::Create(CControlOwner* owner, int kind, const std::string& 
 }
 
 void WxControlButton::ApplyFont() {
+    SetFont(KindFont());
+}
+
+wxFont WxControlButton::KindFont() const {
     const CFontSet* fonts = GetFontSet();
     const FontKind kind = m_kind == ButtonKindOpenNamed ? FontKind::BoldUnderlined : FontKind::Bold;
-    SetFont(fonts && fonts->HasFonts() ? fonts->Get(kind) : GetNormalFont());
+    return fonts && fonts->HasFonts() ? fonts->Get(kind) : GetNormalFont();
 }
 
 std::string WxControlButton::GetHint() {

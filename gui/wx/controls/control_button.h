@@ -45,6 +45,8 @@ public:
 
 private:
     void ApplyFont();
+    // Bold, underlined for the open-named kind; the normal font without a font set.
+    wxFont KindFont() const;
     // The owner's click; `whileBusy` lets it run under a busy cursor.
     void Click(bool whileBusy);
     void OnClicked(wxCommandEvent& event);

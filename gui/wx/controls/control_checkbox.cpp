@@ -14,6 +14,7 @@
 #include "gui/label_text.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_label.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
 
@@ -61,12 +62,12 @@ bool WxControlCheckbox::Create(CControlOwner* owner, int width) {
     auto* parent = dynamic_cast<WxControlBase*>(context->GetParent());
     if (!parent || !parent->GetWindow()) return false;
     m_width = width;
+    StyleBeforeCreation(this, parent->GetWindow(), GetNormalFont(), ToWxColour(GetColour(19)),
+                        parent->GetWindow()->GetBackgroundColour());
     if (!wxCheckBox::Create(parent->GetWindow(), GetId(), wxEmptyString, wxPoint(context->GetX(), context->GetY()),
                             wxDefaultSize, wxWANTS_CHARS))
         return false;
     HideUntilShown();
-    SetFont(GetNormalFont());
-    SetColours();
     SetCursor(wxCursor(wxCURSOR_HAND));
     Bind(wxEVT_CHECKBOX, &WxControlCheckbox::OnClicked, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlCheckbox::OnSysColourChanged, this);

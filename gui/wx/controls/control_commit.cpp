@@ -6,6 +6,7 @@
 #include "gui/wx/controls/control_content.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/wx_colour.h"
 
 wxIMPLEMENT_CLASS(WxControlCommit, wxPanel);
@@ -32,10 +33,9 @@ WxControlCommit::WxControlCommit() : WxControlBase(this, true) {}
 bool WxControlCommit::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
+    StyleBeforeCreation(this, parent, wxNullFont, ToWxColour(GetColour(6)), ToWxColour(GetColour(7)));
     if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxDefaultSize, wxWANTS_CHARS, "Commitbar")) return false;
     HideUntilShown();
-    SetBackgroundColour(ToWxColour(GetColour(7)));
-    SetForegroundColour(ToWxColour(GetColour(6)));
     if (auto* content = dynamic_cast<WxControlContent*>(parent)) content->AttachCommitBar(this);
     SetOwner(owner);
     return true;

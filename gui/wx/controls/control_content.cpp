@@ -11,6 +11,7 @@
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/creation_place.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/wx_colour.h"
 
@@ -36,12 +37,12 @@ bool WxControlContent::Create(CControlOwner* owner) {
     const CDisplaySettings& settings = GetDisplaySettings();
     const long border =
         settings.IsSystemColourMode() || settings.IsScreenReaderMode() ? wxBORDER_SUNKEN : wxBORDER_NONE;
+    StyleBeforeCreation(this, parent, wxNullFont, Foreground(), Background());
     if (!wxScrolledWindow::Create(parent, GetId(), CreationPosition(), wxDefaultSize,
                                   wxVSCROLL | wxWANTS_CHARS | border, "Content"))
         return false;
     HideUntilShown();
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetContentArea(this);
-    ApplyColours();
     Bind(ControlEvent::Navigate, &WxControlContent::OnNavigate, this);
     Bind(wxEVT_SCROLLWIN_PAGEUP, &WxControlContent::OnScrollPage, this);
     Bind(wxEVT_SCROLLWIN_PAGEDOWN, &WxControlContent::OnScrollPage, this);
@@ -51,8 +52,16 @@ bool WxControlContent::Create(CControlOwner* owner) {
 }
 
 void WxControlContent::ApplyColours() {
-    SetForegroundColour(ToWxColour(GetColour(m_foregroundSlot)));
-    SetBackgroundColour(m_explicitBackground ? m_explicit : ToWxColour(GetColour(m_backgroundSlot)));
+    SetForegroundColour(Foreground());
+    SetBackgroundColour(Background());
+}
+
+wxColour WxControlContent::Foreground() const {
+    return ToWxColour(GetColour(m_foregroundSlot));
+}
+
+wxColour WxControlContent::Background() const {
+    return m_explicitBackground ? m_explicit : ToWxColour(GetColour(m_backgroundSlot));
 }
 
 WxControlBase* WxControlContent::AttachCommitBar(WxControlBase* bar) {

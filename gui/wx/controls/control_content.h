@@ -29,6 +29,9 @@ public:
 
 private:
     void ApplyColours();
+    // The text colour by its slot; the background explicit or by its slot.
+    wxColour Foreground() const;
+    wxColour Background() const;
     void OnNavigate(wxCommandEvent& event);
     void OnScrollPage(wxScrollWinEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);

@@ -11,6 +11,7 @@
 #include "gui/wx/controls/control_label.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/wx_colour.h"
 
@@ -20,6 +21,10 @@ namespace {
 
 constexpr int kAlignLeft = 1;
 constexpr int kAlignRight = 2;
+// Colour slots of the pane and of its text.
+constexpr int kPaneSlot = 5;
+constexpr int kTextSlot = 27;
+constexpr int kTextBackgroundSlot = 0;
 
 }  // namespace
 
@@ -28,18 +33,17 @@ WxControlContext::WxControlContext() : WxControlBase(this, true) {}
 bool WxControlContext::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
+    StyleBeforeCreation(this, parent, wxNullFont, wxNullColour, ToWxColour(GetColour(kPaneSlot)));
     if (!wxPanel::Create(parent, GetId(), wxPoint(0, 0), wxSize(0, 0), wxWANTS_CHARS, "Context")) return false;
     HideUntilShown();
     // Made at 0 x 0, it takes its height from its sizer, not that size.
     SetMinSize(wxDefaultSize);
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetContextPane(this);
-    CGuiSystem* gui = GetGuiSystem();
-    CCreationContext* context = gui->GetCreationContext();
+    CCreationContext* context = GetGuiSystem()->GetCreationContext();
     CControl* previous = context->GetParent();
     context->SetParent(this);
-    m_label = dynamic_cast<WxControlBase*>(gui->CreateLabel(owner, 0, 0, 0));
+    m_label = MakeLabel(owner, 0, 0, 0, kTextSlot, kTextBackgroundSlot);
     context->SetParent(previous);
-    ApplyColours();
     Bind(wxEVT_SIZE, &WxControlContext::OnSize, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlContext::OnSysColourChanged, this);
     Bind(ControlEvent::LookChanged, &WxControlContext::OnLookChanged, this);
@@ -48,13 +52,13 @@ bool WxControlContext::Create(CControlOwner* owner) {
 }
 
 void WxControlContext::ApplyColours() {
-    SetBackgroundColour(ToWxColour(GetColour(5)));
+    SetBackgroundColour(ToWxColour(GetColour(kPaneSlot)));
     if (auto* label = dynamic_cast<WxControlLabel*>(m_label)) {
-        label->SetBackgroundIndex(0);
-        label->SetForegroundIndex(27);
+        label->SetBackgroundIndex(kTextBackgroundSlot);
+        label->SetForegroundIndex(kTextSlot);
     } else if (m_label && m_label->GetWindow()) {
-        m_label->GetWindow()->SetBackgroundColour(ToWxColour(GetColour(0)));
-        m_label->GetWindow()->SetForegroundColour(ToWxColour(GetColour(27)));
+        m_label->GetWindow()->SetBackgroundColour(ToWxColour(GetColour(kTextBackgroundSlot)));
+        m_label->GetWindow()->SetForegroundColour(ToWxColour(GetColour(kTextSlot)));
     }
 }
 

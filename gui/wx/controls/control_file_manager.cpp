@@ -25,6 +25,7 @@
 #include "gui/display_settings.h"
 #include "gui/gui_system.h"
 #include "gui/wx/controls/control_main.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/busy_cursor.h"
@@ -193,13 +194,12 @@ bool WxFileManagerDialog::Build(CControlOwner* owner) {
     const wxRect frame = main ? main->GetRect() : WorkAreaOf(nullptr);
     const wxSize size(frame.width * 9 / 10, frame.height * 8 / 10);
     const wxPoint position = CentredPosition(main, size);
+    StyleBeforeCreation(this, main, GetNormalFont(), DialogColour(kTextColour, wxSYS_COLOUR_BTNTEXT),
+                        DialogColour(kBackgroundColour, wxSYS_COLOUR_BTNFACE));
     if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, size,
                 wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog"))
         return false;
     HideUntilShown();
-    SetFont(GetNormalFont());
-    SetBackgroundColour(DialogColour(kBackgroundColour, wxSYS_COLOUR_BTNFACE));
-    SetForegroundColour(DialogColour(kTextColour, wxSYS_COLOUR_BTNTEXT));
 
     // Documents opened through the alternative route have no send state.
     m_showStatus = ShowsDocumentStatus();

@@ -8,6 +8,7 @@
 #include "gui/wx/controls/control_row.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/style_before_creation.h"
 
 wxIMPLEMENT_CLASS(WxControlGroup, wxPanel);
 wxIMPLEMENT_CLASS(WxControlRadioGroup, WxControlGroup);
@@ -17,10 +18,9 @@ WxControlGroup::WxControlGroup() : WxControlBase(this, true) {}
 bool WxControlGroup::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
+    StyleBeforeCreation(this, parent, wxNullFont, parent->GetForegroundColour(), parent->GetBackgroundColour());
     if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxDefaultSize, 0)) return false;
     HideUntilShown();
-    SetForegroundColour(parent->GetForegroundColour());
-    SetBackgroundColour(parent->GetBackgroundColour());
     Bind(wxEVT_PAINT, &WxControlGroup::OnPaint, this);
     SetOwner(owner);
     return true;

@@ -19,11 +19,23 @@
 #include "gui/numeric_keys.h"
 #include "gui/wx/controls/char_class_validator.h"
 #include "gui/wx/controls/control_events.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
 
 wxIMPLEMENT_CLASS(WxControlIText, wxTextCtrl);
+
+namespace {
+
+constexpr int kTextSlot = 19;
+
+// A read-only entry has a background of its own.
+int BackgroundSlot(bool readOnly) {
+    return readOnly ? 23 : 22;
+}
+
+}  // namespace
 
 void WxTextEntryControl::Destroy() {
     BeforeDestroy();
@@ -55,12 +67,16 @@ bool WxControlIText::Create(CControlOwner* owner, int maxLength, int columns, in
     ComputeSize(position, size, columns, rows);
     // The toolkit keeps a copy of the validator.
     std::unique_ptr<wxValidator> validator(CreateValidator(charClass));
+    // Without a font set the entry keeps its parent's font. (The toolkit's
+    // style for appended text stays empty: an entry never appends.)
+    const CFontSet* fonts = GetFontSet();
+    StyleBeforeCreation(
+        this, parent->GetWindow(), fonts && fonts->HasFonts() ? fonts->Get(FontKind::SecondNormal) : wxNullFont,
+        ToWxColour(GetColour(kTextSlot)), ToWxColour(GetColour(BackgroundSlot((style & wxTE_READONLY) != 0))));
     if (!wxTextCtrl::Create(parent->GetWindow(), GetId(), wxString(), position, size, AdjustStyle(style),
                             validator ? *validator : wxDefaultValidator))
         return false;
     HideUntilShown();
-    if (CFontSet* fonts = GetFontSet(); fonts && fonts->HasFonts()) SetFont(fonts->Get(FontKind::SecondNormal));
-    Recolour();
     SetOwner(owner);
     m_maxLength = maxLength;
     if (!IsMultiLine()) SetMaxLength(maxLength > 0 ? static_cast<unsigned long>(maxLength) : 0);
@@ -91,9 +107,9 @@ bool WxControlIText::HasNoBorder() const {
 }
 
 void WxControlIText::Recolour() {
-    SetForegroundColour(ToWxColour(GetColour(19)));
+    SetForegroundColour(ToWxColour(GetColour(kTextSlot)));
     const bool readOnly = !IsEditable() || (GetWindowStyleFlag() & wxTE_READONLY);
-    SetBackgroundColour(ToWxColour(GetColour(readOnly ? 23 : 22)));
+    SetBackgroundColour(ToWxColour(GetColour(BackgroundSlot(readOnly))));
 }
 
 wxString WxControlIText::GetName() const {

@@ -10,6 +10,7 @@
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
@@ -56,7 +57,16 @@ void SetWrappedLabel(wxWindow* window, const std::string& text, int width, bool 
     window->SetLabel(prepare(FitLabelText(shown, width, measure)));
 }
 
-WxControlLabel::WxControlLabel() : WxControlBase(this, true) {}
+WxControlLabel* MakeLabel(CControlOwner* owner, int width, int alignment, int fontKind, int foregroundSlot,
+                          int backgroundSlot) {
+    auto* label = new WxControlLabel(foregroundSlot, backgroundSlot);
+    if (label->Create(owner, width, alignment, fontKind, false)) return label;
+    label->WxControlBase::Destroy();
+    return nullptr;
+}
+
+WxControlLabel::WxControlLabel(int foregroundSlot, int backgroundSlot)
+    : WxControlBase(this, true), m_foregroundIndex(foregroundSlot), m_backgroundIndex(backgroundSlot) {}
 
 bool WxControlLabel::Create(CControlOwner* owner, int width, int alignment, int fontKind, bool ownPainting) {
     CCreationContext* context = GetGuiSystem()->GetCreationContext();
@@ -69,22 +79,19 @@ bool WxControlLabel::Create(CControlOwner* owner, int width, int alignment, int 
     m_alignment = alignment == 1 ? kRightAlignment : 0;
     m_ownPainting = ownPainting;
     const wxPoint position(m_x, m_y);
-    // The label has its font before its native part exists: the toolkit
-    // styles and measures it once with it, not first with the font it
-    // inherits and then again with its own.
-    wxWindowBase::SetFont(LabelFont());
+    if (fontKind == 1) {
+        m_foregroundIndex = 21;
+        m_backgroundIndex = 2;
+    }
+    // Measured once, with its own font.
+    StyleBeforeCreation(this, parent->GetWindow(), LabelFont(), ForegroundFromIndex(),
+                        BackgroundFromIndex(parent->GetWindow()));
     const bool created = ownPainting
                              ? wxControl::Create(parent->GetWindow(), GetId(), position, wxDefaultSize, wxBORDER_NONE)
                              : wxStaticText::Create(parent->GetWindow(), GetId(), wxEmptyString, position,
                                                     wxDefaultSize, m_alignment ? wxALIGN_RIGHT : 0);
     if (!created) return false;
     HideUntilShown();
-    if (fontKind == 1) {
-        m_foregroundIndex = 21;
-        m_backgroundIndex = 2;
-    }
-    ApplyFont();
-    SetColours();
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlLabel::OnSysColourChanged, this);
     Bind(ControlEvent::LookChanged, &WxControlLabel::OnLookChanged, this);
     SetOwner(owner);
@@ -134,12 +141,18 @@ void WxControlLabel::SetBackgroundIndex(int slot) {
 }
 
 void WxControlLabel::SetColours() {
-    SetForegroundColour(ToWxColour(GetColour(m_foregroundIndex == kDefaultColour ? 19 : m_foregroundIndex)));
-    if (m_backgroundIndex != kDefaultColour) {
-        SetBackgroundColour(ToWxColour(GetColour(m_backgroundIndex)));
-    } else if (wxWindow* parent = GetParent()) {
-        SetBackgroundColour(parent->GetBackgroundColour());
-    }
+    SetForegroundColour(ForegroundFromIndex());
+    const wxColour background = BackgroundFromIndex(GetParent());
+    if (background.IsOk()) SetBackgroundColour(background);
+}
+
+wxColour WxControlLabel::ForegroundFromIndex() const {
+    return ToWxColour(GetColour(m_foregroundIndex == kDefaultColour ? 19 : m_foregroundIndex));
+}
+
+wxColour WxControlLabel::BackgroundFromIndex(const wxWindow* parent) const {
+    if (m_backgroundIndex != kDefaultColour) return ToWxColour(GetColour(m_backgroundIndex));
+    return parent ? parent->GetBackgroundColour() : wxNullColour;
 }
 
 wxFont WxControlLabel::LabelFont() const {

@@ -14,7 +14,8 @@ public:
     // Colour index meaning "the default colour".
     static constexpr int kDefaultColour = 30;
 
-    WxControlLabel();
+    // The label's colour slots; kDefaultColour: the default.
+    explicit WxControlLabel(int foregroundSlot = kDefaultColour, int backgroundSlot = kDefaultColour);
 
     // Stores width (columns), alignment (1: right) and font kind, creates a
     // static text in the creation context's parent at its position, or with
@@ -44,6 +45,8 @@ public:
     // Foreground and background from the indexes (defaults: slot 19 and the
     // parent's background).
     void SetColours();
+    wxColour ForegroundFromIndex() const;
+    wxColour BackgroundFromIndex(const wxWindow* parent) const;
     // The label's font by its kind.
     void ApplyFont();
     wxFont LabelFont() const;
@@ -87,6 +90,12 @@ private:
 
     wxDECLARE_CLASS(WxControlLabel);
 };
+
+// A label in the creation context's parent, made in the given colour slots
+// at once; null when it could not be made.
+WxControlLabel* MakeLabel(CControlOwner* owner, int width, int alignment, int fontKind,
+                          int foregroundSlot = WxControlLabel::kDefaultColour,
+                          int backgroundSlot = WxControlLabel::kDefaultColour);
 
 // Wraps and shortens the text (Windows-1252) to the width in pixels with the
 // window's font and sets it as the window's label, ampersands doubled unless

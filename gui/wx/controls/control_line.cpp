@@ -7,6 +7,7 @@
 #include "gui/display_settings.h"
 #include "gui/gui_system.h"
 #include "gui/line_shape.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/paint_context.h"
 #include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
@@ -24,9 +25,10 @@ bool WxControlLine::Create(CControlOwner* owner, bool sumLine, int op) {
     int width = 0, height = 0;
     LineSize(sumLine, op, width, height);
     const wxSize size(width, height);
+    StyleBeforeCreation(this, parent->GetWindow(), wxNullFont, wxNullColour,
+                        parent->GetWindow()->GetBackgroundColour());
     if (!wxWindow::Create(parent->GetWindow(), GetId(), wxPoint(context->GetX(), context->GetY()), size)) return false;
     HideUntilShown();
-    SetBackgroundColour(parent->GetWindow()->GetBackgroundColour());
     SetMinSize(size);
     Bind(wxEVT_PAINT, &WxControlLine::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});

@@ -12,6 +12,7 @@
 #include "gui/gui_system.h"
 #include "gui/input_event.h"
 #include "gui/wx/controls/control_events.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
@@ -42,13 +43,13 @@ bool WxControlListbox::Create(CControlOwner* owner, int width) {
     auto* parent = dynamic_cast<WxControlBase*>(context->GetParent());
     if (!parent || !parent->GetWindow()) return false;
     m_fixedWidth = ScaleColumns(width);
+    StyleBeforeCreation(this, parent->GetWindow(), GetNormalFont(), ToWxColour(GetColour(19)),
+                        ToWxColour(GetColour(22)));
     if (!wxChoice::Create(parent->GetWindow(), GetId(), wxPoint(context->GetX(), context->GetY()), wxDefaultSize, 0,
                           nullptr))
         return false;
     HideUntilShown();
     SetCursor(wxCursor(wxCURSOR_HAND));
-    SetFont(GetNormalFont());
-    SetColours();
     Bind(wxEVT_CHOICE, &WxControlListbox::OnChoice, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlListbox::OnSysColourChanged, this);
     Bind(ControlEvent::LookChanged, &WxControlListbox::OnLookChanged, this);

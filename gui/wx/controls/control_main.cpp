@@ -9,6 +9,7 @@
 #include "gui/display_settings.h"
 #include "gui/focus_record.h"
 #include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
@@ -18,13 +19,11 @@
 WxControlMain::WxControlMain(const std::string& title) : WxTopLevelControl(title, this, true) {}
 
 bool WxControlMain::Build(CControlOwner* owner) {
+    StyleBeforeCreation(this, nullptr, GetNormalFont(), ToWxColour(GetColour(19)), ToWxColour(GetColour(10)));
     if (!Create(nullptr, GetId(), ToWxString(WxTopLevelControl::GetTitle()), wxDefaultPosition, wxSize(0, 0),
                 wxDEFAULT_FRAME_STYLE, wxEmptyString))
         return false;
     HideUntilShown();
-    SetFont(GetNormalFont());
-    SetBackgroundColour(ToWxColour(GetColour(10)));
-    SetForegroundColour(ToWxColour(GetColour(19)));
     if (CBitmapStore* store = GetBitmapStore()) {
         const wxIcon icon = store->GetProgramIcon();
         if (icon.IsOk()) SetIcon(icon);

@@ -12,6 +12,7 @@
 #include "gui/gui_system.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/paint_context.h"
@@ -28,13 +29,13 @@ bool WxControlMenu::BindOwner(CControlOwner* owner) {
     CCreationContext* context = GetGuiSystem()->GetCreationContext();
     auto* parent = dynamic_cast<WxControlBase*>(context->GetParent());
     if (!parent || !parent->GetWindow()) return false;
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    StyleBeforeCreation(this, parent->GetWindow(), wxNullFont, wxNullColour, ToWxColour(GetColour(5)));
     if (!Create(parent->GetWindow(), GetId(), wxPoint(context->GetX(), context->GetY()), wxDefaultSize, wxVSCROLL,
                 "Menu"))
         return false;
     HideUntilShown();
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetMenuPanel(this);
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetBackgroundColour(ToWxColour(GetColour(5)));
     Bind(wxEVT_PAINT, &WxControlMenu::OnPaint, this);
     Bind(wxEVT_SIZE, &WxControlMenu::OnSize, this);
     SetOwner(owner);

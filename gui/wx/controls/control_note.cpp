@@ -19,6 +19,7 @@
 #include "gui/wx/controls/control_label.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
@@ -41,6 +42,9 @@ wxBEGIN_EVENT_TABLE(WxNoteLabelHandler, wxEvtHandler) EVT_CHAR(WxNoteLabelHandle
     constexpr int kTextColumns = 56;
     // The label's font kind for running text; kind 0 is the screen title's.
     constexpr int kPlainTextFont = 2;
+    // Colour slots of the window and of its text.
+    constexpr int kBackgroundSlot = 13;
+    constexpr int kTextSlot = 14;
 
     wxBitmap CloseBitmap() {
         CBitmapStore* store = GetBitmapStore();
@@ -92,6 +96,7 @@ bool WxControlNote::Build(CControlOwner* owner) {
     if (!gui) return false;
     wxWindow* main = gui->GetMainWindowControl();
     const long border = GetDisplaySettings().IsSystemColourMode() ? wxBORDER_SIMPLE : wxBORDER_NONE;
+    StyleBeforeCreation(this, main, wxNullFont, wxNullColour, ToWxColour(GetColour(kBackgroundSlot)));
     if (!Create(main, GetId(), kTitle, wxDefaultPosition, wxDefaultSize,
                 wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR | border))
         return false;
@@ -114,7 +119,7 @@ bool WxControlNote::Build(CControlOwner* owner) {
     CCreationContext* context = gui->GetCreationContext();
     CControl* previous = context->GetParent();
     context->SetParent(this);
-    m_label = dynamic_cast<WxControlBase*>(gui->CreateLabel(owner, kTextColumns, 0, kPlainTextFont));
+    m_label = MakeLabel(owner, kTextColumns, 0, kPlainTextFont, kTextSlot);
     context->SetParent(previous);
     if (m_label && m_label->GetWindow()) {
         m_labelWindow = m_label->GetWindow();
@@ -131,7 +136,7 @@ bool WxControlNote::Build(CControlOwner* owner) {
 }
 
 void WxControlNote::ApplyLook() {
-    SetBackgroundColour(ToWxColour(GetColour(13)));
+    SetBackgroundColour(ToWxColour(GetColour(kBackgroundSlot)));
     if (m_heading) {
         const CFontSet* fonts = GetFontSet();
         m_heading->SetFont(fonts && fonts->HasFonts() ? fonts->Get(FontKind::Bold) : GetNormalFont().Bold());
@@ -140,7 +145,7 @@ void WxControlNote::ApplyLook() {
         m_headingBand->SetBackgroundColour(ToWxColour(GetColour(6)));
     }
     if (auto* label = dynamic_cast<WxControlLabel*>(m_label)) {
-        label->SetForegroundIndex(14);
+        label->SetForegroundIndex(kTextSlot);
         label->SetBackgroundColour(GetBackgroundColour());
     }
     if (m_close) m_close->SetBitmap(CloseBitmap());

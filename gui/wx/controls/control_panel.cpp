@@ -12,6 +12,7 @@
 #include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/wx_colour.h"
 
 wxIMPLEMENT_CLASS(WxControlPanel, wxPanel);
@@ -21,14 +22,14 @@ WxControlPanel::WxControlPanel() : WxControlBase(this, true) {}
 bool WxControlPanel::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
-    if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxDefaultSize, wxWANTS_CHARS)) return false;
-    HideUntilShown();
     // The owner view's colour pair; without one the parent's colours.
     CCreationContext* context = GetGuiSystem()->GetCreationContext();
     m_explicitColour = context->GetColourCode() == 7;
     if (m_explicitColour) m_explicit = ExplicitColour(context->GetColourValue());
     m_colourSlot = ColourSlotOfPair(context->GetColourCode(), -1);
-    ApplyColours();
+    StyleBeforeCreation(this, parent, wxNullFont, parent->GetForegroundColour(), Background(parent));
+    if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxDefaultSize, wxWANTS_CHARS)) return false;
+    HideUntilShown();
     Bind(ControlEvent::LookChanged, &WxControlPanel::OnLookChanged, this);
     SetOwner(owner);
     return true;
@@ -37,13 +38,14 @@ bool WxControlPanel::Create(CControlOwner* owner) {
 void WxControlPanel::ApplyColours() {
     wxWindow* parent = GetParent();
     if (parent) SetForegroundColour(parent->GetForegroundColour());
-    if (m_explicitColour) {
-        SetBackgroundColour(m_explicit);
-    } else if (m_colourSlot >= 0) {
-        SetBackgroundColour(ToWxColour(GetColour(m_colourSlot)));
-    } else if (parent) {
-        SetBackgroundColour(parent->GetBackgroundColour());
-    }
+    const wxColour background = Background(parent);
+    if (background.IsOk()) SetBackgroundColour(background);
+}
+
+wxColour WxControlPanel::Background(const wxWindow* parent) const {
+    if (m_explicitColour) return m_explicit;
+    if (m_colourSlot >= 0) return ToWxColour(GetColour(m_colourSlot));
+    return parent ? parent->GetBackgroundColour() : wxNullColour;
 }
 
 namespace {

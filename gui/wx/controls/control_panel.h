@@ -27,6 +27,8 @@ public:
 private:
     void PlaceToggles();
     void ApplyColours();
+    // The background by the colour pair: explicit, a slot or the parent's.
+    wxColour Background(const wxWindow* parent) const;
     void OnLookChanged(wxCommandEvent& event);
 
     int m_colourSlot = -1;

@@ -12,6 +12,7 @@
 #include "gui/focus_record.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
@@ -34,17 +35,13 @@ bool WxControlPopup::Build(CControlOwner* owner) {
     const wxRect area = WorkAreaOf(main);
     size.DecTo(area.GetSize());
     const wxPoint position = CentredPosition(main, size);
+    const bool system = GetDisplaySettings().IsSystemColourMode();
+    StyleBeforeCreation(this, main, GetNormalFont(),
+                        system ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT) : ToWxColour(GetColour(19)),
+                        system ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE) : ToWxColour(GetColour(10)));
     if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, size, wxDEFAULT_FRAME_STYLE))
         return false;
     HideUntilShown();
-    SetFont(GetNormalFont());
-    if (GetDisplaySettings().IsSystemColourMode()) {
-        SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-        SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
-    } else {
-        SetBackgroundColour(ToWxColour(GetColour(10)));
-        SetForegroundColour(ToWxColour(GetColour(19)));
-    }
     Bind(wxEVT_CLOSE_WINDOW, &WxControlPopup::OnClose, this);
     Bind(wxEVT_ACTIVATE, &WxControlPopup::OnActivate, this);
     Bind(wxEVT_DESTROY, &WxControlPopup::OnDestroy, this);

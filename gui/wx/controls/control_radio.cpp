@@ -11,6 +11,7 @@
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/control_label.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
 
@@ -23,6 +24,13 @@ namespace {
 // own events for other options meanwhile only restore their native state.
 WxControlRadio* g_inProgress = nullptr;
 
+// The hidden partner is never seen: it takes no font or colour from its
+// parent, each of which would cost the toolkit a style.
+class UnstyledRadioButton : public wxRadioButton {
+public:
+    void InheritAttributes() override {}
+};
+
 }  // namespace
 
 WxRadioButton::~WxRadioButton() {
@@ -31,7 +39,8 @@ WxRadioButton::~WxRadioButton() {
 
 bool WxRadioButton::CreateSingle(wxWindow* parent, wxWindowID id, const wxPoint& position) {
     // The partner starts a native group that the button then joins.
-    auto* partner = new wxRadioButton(parent, wxID_ANY, wxEmptyString, position, wxSize(0, 0), wxRB_GROUP);
+    auto* partner = new UnstyledRadioButton;
+    partner->Create(parent, wxID_ANY, wxEmptyString, position, wxSize(0, 0), wxRB_GROUP);
     partner->Hide();
     m_offPartner = partner;
     if (!wxRadioButton::Create(parent, id, wxEmptyString, position, wxDefaultSize, 0)) return false;
@@ -61,11 +70,11 @@ bool WxControlRadio::Create(CControlOwner* owner, int width) {
     auto* parent = dynamic_cast<WxControlBase*>(context->GetParent());
     if (!parent || !parent->GetWindow()) return false;
     m_width = width;
+    StyleBeforeCreation(this, parent->GetWindow(), GetNormalFont(), ToWxColour(GetColour(19)),
+                        parent->GetWindow()->GetBackgroundColour());
     if (!CreateSingle(parent->GetWindow(), GetId(), wxPoint(context->GetX(), context->GetY()))) return false;
     HideUntilShown();
     SetCursor(wxCursor(wxCURSOR_HAND));
-    SetFont(GetNormalFont());
-    SetColours();
     Bind(wxEVT_RADIOBUTTON, &WxControlRadio::OnSelected, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlRadio::OnSysColourChanged, this);
     Bind(ControlEvent::LookChanged, &WxControlRadio::OnLookChanged, this);

@@ -13,6 +13,7 @@
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/entry_frame.h"
 #include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/paint_context.h"
 #include "gui/wx/look/wx_colour.h"
 
@@ -31,11 +32,6 @@ WxControlRow::WxControlRow(int rowHeight) : WxControlBase(this, true), m_rowHeig
 bool WxControlRow::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
-    if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxSize(0, 0), wxWANTS_CHARS)) return false;
-    // The 0 x 0 is where the row starts, not its minimum: until its layout
-    // says otherwise the row is as large as what it holds.
-    SetMinSize(wxDefaultSize);
-    HideUntilShown();
     CCreationContext* context = GetGuiSystem()->GetCreationContext();
     const uint32_t code = context->GetColourCode();
     if (code == 7) {
@@ -44,7 +40,12 @@ bool WxControlRow::Create(CControlOwner* owner) {
     } else {
         m_colourIndex = ColourSlotOfPair(code, kParentColour);
     }
-    ApplyColours();
+    StyleBeforeCreation(this, parent, wxNullFont, parent->GetForegroundColour(), Background(parent));
+    if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxSize(0, 0), wxWANTS_CHARS)) return false;
+    // The 0 x 0 is where the row starts, not its minimum: until its layout
+    // says otherwise the row is as large as what it holds.
+    SetMinSize(wxDefaultSize);
+    HideUntilShown();
     Bind(wxEVT_PAINT, &WxControlRow::OnPaint, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlRow::OnSysColourChanged, this);
     SetOwner(owner);
@@ -54,13 +55,14 @@ bool WxControlRow::Create(CControlOwner* owner) {
 void WxControlRow::ApplyColours() {
     wxWindow* parent = GetParent();
     if (parent) SetForegroundColour(parent->GetForegroundColour());
-    if (m_explicitColour) {
-        SetBackgroundColour(m_explicit);
-    } else if (m_colourIndex != kParentColour) {
-        SetBackgroundColour(ToWxColour(GetColour(m_colourIndex)));
-    } else if (parent) {
-        SetBackgroundColour(parent->GetBackgroundColour());
-    }
+    const wxColour background = Background(parent);
+    if (background.IsOk()) SetBackgroundColour(background);
+}
+
+wxColour WxControlRow::Background(const wxWindow* parent) const {
+    if (m_explicitColour) return m_explicit;
+    if (m_colourIndex != kParentColour) return ToWxColour(GetColour(m_colourIndex));
+    return parent ? parent->GetBackgroundColour() : wxNullColour;
 }
 
 void WxControlRow::Hide() {

@@ -52,6 +52,8 @@ protected:
     void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
     // Colours again by the colour index.
     void ApplyColours();
+    // The background by the colour index: explicit, a slot or the parent's.
+    wxColour Background(const wxWindow* parent) const;
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -58,12 +58,9 @@ bool WxControlTask::Create(CControlOwner* owner) {
     context->SetPosition(0, 0);
     context->SetParent(this);
     const int fontKind = owner && owner->IsSubTask() ? 2 : 3;
-    CControl* caption = gui->CreateTaskLabel(owner, 0, 0, fontKind);
+    CControl* caption = gui->CreateTaskLabel(owner, fontKind, kCaptionEnabled);
     *context = saved;
-    if (auto* label = dynamic_cast<WxControlLabel*>(caption)) {
-        SetLinkedControl(label);
-        label->SetForegroundIndex(kCaptionEnabled);
-    }
+    if (auto* label = dynamic_cast<WxControlLabel*>(caption)) SetLinkedControl(label);
     SetCursor(wxCursor(wxCURSOR_HAND));
     SetRowHeight(ScaleLength(15));
     return true;

@@ -9,7 +9,8 @@ class WxControlTask;
 
 class WxControlTaskLabel : public WxControlLabel {
 public:
-    WxControlTaskLabel() = default;
+    // The caption starts in the text colour of that slot.
+    explicit WxControlTaskLabel(int foregroundSlot) : WxControlLabel(foregroundSlot) {}
 
     // The self-painting label, with the hand cursor.
     bool Create(CControlOwner* owner, int width, int alignment, int fontKind, bool ownPainting) override;

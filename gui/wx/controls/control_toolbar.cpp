@@ -6,6 +6,7 @@
 #include "gui/display_settings.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/layout_sizers.h"
+#include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/wx_colour.h"
 
@@ -16,13 +17,12 @@ WxControlToolbar::WxControlToolbar() : WxControlBase(this, true) {}
 bool WxControlToolbar::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
+    StyleBeforeCreation(this, parent, wxNullFont, ToWxColour(GetColour(17)), ToWxColour(GetColour(16)));
     if (!wxPanel::Create(parent, GetId(), wxPoint(0, 0), wxSize(0, 0), wxWANTS_CHARS, "Toolbar")) return false;
     HideUntilShown();
     // Made at 0 x 0, it takes its height from its sizer, not that size.
     SetMinSize(wxDefaultSize);
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetToolbar(this);
-    SetBackgroundColour(ToWxColour(GetColour(16)));
-    SetForegroundColour(ToWxColour(GetColour(17)));
     SetOwner(owner);
     return true;
 }

@@ -26,12 +26,8 @@ CControl* WxGuiSystem::CreateListbox(CControlOwner* owner, int width) {
 
 CControl* WxGuiSystem::CreateLabel(CControlOwner* owner, int width, int alignment, int fontKind) {
     ClearLastError();
-    auto* label = new WxControlLabel;
-    if (!label->Create(owner, width, alignment, fontKind, false)) {
-        label->WxControlBase::Destroy();
-        return NotMade();
-    }
-    return label;
+    WxControlLabel* label = MakeLabel(owner, width, alignment, fontKind);
+    return label ? label : NotMade();
 }
 
 CControl* WxGuiSystem::CreateButton(CControlOwner* owner, int kind, const std::string& text) {

@@ -105,8 +105,8 @@ CControl* WxGuiSystem::CreateSeparator(CControlOwner* owner) {
     return Keep(separator, separator->Create(owner)) ? separator : NotMade();
 }
 
-CControl* WxGuiSystem::CreateTaskLabel(CControlOwner* taskView, int width, int alignment, int fontKind) {
+CControl* WxGuiSystem::CreateTaskLabel(CControlOwner* taskView, int fontKind, int foregroundSlot) {
     ClearLastError();
-    auto* label = new WxControlTaskLabel;
-    return Keep(label, label->Create(taskView, width, alignment, fontKind, true)) ? label : NotMade();
+    auto* label = new WxControlTaskLabel(foregroundSlot);
+    return Keep(label, label->Create(taskView, 0, 0, fontKind, true)) ? label : NotMade();
 }

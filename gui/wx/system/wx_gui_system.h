@@ -97,8 +97,8 @@ public:
 
     // ---- Toolkit side.
     // The caption of a task entry: a self-painting label made in the
-    // creation context's parent (the entry).
-    CControl* CreateTaskLabel(CControlOwner* taskView, int width, int alignment, int fontKind);
+    // creation context's parent (the entry), in its text colour slot.
+    CControl* CreateTaskLabel(CControlOwner* taskView, int fontKind, int foregroundSlot);
     // The splash while it is open (clears the last-error code).
     WxControlSplash* GetSplash();
     // Closes the splash when it is open.
