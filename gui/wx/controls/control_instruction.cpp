@@ -1,7 +1,9 @@
 #include "gui/wx/controls/control_instruction.h"
 
 #include <algorithm>
+#include <vector>
 
+#include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/weakref.h>
 
@@ -21,6 +23,59 @@ wxIMPLEMENT_CLASS(WxControlInstruction, wxBitmapButton);
 namespace {
 
 const char kWindowName[] = "Invulinstructie";
+
+// The picture with the focus frame drawn on the background colour.
+wxBitmap DrawFocusBitmap(const wxBitmap& normal, const wxColour& background) {
+    const int width = normal.GetWidth();
+    const int height = normal.GetHeight();
+    wxBitmap focus(width, height);
+    wxMemoryDC dc(focus);
+    dc.SetBackground(wxBrush(background));
+    dc.Clear();
+    dc.DrawBitmap(normal, 0, 0, true);
+    // A white frame with black dots, one pixel inside the edge.
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+    dc.DrawRectangle(1, 1, width - 2, height - 2);
+    wxPen dots(*wxBLACK, 0, wxPENSTYLE_USER_DASH);
+    const wxDash dashes[] = {0, 2};
+    dots.SetDashes(2, dashes);
+    dc.SetPen(dots);
+    dc.DrawRectangle(1, 1, width - 2, height - 2);
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+    dc.SelectObject(wxNullBitmap);
+    return focus;
+}
+
+// The focus pictures made so far: a screen has many toggles and they share
+// a few pictures and backgrounds. Each entry holds its picture, so a new
+// picture of the store never takes an old one's place.
+struct FocusBitmap {
+    wxBitmap normal;
+    wxColour background;
+    wxBitmap focus;
+};
+std::vector<FocusBitmap> g_focusBitmaps;
+constexpr size_t kMaxFocusBitmaps = 16;
+
+const wxBitmap& FocusBitmapOf(const wxBitmap& normal, const wxColour& background) {
+    for (const FocusBitmap& made : g_focusBitmaps) {
+        if (made.normal.IsSameAs(normal) && made.background == background) return made.focus;
+    }
+    if (g_focusBitmaps.size() >= kMaxFocusBitmaps) g_focusBitmaps.clear();
+    g_focusBitmaps.push_back({normal, background, DrawFocusBitmap(normal, background)});
+    return g_focusBitmaps.back().focus;
+}
+
+// The theme's button background, asked once: the toolkit makes a native
+// button for each question. Asked again after a change of system colours.
+wxColour g_themeBackground;
+
+wxColour ThemeBackground() {
+    if (!g_themeBackground.IsOk()) g_themeBackground = wxButton::GetClassDefaultAttributes().colBg;
+    return g_themeBackground;
+}
 
 // The picture at that height; 0: at its scaled size.
 wxBitmap Picture(bool open, int height = 0) {
@@ -78,28 +133,7 @@ void WxControlInstruction::FitToHeight(int height) {
 void WxControlInstruction::MakeFocusBitmap() {
     const wxBitmap normal = GetBitmapLabel();
     if (!IsUsable(normal)) return;
-    const int width = normal.GetWidth();
-    const int height = normal.GetHeight();
-    wxBitmap focus(width, height);
-    {
-        wxMemoryDC dc(focus);
-        dc.SetBackground(wxBrush(GetBackgroundColour()));
-        dc.Clear();
-        dc.DrawBitmap(normal, 0, 0, true);
-        // A white frame with black dots, one pixel inside the edge.
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
-        dc.DrawRectangle(1, 1, width - 2, height - 2);
-        wxPen dots(*wxBLACK, 0, wxPENSTYLE_USER_DASH);
-        const wxDash dashes[] = {0, 2};
-        dots.SetDashes(2, dashes);
-        dc.SetPen(dots);
-        dc.DrawRectangle(1, 1, width - 2, height - 2);
-        dc.SetPen(wxNullPen);
-        dc.SetBrush(wxNullBrush);
-        dc.SelectObject(wxNullBitmap);
-    }
-    SetBitmapFocus(focus);
+    SetBitmapFocus(FocusBitmapOf(normal, UseBgCol() ? GetBackgroundColour() : ThemeBackground()));
     InvalidateBestSize();
     Refresh();
 }
@@ -130,6 +164,7 @@ void WxControlInstruction::ShowState(bool open) {
 
 void WxControlInstruction::OnSysColourChanged(wxSysColourChangedEvent& event) {
     // The pictures are made again in the new colours.
+    g_themeBackground = wxColour();
     ShowState(m_shown != 0);
     event.Skip();
 }
