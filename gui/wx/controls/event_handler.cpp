@@ -93,6 +93,40 @@ void PostPageScroll(WxTopLevelControl* top, bool down) {
     area->GetEventHandler()->QueueEvent(scroll);
 }
 
+// The events reach the one handler through plain functions, not as methods
+// of the handler object: for those the toolkit keeps a record per window in
+// the handler and looks through all records whenever a window goes, which
+// made closing a screen of many controls slow.
+template <typename Event, void (WxControlEventHandler::*Handle)(Event&)>
+void Forward(Event& event) {
+    (WxControlEventHandler::Get().*Handle)(event);
+}
+
+template <typename Event, void (WxControlEventHandler::*Handle)(Event&)>
+void Link(wxWindow* window, const wxEventTypeTag<Event>& type, bool on) {
+    if (on) {
+        window->Bind(type, &Forward<Event, Handle>);
+    } else {
+        window->Unbind(type, &Forward<Event, Handle>);
+    }
+}
+
+// The nine events the handling needs and the key release that tells a held
+// key.
+void LinkEvents(wxWindow* window, bool on) {
+    using H = WxControlEventHandler;
+    Link<wxNavigationKeyEvent, &H::OnNavigationKey>(window, wxEVT_NAVIGATION_KEY, on);
+    Link<wxFocusEvent, &H::OnSetFocus>(window, wxEVT_SET_FOCUS, on);
+    Link<wxFocusEvent, &H::OnKillFocus>(window, wxEVT_KILL_FOCUS, on);
+    Link<wxKeyEvent, &H::OnKeyDown>(window, wxEVT_KEY_DOWN, on);
+    Link<wxKeyEvent, &H::OnChar>(window, wxEVT_CHAR, on);
+    Link<wxKeyEvent, &H::OnKeyUp>(window, wxEVT_KEY_UP, on);
+    Link<wxMouseEvent, &H::OnLeftDown>(window, wxEVT_LEFT_DOWN, on);
+    Link<wxMouseEvent, &H::OnLeftUp>(window, wxEVT_LEFT_UP, on);
+    Link<wxMouseEvent, &H::OnRightDown>(window, wxEVT_RIGHT_DOWN, on);
+    Link<wxHelpEvent, &H::OnHelp>(window, wxEVT_HELP, on);
+}
+
 }  // namespace
 
 WxControlEventHandler& WxControlEventHandler::Get() {
@@ -105,31 +139,11 @@ WxControlBase* ControlOfEvent(const wxEvent& event) {
 }
 
 void WxControlEventHandler::Connect(wxWindow* window) {
-    if (!window) return;
-    window->Bind(wxEVT_NAVIGATION_KEY, &WxControlEventHandler::OnNavigationKey, this);
-    window->Bind(wxEVT_SET_FOCUS, &WxControlEventHandler::OnSetFocus, this);
-    window->Bind(wxEVT_KILL_FOCUS, &WxControlEventHandler::OnKillFocus, this);
-    window->Bind(wxEVT_KEY_DOWN, &WxControlEventHandler::OnKeyDown, this);
-    window->Bind(wxEVT_CHAR, &WxControlEventHandler::OnChar, this);
-    window->Bind(wxEVT_KEY_UP, &WxControlEventHandler::OnKeyUp, this);
-    window->Bind(wxEVT_LEFT_DOWN, &WxControlEventHandler::OnLeftDown, this);
-    window->Bind(wxEVT_LEFT_UP, &WxControlEventHandler::OnLeftUp, this);
-    window->Bind(wxEVT_RIGHT_DOWN, &WxControlEventHandler::OnRightDown, this);
-    window->Bind(wxEVT_HELP, &WxControlEventHandler::OnHelp, this);
+    if (window) LinkEvents(window, true);
 }
 
 void WxControlEventHandler::Disconnect(wxWindow* window) {
-    if (!window) return;
-    window->Unbind(wxEVT_NAVIGATION_KEY, &WxControlEventHandler::OnNavigationKey, this);
-    window->Unbind(wxEVT_SET_FOCUS, &WxControlEventHandler::OnSetFocus, this);
-    window->Unbind(wxEVT_KILL_FOCUS, &WxControlEventHandler::OnKillFocus, this);
-    window->Unbind(wxEVT_KEY_DOWN, &WxControlEventHandler::OnKeyDown, this);
-    window->Unbind(wxEVT_CHAR, &WxControlEventHandler::OnChar, this);
-    window->Unbind(wxEVT_KEY_UP, &WxControlEventHandler::OnKeyUp, this);
-    window->Unbind(wxEVT_LEFT_DOWN, &WxControlEventHandler::OnLeftDown, this);
-    window->Unbind(wxEVT_LEFT_UP, &WxControlEventHandler::OnLeftUp, this);
-    window->Unbind(wxEVT_RIGHT_DOWN, &WxControlEventHandler::OnRightDown, this);
-    window->Unbind(wxEVT_HELP, &WxControlEventHandler::OnHelp, this);
+    if (window) LinkEvents(window, false);
 }
 
 void WxControlEventHandler::OnNavigationKey(wxNavigationKeyEvent& event) {
