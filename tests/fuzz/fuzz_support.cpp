@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "form/form_environment.h"
+#include "screens/element_container_link.h"
 #include "support/fake_gui_system.h"
 
 namespace fuzz {
@@ -27,6 +27,12 @@ std::string Upper(std::string text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     return text;
+}
+
+// Lives as long as the process: the environment keeps reaching it.
+FakeGuiSystem& Gui() {
+    static FakeGuiSystem& gui = *new FakeGuiSystem();
+    return gui;
 }
 
 void RemoveScratch() {
@@ -82,14 +88,20 @@ void StartProduct() {
     // The start only asks that these exist; no harness reads them.
     for (const char* name : {"qv2008.htb", "qv2008d", "qv2008d.cfg", "qv2008d.cer"})
         WriteFile(program + name, nullptr, 0);
-    // Lives as long as the process: the environment keeps reaching it.
-    static std::unique_ptr<FakeGuiSystem> gui = std::make_unique<FakeGuiSystem>();
+    Gui();
+    // The screens' side, through which a print opens its progress dialog.
+    static CElementScreenLink screens;
     SetEnvironmentFactory(CreateFormEnvironment);
     if (!StartEnvironment(program)) Fail("the environment did not start in " + program);
     if (!GetEnvironment()->OpenComponentArchives()) Fail("the component archives did not open");
     if (!GetEnvironment()->LoadAmountsAndInitialise() || !GetEnvironment()->GetRootDocument())
         Fail("no amounts or no document");
     ResetMessageQueue();
+}
+
+void EndInput() {
+    ResetMessageQueue();
+    Gui().Reset();
 }
 
 void ResetDocument() {

@@ -32,6 +32,9 @@ void StartProduct();
 // A fresh document, as after "new", so that one input leaves nothing for
 // the next.
 void ResetDocument();
+// Drops the messages one input queued and what the recording GUI system
+// kept of it, so that a long run does not grow.
+void EndInput();
 
 // Serves the items set here, by section and name, before the environment's
 // archives; registered while it lives.

@@ -1,6 +1,5 @@
 // A screen script parsed into a screen page against the product's document,
 // its includes served from the built screens.
-#include "core/text/message_queue.h"
 #include "fuzz_support.h"
 #include "screens/containers/page_screen.h"
 #include "screens/script/parser.h"
@@ -13,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         page.SetName("FUZZ");
         ParseScript(text.c_str(), &page, true);
     }
-    ResetMessageQueue();
+    fuzz::EndInput();
     return 0;
 }

@@ -1,6 +1,5 @@
 // A message or explanation text with "@@" placeholders, expanded against
 // the product's document.
-#include "core/text/message_queue.h"
 #include "fuzz_support.h"
 #include "screens/templates/text_template.h"
 
@@ -8,6 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartProduct();
     std::string text = fuzz::Text(data, size);
     ExpandPlaceholders(text, 1024);
-    ResetMessageQueue();
+    fuzz::EndInput();
     return 0;
 }
