@@ -4,7 +4,7 @@
 // it) lives above the core; the program registers it.
 #pragma once
 
-class CValue;
+struct CValue;
 
 // One transmission of the open document; true when the sender program
 // ended with status "0".

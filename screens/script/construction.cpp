@@ -20,6 +20,9 @@
 
 namespace {
 
+// Screens and prints are at most a few hundred cells wide and long.
+constexpr int32_t kMaxGridNumber = 9999;
+
 bool IsScreenReaderMode() {
     CGuiSystem* gui = GetGuiSystem();
     return gui && gui->IsScreenReaderMode();
@@ -71,6 +74,7 @@ CScriptBuilder::CScriptBuilder(const CScriptLoops& loops, const CScreenScriptLex
 void CScriptBuilder::Start(CPageBase* target, bool rows) {
     m_target = target;
     m_rows = rows;
+    m_fault = nullptr;
     m_current = target;
     m_currentRow = nullptr;
     m_lastTask = nullptr;
@@ -278,7 +282,7 @@ void CScriptBuilder::SetLabelText(const char* macro) {
 }
 
 void CScriptBuilder::SetWidth(int32_t width) {
-    if (width != 0) m_current->SetWidth(width);
+    if (width != 0) m_current->SetWidth(Grid(width));
 }
 
 void CScriptBuilder::SetCharClass(int32_t charClass) {
@@ -286,11 +290,11 @@ void CScriptBuilder::SetCharClass(int32_t charClass) {
 }
 
 void CScriptBuilder::SetMaxLength(int32_t length) {
-    if (length != 0) m_current->SetMaxLength(length);
+    if (length != 0) m_current->SetMaxLength(Grid(length));
 }
 
 void CScriptBuilder::SetDecimals(int32_t decimals) {
-    if (decimals > 0) m_current->SetDecimals(decimals);
+    if (decimals > 0) m_current->SetDecimals(Grid(decimals));
 }
 
 CInstructionToggleElement* CScriptBuilder::Help(const char* name, int32_t number, int32_t explanationIndex,
@@ -357,7 +361,7 @@ CScreenElement* CScriptBuilder::NewLine() {
 void CScriptBuilder::LineAttributes(int32_t op, int32_t length, int32_t orientation, int32_t style) {
     auto* line = static_cast<CLineElement*>(m_current);
     if (op != 0) line->SetOperator(op);
-    if (length != 0) line->SetLength(length);
+    if (length != 0) line->SetLength(Grid(length));
     if (orientation == 1) line->SetHorizontal(false);
     if (style != 0) line->SetLineStyle(style);
 }
@@ -436,7 +440,7 @@ void CScriptBuilder::ButtonTarget(const char* screenName) {
 
 void CScriptBuilder::Position(bool hasRow, int32_t row, bool hasColumn, int32_t column) {
     CLayoutCursor* cursor = m_current->GetLayoutCursor();
-    cursor->SetPosition(hasColumn ? column : cursor->GetRawColumn(), hasRow ? row : cursor->GetRow());
+    cursor->SetPosition(hasColumn ? Grid(column) : cursor->GetRawColumn(), hasRow ? Grid(row) : cursor->GetRow());
 }
 
 void CScriptBuilder::NewRow(int32_t rowKind, int32_t colourKind, uint32_t colour) {
@@ -454,6 +458,7 @@ void CScriptBuilder::NewRow(int32_t rowKind, int32_t colourKind, uint32_t colour
 }
 
 void CScriptBuilder::NewRowColumn(int32_t column) {
+    column = Grid(column);
     if (IsOption(m_current)) {
         CLayoutCursor* cursor = m_current->GetParent()->GetLayoutCursor();
         cursor->SetColumn(column);
@@ -461,6 +466,12 @@ void CScriptBuilder::NewRowColumn(int32_t column) {
         return;
     }
     if (m_currentRow) m_currentRow->GetLayoutCursor()->SetColumn(column);
+}
+
+int32_t CScriptBuilder::Grid(int32_t number) {
+    if (number >= -kMaxGridNumber && number <= kMaxGridNumber) return number;
+    if (!m_fault) m_fault = "number too large for the grid";
+    return number < 0 ? -kMaxGridNumber : kMaxGridNumber;
 }
 
 bool CScriptBuilder::IsOption(CScreenElement* element) {
@@ -511,7 +522,7 @@ CScreenElement* CScriptBuilder::NewChoiceList() {
 }
 
 void CScriptBuilder::SetListWidth(int32_t width) {
-    if (width != 0) static_cast<CListBoxElement*>(m_current)->SetSize(width, 1);
+    if (width != 0) static_cast<CListBoxElement*>(m_current)->SetSize(Grid(width), 1);
 }
 
 void CScriptBuilder::BeginOption() {

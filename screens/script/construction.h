@@ -26,6 +26,9 @@ public:
     // Forgets the target and every element pointer.
     void Finish();
     CPageBase* GetTarget() const { return m_target; }
+    // Why the statements read cannot be built, null while they can; the
+    // parse stops with it at its next token.
+    const char* Fault() const { return m_fault; }
     CScreenElement* GetCurrent() const { return m_current; }
     // The text after loop-variable substitution (null gives "").
     std::string Expand(const char* text) const;
@@ -158,6 +161,9 @@ private:
     static bool IsOption(CScreenElement* element);
     // A new-row position of an option: the option starts the group's next row.
     void OptionOnNewRow(int32_t colourKind, uint32_t colour);
+    // A position or size on the grid as given; one far beyond any screen
+    // or print is the fault, so that no layout sum can overflow.
+    int32_t Grid(int32_t number);
 
     const CScriptLoops& m_loops;
     const CScreenScriptLexer& m_lexer;
@@ -169,4 +175,5 @@ private:
     bool m_headerSeen = false;
     std::string m_pendingText;
     bool m_hasPendingText = false;
+    const char* m_fault = nullptr;
 };

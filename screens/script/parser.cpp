@@ -46,6 +46,11 @@ bool CScreenScriptParser::Parse(const std::string& text, CPageBase* target, bool
     } catch (const std::bad_alloc&) {
         ReportError("out of memory");
     }
+    // A fault in the last statement shows only after the parse accepted it.
+    if (m_builder.Fault()) {
+        ReportError(m_builder.Fault());
+        accepted = false;
+    }
     SetCurrentRegistry(previous);
 
     m_running = false;
@@ -78,8 +83,8 @@ void CScreenScriptParser::Reset() {
 
 int CScreenScriptParser::Lex(ScriptValue* value) {
     *value = ScriptValue{0, 0, nullptr, nullptr};
-    // A token no rule accepts ends an aborted parse at once.
-    if (m_aborted) return '<';
+    // A token no rule accepts ends an aborted or faulty parse at once.
+    if (m_aborted || m_builder.Fault()) return '<';
     const int token = m_lexer.NextToken();
     value->number = m_lexer.GetNumber();
     switch (token) {
@@ -101,7 +106,7 @@ int CScreenScriptParser::Lex(ScriptValue* value) {
 
 void CScreenScriptParser::ReportError(const char* message) {
     if (!m_error.text.empty()) return;
-    m_error.text = m_aborted ? "parse stopped" : message;
+    m_error.text = m_aborted ? "parse stopped" : m_builder.Fault() ? m_builder.Fault() : message;
     if (m_error.text == "memory exhausted") m_error.text = "yacc stack overflow";
     m_error.item = m_lexer.IsInInclude() ? m_lexer.GetIncludeName() : m_itemName;
     m_error.line = m_lexer.GetTokenLine();

@@ -423,6 +423,11 @@ TEST_F(ParserTest, BadScriptsAnswerFalseAndKeepWhatWasBuilt) {
         {"#include A", "include inside an included text", {"a"}},
         {"ok { #for i = 1 #to 2000000000 \"x\" #next }", "loop runs too often", {"x"}},
         {"ok { #for i = 2147483647 #to 2147483647 \"#i#\" #next }", "", {"2147483647"}},
+        // Positions and sizes beyond any grid: no layout sum may overflow.
+        {"ok { \"a\" (,99999999999) \"b\" \"c\" }", "number too large for the grid", {"a"}},
+        {"ok { \"a\" (2147483647) \"b\" }", "number too large for the grid", {"a"}},
+        {"ok { \"a\" itekst 10000 <aangever.sNaam> }", "number too large for the grid", {"a"}},
+        {"ok { (9999,9999) \"a\" itekst 9999 <aangever.sNaam> }", "", {"a"}},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.script);
