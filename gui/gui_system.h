@@ -206,15 +206,12 @@ CGuiSystem* SetGuiSystem(CGuiSystem* system);
 // A control batch of the GUI system for the lifetime of the object.
 class CControlBatch {
 public:
-    explicit CControlBatch(CControl* holder) : m_gui(GetGuiSystem()) {
-        if (m_gui) m_gui->BeginControlBatch(holder);
+    explicit CControlBatch(CControl* holder) {
+        if (CGuiSystem* gui = GetGuiSystem()) gui->BeginControlBatch(holder);
     }
     ~CControlBatch() {
-        if (m_gui && m_gui == GetGuiSystem()) m_gui->EndControlBatch();
+        if (CGuiSystem* gui = GetGuiSystem()) gui->EndControlBatch();
     }
     CControlBatch(const CControlBatch&) = delete;
     CControlBatch& operator=(const CControlBatch&) = delete;
-
-private:
-    CGuiSystem* m_gui;
 };
