@@ -2,8 +2,9 @@
 // frame that holds plain controls of the kinds and numbers the program's
 // first window shows (task rows and question rows as panels holding a
 // label, radio buttons, buttons, a text field, lines and pictures), laid out
-// by a sizer, without colours or fonts of their own. What start-up costs
-// beyond it is the program's own work.
+// by a sizer in three columns so that all fit the frame, without colours or
+// fonts of their own. What start-up costs beyond it is the program's own
+// work.
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -32,7 +33,7 @@ public:
     bool OnInit() override {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "qv controls frame", wxDefaultPosition, wxSize(800, 600));
         auto* content = new wxPanel(frame);
-        auto* rows = new wxBoxSizer(wxVERTICAL);
+        auto* rows = new wxFlexGridSizer(3);
         const wxBitmap picture(16, 16);
         for (int i = 0; i < 10; ++i)  // the task list
             AddRow(content, rows, [&](wxWindow* row) {

@@ -110,7 +110,10 @@ bool CComponentArchive::ReadItem(const CArchiveEntry& entry, std::vector<char>& 
     ok = ok && std::memcmp(header + 13, kItemMarker, 3) == 0 && storedSize == textSize &&
          uint64_t{entry.offset} + kItemHeaderSize + textSize <= m_fileLength;
     if (ok) {
-        buffer.assign(size_t{textSize} + 1, '\0');
+        // Resizing only clears what the buffer grows by: the read overwrites
+        // the rest, and the buffer is reused from item to item.
+        buffer.resize(size_t{textSize} + 1);
+        buffer[textSize] = '\0';
         ok = ReadAt(uint64_t{entry.offset} + kItemHeaderSize, buffer.data(), textSize);
     }
     if (ok) {
