@@ -693,8 +693,10 @@ TEST_F(LayoutControlTest, TheToolbarSpreadsItsButtonsWithAStretchSpacerBetweenEa
     int spacers = 0;
     for (wxSizerItem* item : items) spacers += item->IsSpacer() && item->GetProportion() == 1;
     EXPECT_EQ(2, spacers);
-    EXPECT_EQ(0, buttons[0]->GetPosition().x);
-    EXPECT_EQ(toolbar->GetClientSize().x, buttons[2]->GetRect().GetRight() + 1);
+    // The outer buttons keep the same room from the bar's ends.
+    const int leftRoom = buttons[0]->GetPosition().x;
+    EXPECT_GT(leftRoom, 0);
+    EXPECT_EQ(toolbar->GetClientSize().x - leftRoom, buttons[2]->GetRect().GetRight() + 1);
     const int leftGap = buttons[1]->GetPosition().x - buttons[0]->GetRect().GetRight();
     const int rightGap = buttons[2]->GetPosition().x - buttons[1]->GetRect().GetRight();
     EXPECT_LE(std::abs(leftGap - rightGap), 1);

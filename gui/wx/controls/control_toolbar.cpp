@@ -41,5 +41,6 @@ void WxControlToolbar::AddChild(CControl* child) {
     wxSizer* row = GetSizer();
     if (!control || !control->GetWindow() || !row) return;
     if (!row->GetChildren().empty()) row->AddStretchSpacer(1);
-    row->Add(control->GetWindow(), 0, wxALIGN_CENTER_VERTICAL);
+    // The side room keeps the first and last buttons off the window's edges.
+    row->Add(control->GetWindow(), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, ScaleLength(6));
 }

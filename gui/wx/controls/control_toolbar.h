@@ -14,7 +14,8 @@ public:
     // current top-level window's tool bar.
     bool Create(CControlOwner* owner);
     bool LayoutChildren() override;
-    // Centred, with a stretching spacer before every button but the first.
+    // Centred with room at its sides, a stretching spacer before every
+    // button but the first.
     void AddChild(CControl* child) override;
 
     wxDECLARE_CLASS(WxControlToolbar);
