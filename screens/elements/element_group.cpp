@@ -54,6 +54,7 @@ bool CBoundGroupElement::Validate(bool* hasBinding, CScreenElement** labelElemen
         return false;
     }
     bool anyShown = false;
+    bool anyLabelShown = false;
     bool childBinding = false;
     if (ElementList* children = GetChildren()) {
         CPointerListIterator<CScreenElement> it(*children);
@@ -61,14 +62,21 @@ bool CBoundGroupElement::Validate(bool* hasBinding, CScreenElement** labelElemen
             bool binding = false;
             // A label or an explanation toggle only goes with the fields
             // beside it: alone it keeps no group shown.
-            if (child->Validate(&binding, labelElement) && !GoesWithFields(child)) anyShown = true;
+            if (child->Validate(&binding, labelElement)) {
+                if (GoesWithFields(child))
+                    anyLabelShown = true;
+                else
+                    anyShown = true;
+            }
             childBinding = childBinding || binding;
         }
     }
     if (hasBinding && childBinding) *hasBinding = true;
     // Bound children that are all hidden hide the group, the labels beside
-    // them included, unless it has a visibility of its own.
-    const bool shown = anyShown || GetVisibilityReference() || GetChildCount() == 0 || !childBinding;
+    // them included, unless it has a visibility of its own. Without bound
+    // children a shown label keeps it; with every child hidden (a heading
+    // out of use) it would only leave an empty band.
+    const bool shown = anyShown || GetVisibilityReference() || GetChildCount() == 0 || (!childBinding && anyLabelShown);
     if (!shown) {
         HideAll();
         return false;

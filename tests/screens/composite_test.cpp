@@ -1,8 +1,8 @@
 // Composite elements headless on the recording GUI system, built from small
 // scripts by the real parser on the screens' test document: distributions
 // that keep their parts in balance with the total, periods that refuse a
-// from date after the to date, and groups that hide when everything bound
-// inside them is hidden.
+// from date after the to date, and groups that hide when nothing inside
+// them is shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -220,7 +220,7 @@ TEST(Period, OrderCheckedOnValidationWithoutAFieldBeingEdited) {
     EXPECT_TRUE(period->HasValue());
 }
 
-TEST(GroupVisibility, BoundChildrenAllHiddenHideTheGroupUnlessItHasItsOwnCondition) {
+TEST(GroupVisibility, AGroupWithNothingShownInsideHidesUnlessItHasItsOwnCondition) {
     struct Case {
         const char* group;
         bool shown;
@@ -233,8 +233,11 @@ TEST(GroupVisibility, BoundChildrenAllHiddenHideTheGroupUnlessItHasItsOwnConditi
          true},
         {"verdeling <aangever.iAantal> { iverdeell <partner.wBedrag> iverdeelr <aangever.iAantal> }", true},
         {"periode { idatum <partner.sNaam> idatum <partner.sNaam> }", false},
-        // Nothing bound inside: shown.
+        // Nothing bound inside: shown while a label shows, hidden when every
+        // label is hidden by a visibility of its own.
         {"periode { \"van\" \"tot\" }", true},
+        {"periode { \"van\" \"tot\" [partner] }", true},
+        {"periode { \"van\" [partner] \"tot\" [partner] }", false},
     };
     for (const Case& c : cases) {
         CompositeScreen s;
