@@ -250,3 +250,16 @@ TEST(GroupVisibility, AGroupWithNothingShownInsideHidesUnlessItHasItsOwnConditio
         EXPECT_EQ(s.Control(group)->IsShown(), c.shown) << c.group;
     }
 }
+
+TEST(GroupVisibility, AGroupHiddenWithItsLabelsShowsAgainWithThem) {
+    CompositeScreen s;
+    Write("aangever.bKeuze", CValue::FromBool(false));
+    s.Parse("periode { \"van\" [aangever.bKeuze] \"tot\" [aangever.bKeuze] }");
+    auto* group = s.Find<CPeriodGroupElement>();
+    ASSERT_TRUE(group);
+    EXPECT_FALSE(s.Control(group)->IsShown());
+
+    Write("aangever.bKeuze", CValue::FromBool(true));
+    s.Revalidate();
+    EXPECT_TRUE(s.Control(group)->IsShown());
+}
