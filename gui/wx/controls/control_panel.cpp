@@ -4,16 +4,13 @@
 
 #include <wx/sizer.h>
 
-#include "gui/colour_table.h"
 #include "gui/control_owner.h"
 #include "gui/creation_context.h"
-#include "gui/gui_system.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/layout_sizers.h"
 #include "gui/wx/controls/style_before_creation.h"
-#include "gui/wx/look/wx_colour.h"
 
 wxIMPLEMENT_CLASS(WxControlPanel, wxPanel);
 
@@ -23,11 +20,8 @@ bool WxControlPanel::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
     // The owner view's colour pair; without one the parent's colours.
-    CCreationContext* context = GetGuiSystem()->GetCreationContext();
-    m_explicitColour = context->GetColourCode() == 7;
-    if (m_explicitColour) m_explicit = ExplicitColour(context->GetColourValue());
-    m_colourSlot = ColourSlotOfPair(context->GetColourCode(), -1);
-    StyleBeforeCreation(this, parent, wxNullFont, parent->GetForegroundColour(), Background(parent));
+    m_colours = PairColours::OfCreationContext();
+    StyleBeforeCreation(this, parent, wxNullFont, parent->GetForegroundColour(), m_colours.Background(parent));
     if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxDefaultSize, wxWANTS_CHARS)) return false;
     HideUntilShown();
     Bind(ControlEvent::LookChanged, &WxControlPanel::OnLookChanged, this);
@@ -36,16 +30,7 @@ bool WxControlPanel::Create(CControlOwner* owner) {
 }
 
 void WxControlPanel::ApplyColours() {
-    wxWindow* parent = GetParent();
-    if (parent) SetForegroundColour(parent->GetForegroundColour());
-    const wxColour background = Background(parent);
-    if (background.IsOk()) SetBackgroundColour(background);
-}
-
-wxColour WxControlPanel::Background(const wxWindow* parent) const {
-    if (m_explicitColour) return m_explicit;
-    if (m_colourSlot >= 0) return ToWxColour(GetColour(m_colourSlot));
-    return parent ? parent->GetBackgroundColour() : wxNullColour;
+    m_colours.Apply(this);
 }
 
 namespace {

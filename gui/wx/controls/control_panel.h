@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 
 #include "gui/wx/controls/control_base.h"
+#include "gui/wx/controls/creation_place.h"
 
 class WxControlPanel : public wxPanel, public WxControlBase {
 public:
@@ -27,13 +28,9 @@ public:
 private:
     void PlaceToggles();
     void ApplyColours();
-    // The background by the colour pair: explicit, a slot or the parent's.
-    wxColour Background(const wxWindow* parent) const;
     void OnLookChanged(wxCommandEvent& event);
 
-    int m_colourSlot = -1;
-    bool m_explicitColour = false;
-    wxColour m_explicit;
+    PairColours m_colours;
     int m_gutter = 0;  // room left of the rows for toggles
 
     wxDECLARE_CLASS(WxControlPanel);

@@ -5,17 +5,14 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
-#include "gui/colour_table.h"
 #include "gui/creation_context.h"
 #include "gui/display_settings.h"
-#include "gui/gui_system.h"
 #include "gui/wx/controls/control_panel.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/entry_frame.h"
 #include "gui/wx/controls/layout_sizers.h"
 #include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/paint_context.h"
-#include "gui/wx/look/wx_colour.h"
 
 wxIMPLEMENT_CLASS(WxControlRow, wxPanel);
 
@@ -32,15 +29,8 @@ WxControlRow::WxControlRow(int rowHeight) : WxControlBase(this, true), m_rowHeig
 bool WxControlRow::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
-    CCreationContext* context = GetGuiSystem()->GetCreationContext();
-    const uint32_t code = context->GetColourCode();
-    if (code == 7) {
-        m_explicitColour = true;
-        m_explicit = ExplicitColour(context->GetColourValue());
-    } else {
-        m_colourIndex = ColourSlotOfPair(code, kParentColour);
-    }
-    StyleBeforeCreation(this, parent, wxNullFont, parent->GetForegroundColour(), Background(parent));
+    m_colours = PairColours::OfCreationContext();
+    StyleBeforeCreation(this, parent, wxNullFont, parent->GetForegroundColour(), m_colours.Background(parent));
     if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxSize(0, 0), wxWANTS_CHARS)) return false;
     // The 0 x 0 is where the row starts, not its minimum: until its layout
     // says otherwise the row is as large as what it holds.
@@ -53,16 +43,7 @@ bool WxControlRow::Create(CControlOwner* owner) {
 }
 
 void WxControlRow::ApplyColours() {
-    wxWindow* parent = GetParent();
-    if (parent) SetForegroundColour(parent->GetForegroundColour());
-    const wxColour background = Background(parent);
-    if (background.IsOk()) SetBackgroundColour(background);
-}
-
-wxColour WxControlRow::Background(const wxWindow* parent) const {
-    if (m_explicitColour) return m_explicit;
-    if (m_colourIndex != kParentColour) return ToWxColour(GetColour(m_colourIndex));
-    return parent ? parent->GetBackgroundColour() : wxNullColour;
+    m_colours.Apply(this);
 }
 
 void WxControlRow::Hide() {

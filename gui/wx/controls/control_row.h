@@ -9,14 +9,12 @@
 
 #include "gui/container_layout.h"
 #include "gui/wx/controls/control_base.h"
+#include "gui/wx/controls/creation_place.h"
 
 class wxDC;
 
 class WxControlRow : public wxPanel, public WxControlBase {
 public:
-    // Colour index meaning the parent's background colour.
-    static constexpr int kParentColour = 30;
-
     // rowHeight in pixels.
     explicit WxControlRow(int rowHeight);
 
@@ -50,19 +48,15 @@ protected:
     virtual void PaintContents(wxDC&) {}
     // The old area is repainted when a shown row moves.
     void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
-    // Colours again by the colour index.
+    // Colours again by the colour pair it was made with.
     void ApplyColours();
-    // The background by the colour index: explicit, a slot or the parent's.
-    wxColour Background(const wxWindow* parent) const;
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
 
     int m_rowHeight;
-    int m_colourIndex = kParentColour;
-    bool m_explicitColour = false;
-    wxColour m_explicit;
+    PairColours m_colours;
     CRowLayout m_layout;
     std::vector<wxWindow*> m_layoutWindows;
     WxControlBase* m_firstChild = nullptr;

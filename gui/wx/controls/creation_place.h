@@ -19,3 +19,22 @@ wxPoint CreationPosition();
 int ColourSlotOfPair(uint32_t code, int fallback);
 // The explicit colour of code 7: red in the low byte, then green and blue.
 wxColour ExplicitColour(uint32_t value);
+
+// The colours a row or panel takes from the creation context's colour pair:
+// the parent's text colour, and as background the pair's explicit colour,
+// the slot it names, or else the parent's.
+class PairColours {
+public:
+    // The creation context's pair.
+    static PairColours OfCreationContext();
+    // The background under that parent; invalid when it is the parent's and
+    // there is no parent.
+    wxColour Background(const wxWindow* parent) const;
+    // Colours the made window again (after a change of look).
+    void Apply(wxWindow* window) const;
+
+private:
+    bool m_explicit = false;
+    wxColour m_colour;
+    int m_slot = -1;  // -1: the parent's
+};
