@@ -22,13 +22,6 @@ namespace fs = std::filesystem;
     std::abort();
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 // Lives as long as the process: the environment keeps reaching it.
 FakeGuiSystem& Gui() {
     static FakeGuiSystem& gui = *new FakeGuiSystem();
@@ -108,31 +101,6 @@ void ResetDocument() {
     ResetMessageQueue();
     if (!GetEnvironment()->InitialiseDocument()) Fail("no fresh document");
     ResetMessageQueue();
-}
-
-OverlayTexts::OverlayTexts() : m_previous(SetTextServices(this)) {}
-
-OverlayTexts::~OverlayTexts() {
-    SetTextServices(m_previous);
-}
-
-void OverlayTexts::SetItem(const std::string& section, const std::string& name, const std::string& text) {
-    m_items[Upper(section + "/" + name)] = text;
-}
-
-bool OverlayTexts::LoadItemText(const char* itemName, const char* sectionId, std::string& text) {
-    const auto found = m_items.find(Upper(std::string(sectionId ? sectionId : "") + "/" + (itemName ? itemName : "")));
-    if (found != m_items.end()) {
-        text = found->second;
-        return true;
-    }
-    return m_previous && m_previous->LoadItemText(itemName, sectionId, text);
-}
-
-const char* OverlayTexts::MessageText(int number, bool* found) {
-    if (m_previous) return m_previous->MessageText(number, found);
-    if (found) *found = false;
-    return "";
 }
 
 }  // namespace fuzz

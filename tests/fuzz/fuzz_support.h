@@ -5,10 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
-
-#include "core/text/text_services.h"
 
 namespace fuzz {
 
@@ -35,23 +32,5 @@ void ResetDocument();
 // Drops the messages one input queued and what the recording GUI system
 // kept of it, so that a long run does not grow.
 void EndInput();
-
-// Serves the items set here, by section and name, before the environment's
-// archives; registered while it lives.
-class OverlayTexts : public CTextServices {
-public:
-    OverlayTexts();
-    ~OverlayTexts() override;
-    OverlayTexts(const OverlayTexts&) = delete;
-    OverlayTexts& operator=(const OverlayTexts&) = delete;
-
-    void SetItem(const std::string& section, const std::string& name, const std::string& text);
-    bool LoadItemText(const char* itemName, const char* sectionId, std::string& text) override;
-    const char* MessageText(int number, bool* found) override;
-
-private:
-    CTextServices* m_previous;
-    std::map<std::string, std::string> m_items;  // "SECTION/NAME", upper case
-};
 
 }  // namespace fuzz

@@ -34,7 +34,7 @@ void CInMemoryTextServices::SetMessage(int number, const std::string& text) {
 bool CInMemoryTextServices::LoadItemText(const char* itemName, const char* sectionId, std::string& text) {
     auto it = m_items.find(ItemKey(sectionId != nullptr ? sectionId : "", itemName != nullptr ? itemName : ""));
     if (it == m_items.end()) {
-        return false;
+        return m_passOn && m_previous != nullptr && m_previous->LoadItemText(itemName, sectionId, text);
     }
     text = it->second;
     return true;
@@ -42,6 +42,9 @@ bool CInMemoryTextServices::LoadItemText(const char* itemName, const char* secti
 
 const char* CInMemoryTextServices::MessageText(int number, bool* found) {
     auto it = m_messages.find(number);
+    if (it == m_messages.end() && m_passOn && m_previous != nullptr) {
+        return m_previous->MessageText(number, found);
+    }
     if (found != nullptr) {
         *found = it != m_messages.end();
     }

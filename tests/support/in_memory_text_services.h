@@ -17,6 +17,9 @@ public:
     // Item names are matched without regard to case, as in the archives.
     void SetItem(const std::string& sectionId, const std::string& itemName, const std::string& text);
     void SetMessage(int number, const std::string& text);
+    // What it does not hold comes from the services it replaced (the
+    // program's archives) instead of being missing.
+    void PassOnMissing() { m_passOn = true; }
 
     bool LoadItemText(const char* itemName, const char* sectionId, std::string& text) override;
     // Missing numbers fall back to message 4100, then to the fixed text.
@@ -26,4 +29,5 @@ private:
     CTextServices* m_previous;
     std::map<std::string, std::string> m_items;  // "SECTION/NAME" -> text
     std::map<int, std::string> m_messages;
+    bool m_passOn = false;
 };
