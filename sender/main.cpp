@@ -11,6 +11,7 @@
 
 #include "platform/program_path.h"
 #include "sender/link_start.h"
+#include "sender/network_environment.h"
 #include "sender/sender_config.h"
 #include "sender/sender_session.h"
 #include "sender/wx_sender_link.h"
@@ -26,6 +27,9 @@ std::string OwnConfigName() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started by hand, it may inherit a proxy or a TLS key log; only its
+    // configuration decides where and how it connects.
+    DropNetworkVariables();
     const int linkFailed = static_cast<int>(SendStatus::kLink);
     const int configurationFailed = static_cast<int>(SendStatus::kConfiguration);
     // Before anything is taken from the program: a configuration or

@@ -260,3 +260,19 @@ TEST_F(SenderProgram, AConfigurationOthersMayChangeIsRefusedBeforeAnythingIsRead
 }
 
 }  // namespace
+
+TEST_F(SenderProgram, StartedByHandItIgnoresTheVariablesThatChangeItsTlsOrProxy) {
+    ASSERT_TRUE(toolkit_.IsOk());
+    const std::string keyLog = MakeTestScratchFolder("sender-keylog") + "keys";
+    const std::vector<std::pair<const char*, std::string>> variables = {
+        {"SSLKEYLOGFILE", keyLog},           {"https_proxy", "http://127.0.0.1:1"},
+        {"ALL_PROXY", "http://127.0.0.1:1"}, {"NO_PROXY", ""},
+        {"SSL_CERT_FILE", keyLog},           {"OPENSSL_CONF", keyLog},
+    };
+    for (const auto& [name, value] : variables) setenv(name, value.c_str(), 1);
+    const int status = RunSender("default");
+    for (const auto& variable : variables) unsetenv(variable.first);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(1, service_->AcceptedCount());
+    EXPECT_FALSE(std::filesystem::exists(keyLog)) << "the sender wrote its TLS secrets to " << keyLog;
+}
