@@ -60,9 +60,10 @@ MessageBuildError BuildMessageFromTemplate(const char* templateText, CBuiltMessa
     CMessageValueSource source;
     CTemplateWalker walker(*dom, source);
     CDom* out = dom->GetDocument(output);
-    if (!walker.WalkTemplate(templateElement, out->GetRoot(), 0)) {
+    const bool wrote = walker.WalkTemplate(templateElement, out->GetRoot(), 0);
+    if (!wrote || walker.TooLarge()) {
         BlankDigests(walker.DigestElements());
-        return MessageBuildError::NothingToSend;
+        return walker.TooLarge() ? MessageBuildError::TooLarge : MessageBuildError::NothingToSend;
     }
 
     CSecretOStream text(message.text);
@@ -103,6 +104,8 @@ const char* MessageBuildErrorText(MessageBuildError error) {
             return "the message template gives nothing to send";
         case MessageBuildError::WriteFailed:
             return "the message could not be written";
+        case MessageBuildError::TooLarge:
+            return "the message template asks for more elements than a message may hold";
     }
     return "unknown";
 }

@@ -16,6 +16,7 @@ enum class MessageBuildError {
     UnreadableTemplate,  // the template is not well-formed XML
     NothingToSend,       // the walk put nothing out
     WriteFailed,         // the XML layer could not write the message
+    TooLarge,            // the template asks for more elements than a message may hold
 };
 
 struct CBuiltMessage {

@@ -32,7 +32,7 @@ bool NamesDigestRule(const std::string& path) {
 }  // namespace
 
 bool CTemplateWalker::WalkTemplate(const soap_dom_element* t, soap_dom_element* out, int index) {
-    if (t == nullptr || out == nullptr || t->name == nullptr) return false;
+    if (t == nullptr || out == nullptr || t->name == nullptr || m_tooLarge) return false;
     const CTemplateMarkers markers = ReadTemplateAttributes(t);
     if (markers.container) return WalkContainer(t, out, markers.count, markers.hasVersion, markers.version);
 
@@ -50,13 +50,13 @@ bool CTemplateWalker::WalkTemplate(const soap_dom_element* t, soap_dom_element* 
         bool found = false;
         if (markers.count == 0 || !placeholder) {
             // Not repeated by its own count: only in the first repetition.
-            if (index == 0) found = m_source.EvaluateTemplateText(path, -1, value);
+            if (index == 0) found = Step() && m_source.EvaluateTemplateText(path, -1, value);
         } else if (markers.count <= kSiblingForm) {
-            if (index < markers.count) found = m_source.EvaluateTemplateText(path, index, value);
+            if (index < markers.count) found = Step() && m_source.EvaluateTemplateText(path, index, value);
         } else {
             // One sibling per index that has a value, written as it stands.
             bool wrote = false;
-            for (int i = 0; i <= markers.count - kSiblingForm - 1; ++i) {
+            for (int i = 0; i <= markers.count - kSiblingForm - 1 && Step(); ++i) {
                 if (m_source.EvaluateTemplateText(path, i, value) && AppendLeaf(t, out, value.c_str(), digest))
                     wrote = true;
             }
@@ -75,7 +75,7 @@ bool CTemplateWalker::WalkContainer(const soap_dom_element* t, soap_dom_element*
                                     const std::string& version) {
     bool wrote = false;
     for (int k = 0; k < std::max(repetitions, 1); ++k) {
-        soap_dom_element* element = m_dom.NewElement(t->nstr, t->name, nullptr);
+        soap_dom_element* element = Step() ? m_dom.NewElement(t->nstr, t->name, nullptr) : nullptr;
         if (element == nullptr) return false;
         if (hasVersion && !DomSetAttribute(element, "version", version)) return false;
         for (const soap_dom_element* child = t->elts; child != nullptr; child = child->next) {
@@ -87,7 +87,7 @@ bool CTemplateWalker::WalkContainer(const soap_dom_element* t, soap_dom_element*
 }
 
 bool CTemplateWalker::AppendLeaf(const soap_dom_element* t, soap_dom_element* out, const char* text, bool digest) {
-    soap_dom_element* element = m_dom.NewElement(nullptr, t->name, text);
+    soap_dom_element* element = Step() ? m_dom.NewElement(nullptr, t->name, text) : nullptr;
     if (element == nullptr) return false;
     Append(out, element);
     if (digest) m_digestElements.push_back(element);
@@ -98,4 +98,9 @@ void CTemplateWalker::Append(soap_dom_element* out, soap_dom_element* element) {
     soap_dom_element*& last = m_lastChildren[out];
     DomAppendChild(out, element, last);
     last = element;
+}
+
+bool CTemplateWalker::Step() {
+    if (++m_steps > kMaxWalkSteps) m_tooLarge = true;
+    return !m_tooLarge;
 }

@@ -12,6 +12,12 @@
 class CDomInterface;
 class CMessageValueSource;
 
+// The most elements a walk may make: nested counts multiply, and each
+// count alone stays within its cap. Every value looked up counts as one
+// too, made into an element or not, so that the walk's time is bounded
+// as well as its memory.
+constexpr long kMaxWalkSteps = 500000;
+
 class CTemplateWalker {
 public:
     CTemplateWalker(CDomInterface& dom, const CMessageValueSource& source) : m_dom(dom), m_source(source) {}
@@ -24,6 +30,10 @@ public:
     // rule: emptied in the dump copy and wiped before the DOM is freed.
     const std::vector<soap_dom_element*>& DigestElements() const { return m_digestElements; }
 
+    // Whether the walk stopped because the template asked for more than
+    // kMaxWalkSteps elements and look-ups.
+    bool TooLarge() const { return m_tooLarge; }
+
 private:
     bool WalkContainer(const soap_dom_element* t, soap_dom_element* out, int repetitions, bool hasVersion,
                        const std::string& version);
@@ -31,10 +41,14 @@ private:
     // Links element as out's last child in constant time: a counted
     // container can put out many thousands of siblings.
     void Append(soap_dom_element* out, soap_dom_element* element);
+    // Counts one step; false (and TooLarge from then on) past the cap.
+    bool Step();
 
     CDomInterface& m_dom;
     const CMessageValueSource& m_source;
     std::vector<soap_dom_element*> m_digestElements;
+    long m_steps = 0;
+    bool m_tooLarge = false;
     // The last child this walk linked under each output element.
     std::unordered_map<const soap_dom_element*, soap_dom_element*> m_lastChildren;
 };

@@ -129,6 +129,23 @@ TEST_F(TemplateWalkTest, ManyRepetitionsBuildInLinearTime) {
     EXPECT_NE(text.find("<A>x</A></m:R><N>123456782</N><N>111222333</N><N>NIL</N>"), std::string::npos);
 }
 
+TEST_F(TemplateWalkTest, NestedCountsThatAskForTooManyElementsAreRefusedQuickly) {
+    // Each count is within its own cap; together they would make 2,000,000
+    // or 10^10 elements, more than any message may hold.
+    FillApplication();
+    for (const char* counts :
+         {"1000\" container=\"1\"><m:S maxOccurs=\"1000", "100000\" container=\"1\"><m:S maxOccurs=\"100000"}) {
+        SCOPED_TRACE(counts);
+        const std::string templateText = std::string(kOpen) + "<m:R maxOccurs=\"" + counts +
+                                         "\" container=\"1\"><A fixed=\"1\">x</A></m:S></m:R></m:T>";
+        const auto start = std::chrono::steady_clock::now();
+        const CBuiltMessage message = Build(templateText, MessageBuildError::TooLarge);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took.count(), 10.0);
+        EXPECT_TRUE(message.text.empty());
+    }
+}
+
 TEST(SubstituteIndex, RewritesTheFirstPlaceholder) {
     struct Case {
         const char* path;
