@@ -1,7 +1,9 @@
 #include "submission/dom_interface.h"
 
+#include <cstring>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "core/value/wipe.h"
 #include "submission/cp1252_utf8.h"
@@ -11,6 +13,48 @@ namespace {
 std::unique_ptr<CDomInterface>& InterfaceSlot() {
     static std::unique_ptr<CDomInterface> instance;
     return instance;
+}
+
+// The prefix of a qualified name ("m" of "m:x"); empty without one.
+std::string_view Prefix(const char* name) {
+    const char* colon = std::strchr(name, ':');
+    return colon ? std::string_view(name, static_cast<std::size_t>(colon - name)) : std::string_view();
+}
+
+bool IsEmpty(const char* text) {
+    return text == nullptr || *text == '\0';
+}
+
+// Whether an attribute is one the writer can put back as read: not a
+// namespace undeclaration (xmlns="" or xmlns:p=""), which it drops, and
+// not a prefixed name whose prefix no declaration binds.
+bool AttributeWritable(const soap_dom_attribute& attribute) {
+    if (attribute.name == nullptr) return false;
+    const std::string_view prefix = Prefix(attribute.name);
+    const bool declaration = std::strcmp(attribute.name, "xmlns") == 0 || prefix == "xmlns";
+    if (declaration) return !IsEmpty(attribute.text);
+    return prefix.empty() || prefix == "xml" || !IsEmpty(attribute.nstr);
+}
+
+// Whether the writer can write the element and its subtree whole: every
+// prefix bound to a namespace and no undeclarations. gSOAP reads an
+// unbound or undeclared prefix without complaint but writes it with a
+// null namespace.
+bool WritableWhole(const soap_dom_element* top) {
+    std::vector<const soap_dom_element*> pending{top};
+    while (!pending.empty()) {
+        const soap_dom_element* element = pending.back();
+        pending.pop_back();
+        // A nameless node is text between elements.
+        if (element->name != nullptr && !Prefix(element->name).empty() && IsEmpty(element->nstr)) return false;
+        for (const soap_dom_attribute* attribute = element->atts; attribute != nullptr; attribute = attribute->next) {
+            if (!AttributeWritable(*attribute)) return false;
+        }
+        for (const soap_dom_element* child = element->elts; child != nullptr; child = child->next) {
+            pending.push_back(child);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -27,8 +71,9 @@ void CDom::Read(std::istream& utf8) {
     soap_dom_element* element = soap_elt_new(context, nullptr, nullptr);
     if (element == nullptr) return;
     utf8 >> *element;
-    if (context->error != SOAP_OK || element->name == nullptr) {
-        // A partly parsed template must not be walked.
+    if (context->error != SOAP_OK || element->name == nullptr || !WritableWhole(element)) {
+        // A partly parsed template must not be walked, and what could not
+        // be written back is not taken in.
         context->error = SOAP_OK;
         return;
     }

@@ -39,7 +39,8 @@ public:
 private:
     friend class CDomInterface;
     // Parses UTF-8 XML and puts its document element under the root; a text
-    // that does not parse leaves the root empty.
+    // that does not parse, or that Write could not put back whole (a prefix
+    // bound to no namespace, a namespace undeclaration), leaves the root empty.
     void Read(std::istream& utf8);
 
     std::unique_ptr<soap_dom_element> root_;

@@ -167,6 +167,41 @@ TEST_F(DomInterfaceTest, ADocumentReadAndWrittenBackComesOutWhole) {
     }
 }
 
+// What the layer reads, it can write back: a document that reads is written
+// whole, and one the writer could not write is refused when it is read.
+TEST_F(DomInterfaceTest, WhatIsReadCanBeWrittenBack) {
+    struct Case {
+        const char* text;
+        const char* written;  // null: refused when read
+    } cases[] = {
+        {"<m:x><m:y xmlns:m=\"\"/></m:x>", nullptr},
+        {"<m:x xmlns:m=\"urn:a\"><m:y xmlns:m=\"\"/></m:x>", nullptr},
+        {"<m:x/>", nullptr},
+        {"<x><m:y/></x>", nullptr},
+        {"<x m:a=\"1\"/>", nullptr},
+        {"<x xmlns=\"urn:a\"><y xmlns=\"\"/></x>", nullptr},
+        {"<m:x xmlns:m=\"urn:a\"><m:y xmlns:m=\"urn:b\" m:a=\"1\"/></m:x>",
+         "<m:x xmlns:m=\"urn:a\"><m:y xmlns:m=\"urn:b\" m:a=\"1\"></m:y></m:x>"},
+        {"<x xmlns=\"urn:a\"><y/></x>", "<x xmlns=\"urn:a\"><y></y></x>"},
+        {"<x xml:lang=\"nl\"><y/></x>", "<x xml:lang=\"nl\"><y></y></x>"},
+        {"<x>a<!-- b --><y/>c</x>", "<x>a<y></y>c</x>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CDomInterface dom;
+        std::istringstream in(c.text);
+        ASSERT_EQ(0, dom.CreateDocumentFromStream(in));
+        CDom* document = dom.GetDocument(0);
+        EXPECT_EQ(c.written != nullptr, document->GetRoot()->elts != nullptr);
+        if (document->GetRoot()->elts == nullptr) continue;
+        std::ostringstream written;
+        EXPECT_TRUE(document->Write(written));
+        if (c.written) {
+            EXPECT_EQ(c.written, written.str());
+        }
+    }
+}
+
 TEST_F(DomInterfaceTest, WriteNeedsAGoodStreamAndADocumentElement) {
     CDomInterface dom;
     CDom* out = dom.GetDocument(dom.CreateDocument());
