@@ -10,6 +10,7 @@
 #include "core/value/wipe.h"
 #include "platform/system_random.h"
 #include "sender/receiving_protocol.h"
+#include "sender/transfer_failure.h"
 
 namespace {
 
@@ -76,32 +77,6 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// What a failed transfer means, and whether trying again may help.
-SendStatus ClassifyCurlError(CURLcode code, bool* transient) {
-    *transient = false;
-    switch (code) {
-        case CURLE_OPERATION_TIMEDOUT:
-            *transient = true;
-            return SendStatus::kTimeout;
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_ISSUER_ERROR:
-        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-            return SendStatus::kCertificate;
-        case CURLE_UNSUPPORTED_PROTOCOL:
-        case CURLE_URL_MALFORMAT:
-            return SendStatus::kConfiguration;
-        case CURLE_WRITE_ERROR:
-            return SendStatus::kBadAnswer;
-        default:
-            // No connection, a broken one, a failed handshake: the network
-            // may recover.
-            *transient = true;
-            return SendStatus::kConnection;
-    }
-}
-
 // Reads one HTTP answer into result; answers whether another attempt may help.
 bool ReadAnswer(long httpStatus, const std::string& body, SendResult* result) {
     receiving::Answer answer = receiving::ParseAnswer(body);
@@ -129,6 +104,16 @@ bool ReadAnswer(long httpStatus, const std::string& body, SendResult* result) {
     result->status = SendStatus::kBadAnswer;
     result->detail = "an unexpected answer " + std::to_string(httpStatus);
     return false;
+}
+
+// How far a failed transfer of a body of bodySize bytes came.
+TransferStage StageReached(CURL* curl, std::size_t bodySize) {
+    curl_off_t uploaded = 0;
+    curl_off_t connectMicroseconds = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectMicroseconds);
+    if (uploaded >= static_cast<curl_off_t>(bodySize)) return TransferStage::kBodySent;
+    return connectMicroseconds > 0 ? TransferStage::kConnected : TransferStage::kNotConnected;
 }
 
 // One attempt; answers whether another attempt may help.
@@ -180,13 +165,27 @@ bool Attempt(const SenderConfig& config, const std::string& body, const std::str
         result->httpStatus = httpStatus;
         again = ReadAnswer(httpStatus, transfer.answer, result);
     } else {
-        result->status = ClassifyCurlError(code, &again);
+        const TransferFailure failure = ClassifyTransferFailure(code, StageReached(curl, body.size()));
+        result->status = failure.status;
+        again = failure.retry;
         result->detail = curl_easy_strerror(code);
         if (transfer.answerTooLarge) result->detail = "the answer is too large";
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return again;
+}
+
+// Whether the service may have taken the application although it did not
+// say so.
+bool MayHaveArrived(SendStatus status) {
+    return status == SendStatus::kTimeout || status == SendStatus::kBadAnswer;
+}
+
+// Whether the attempt ended before the service could have the application.
+bool NotSent(SendStatus status) {
+    return status == SendStatus::kConnection || status == SendStatus::kCertificate ||
+           status == SendStatus::kConfiguration;
 }
 
 // A fresh random message identity; empty when no random source answers.
@@ -258,6 +257,8 @@ SendResult SendSubmission(const SenderConfig& config, const Submission& submissi
     std::string boundary = ChooseBoundary(submission);
     std::string body = BuildSubmissionBody(submission, boundary, messageId);
     int attempts = 1 + config.retries;
+    // The last attempt after which the service may have the application.
+    SendResult uncertain;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         if (attempt > 1 && config.retryDelaySeconds > 0) {
             std::this_thread::sleep_for(std::chrono::seconds(config.retryDelaySeconds));
@@ -265,8 +266,15 @@ SendResult SendSubmission(const SenderConfig& config, const Submission& submissi
         if (observer != nullptr) observer->OnAttempt(attempt, attempts);
         result = SendResult();
         result.attempts = attempt;
-        if (!Attempt(config, body, boundary, observer, &result)) break;
+        const bool again = Attempt(config, body, boundary, observer, &result);
+        if (MayHaveArrived(result.status)) uncertain = result;
+        if (!again) break;
     }
     WipeText(body);
+    // A later attempt that got less far does not make an earlier one unsent.
+    if (MayHaveArrived(uncertain.status) && NotSent(result.status)) {
+        uncertain.attempts = result.attempts;
+        return uncertain;
+    }
     return result;
 }

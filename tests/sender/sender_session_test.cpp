@@ -206,6 +206,14 @@ TEST_F(Session, TransportFailuresEndWithTheirOwnMessage) {
     link_.pokes.clear();
     EXPECT_EQ(SendStatus::kCertificate, Run());
     EXPECT_EQ((Ending{{"P5", "(3515)4"}, {"P5", "(3523)4"}, {"P1", "4"}, {"P3", ""}}), link_.Ending());
+
+    // Garbled answers after the whole application went out: it may have
+    // been received, which is not a fault of the sender's settings.
+    service_->ShowCertificate(LoopbackService::Certificate::kTrusted);
+    service_->AnswerGarbage(10);
+    link_.pokes.clear();
+    EXPECT_EQ(SendStatus::kBadAnswer, Run());
+    EXPECT_EQ((Ending{{"P5", "(3515)7"}, {"P5", "(3526)7"}, {"P1", "7"}, {"P3", ""}}), link_.Ending());
 }
 
 TEST(TextForProgram, ServiceTextsBecomeShortSingleByteTexts) {

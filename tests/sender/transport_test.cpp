@@ -138,6 +138,25 @@ TEST_F(Transport, ARepeatAfterALostAnswerIsTakenOnceAndGetsTheFirstAnswer) {
     EXPECT_EQ("QV2008-1002", SendSubmission(config_, submission, nullptr).receipt);
 }
 
+TEST_F(Transport, AGarbledAnswerAfterTheWholeApplicationMayHaveBeenReceived) {
+    // The service takes the whole application in and answers with bytes
+    // that are not HTTP: it is sent again with the same identity, and when
+    // every answer is garbled the application may have been received.
+    for (int garbled : {1, 3}) {
+        SCOPED_TRACE(garbled);
+        service_->AnswerGarbage(garbled);
+        const std::size_t before = service_->MessageIds().size();
+        Submission submission;
+        Fill(&submission, sender_link::kAuthPin, 1);
+        SendResult result = SendSubmission(config_, submission, nullptr);
+        EXPECT_EQ(garbled < 3 ? SendStatus::kAccepted : SendStatus::kBadAnswer, result.status) << result.detail;
+        EXPECT_EQ(std::min(garbled + 1, 3), result.attempts);
+        const std::vector<std::string> ids = service_->MessageIds();
+        ASSERT_EQ(before + static_cast<std::size_t>(result.attempts), ids.size());
+        for (std::size_t n = before; n < ids.size(); ++n) EXPECT_EQ(ids[before], ids[n]);
+    }
+}
+
 TEST_F(Transport, AServiceThatDoesNotAnswerInTimeIsATimeout) {
     service_->DelayAnswers(3000);
     config_.timeoutSeconds = 1;

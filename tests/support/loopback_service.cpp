@@ -238,6 +238,8 @@ struct LoopbackService::State {
     int busy = 0;
     int drops = 0;
     int droppedAnswers = 0;
+    int garbageAnswers = 0;
+    std::vector<std::string> messageIds;
     // The first answer to each message identity.
     std::map<std::string, std::pair<long, std::string>> answers;
     int delayMs = 0;
@@ -363,6 +365,7 @@ void LoopbackService::State::Handle(int socket) {
             } else {
                 std::lock_guard<std::mutex> lock(mutex);
                 const auto id = parts.find(receiving::kPartMessageId);
+                messageIds.push_back(id == parts.end() ? std::string() : id->second);
                 const auto first = id == parts.end() ? answers.end() : answers.find(id->second);
                 std::pair<long, std::string> answer;
                 if (first != answers.end()) {
@@ -383,6 +386,10 @@ void LoopbackService::State::Handle(int socket) {
                 }
                 if (droppedAnswers > 0) {
                     --droppedAnswers;
+                } else if (garbageAnswers > 0) {
+                    --garbageAnswers;
+                    const char garbage[] = "\x01\x7f Dit is geen antwoord.\r\n\r\n";
+                    SSL_write(ssl, garbage, sizeof garbage - 1);
                 } else {
                     WriteAnswer(ssl, answer.first, answer.second);
                 }
@@ -485,6 +492,11 @@ void LoopbackService::DropAnswers(int count) {
     state_->droppedAnswers = count;
 }
 
+void LoopbackService::AnswerGarbage(int count) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->garbageAnswers = count;
+}
+
 void LoopbackService::DelayAnswers(int milliseconds) {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->delayMs = milliseconds;
@@ -503,6 +515,11 @@ int LoopbackService::RequestCount() const {
 int LoopbackService::AcceptedCount() const {
     std::lock_guard<std::mutex> lock(state_->mutex);
     return state_->accepted;
+}
+
+std::vector<std::string> LoopbackService::MessageIds() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->messageIds;
 }
 
 LoopbackService::Received LoopbackService::LastReceived() const {

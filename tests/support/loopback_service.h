@@ -50,11 +50,16 @@ public:
     // instead of answering.
     void DropAnswers(int count);
     // Waits this long before each answer.
+    // Takes in the next count submissions but answers them with bytes that
+    // are not HTTP.
+    void AnswerGarbage(int count);
     void DelayAnswers(int milliseconds);
     void ShowCertificate(Certificate certificate);
 
     // Requests read (handshakes that failed do not count).
     int RequestCount() const;
+    // The message identity of every submission read, in order.
+    std::vector<std::string> MessageIds() const;
     // Applications accepted (a repeat counts once).
     int AcceptedCount() const;
     Received LastReceived() const;
