@@ -19,6 +19,7 @@
 #include "screens/containers/progress_task.h"
 #include "submission/message_builder.h"
 #include "submission/message_dump.h"
+#include "submission/message_identity.h"
 #include "submission/message_value_source.h"
 #include "submission/payload/sender_link_protocol.h"
 #include "submission/payload/sender_link_session.h"
@@ -103,16 +104,17 @@ bool DrawStartAndSecret(std::string& startNumber, std::string& secretHex) {
 }
 
 // Starts the sender from the program folder, its start number as its only
-// argument and the socket path and secret on its standard input.
+// argument and the socket path, secret and message identity on its
+// standard input.
 bool StartSender(CChildProcess& sender, CSenderLinkServer& server, const std::string& socketPath,
-                 CIpcDataProvider& provider) {
+                 const std::string& messageId, CIpcDataProvider& provider) {
     std::string startNumber, secretHex;
-    if (!DrawStartAndSecret(startNumber, secretHex)) return false;
+    if (messageId.empty() || !DrawStartAndSecret(startNumber, secretHex)) return false;
     server.SetSession(startNumber, secretHex, &provider);
     // Built in place: no intermediate copy of the secret is left behind.
     std::string input;
-    input.reserve(socketPath.size() + secretHex.size() + 2);
-    input.append(socketPath).append(1, '\n').append(secretHex).append(1, '\n');
+    input.reserve(socketPath.size() + secretHex.size() + messageId.size() + 3);
+    input.append(socketPath).append(1, '\n').append(secretHex).append(1, '\n').append(messageId).append(1, '\n');
     const std::string program = GetEnvironment()->GetSenderProgramFile().GetFullPath();
     const bool started = sender.Start(program, {startNumber}, input);
     WipeText(input);
@@ -187,9 +189,12 @@ public:
     CSendJob(const CSendJob&) = delete;
     CSendJob& operator=(const CSendJob&) = delete;
 
-    // Builds the message of the open document from its template.
+    // Builds the message of the open document from its template and picks
+    // the identity it is sent under.
     bool BuildMessage(CProgramEnvironment& environment) {
-        return BuildElectronicMessage(environment, m_message) == MessageBuildError::None;
+        if (BuildElectronicMessage(environment, m_message) != MessageBuildError::None) return false;
+        m_messageId = MessageIdentityFor(m_message.fingerprint);
+        return true;
     }
 
     // Serves the message to the sender inside the progress dialog and writes
@@ -205,7 +210,7 @@ public:
         const bool listening = server && haveFolder && server->Listen(socketPath);
 
         m_source.ShowProgress();
-        if (listening && StartSender(sender, *server, socketPath, handler)) {
+        if (listening && StartSender(sender, *server, socketPath, m_messageId, handler)) {
             server->SetPeriodicCheck(WatchSender(sender, handler), kSenderCheckMs);
         } else {
             if (server && !haveFolder) {
@@ -225,6 +230,7 @@ public:
         }
         if (!dumpPath.empty()) WriteXmlDump(m_message.dump, dumpPath);
         const bool accepted = handler.GetStatus() == kStatusAccepted;
+        NoteSendOutcome(m_message.fingerprint, m_messageId, handler.GetStatus());
         if (cancelled && !accepted && m_task->HasWindow()) QueueMessage(MessageKindError, kCancelled);
         // The server ends its connections first; the sender then ends on its
         // own before it is waited for.
@@ -235,6 +241,7 @@ public:
 private:
     CMessageValueSource m_source;
     CBuiltMessage m_message;
+    std::string m_messageId;
     std::unique_ptr<CProgressTask> m_task;
     std::unique_ptr<CSenderRequestHandler> m_handler;
 };

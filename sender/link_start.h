@@ -6,7 +6,8 @@
 
 struct LinkStart {
     std::string socketPath;
-    std::string secret;  // lower-case hex digits; wiped when destroyed
+    std::string secret;     // lower-case hex digits; wiped when destroyed
+    std::string messageId;  // the identity to send the application under
 
     LinkStart() = default;
     LinkStart(const LinkStart&) = delete;
@@ -14,9 +15,9 @@ struct LinkStart {
     ~LinkStart();
 };
 
-// Parses "<socket path>\n<secret>\n": an absolute path without NUL or
-// control characters, then exactly the secret's hex digits. Answers false
-// when the text is anything else.
+// Parses "<socket path>\n<secret>\n<message identity>\n": an absolute path
+// without NUL or control characters, then exactly the secret's and the
+// identity's hex digits. Answers false when the text is anything else.
 bool ParseLinkStart(const std::string& text, LinkStart* start);
 
 // Reads all of the file descriptor (at most the protocol's limit) and

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         if (link.Connect(start.socketPath, startNumber)) {
             SenderSession session(link, ProgramFolder());
             if (!untrusted.empty()) session.RefuseUntrustedFile(untrusted);
-            status = static_cast<int>(session.Run(startNumber, start.secret));
+            status = static_cast<int>(session.Run(startNumber, start.secret, start.messageId));
         }
         link.Disconnect();
     }

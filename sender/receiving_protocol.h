@@ -4,9 +4,11 @@
 // One HTTPS POST to the configured address, a multipart/form-data body of
 // these parts (all text):
 //   message-id             the application's identity: kMessageIdLength
-//                          lower-case hex digits drawn at random once per
-//                          send and kept across its retries; the service
-//                          answers a repeat with its first answer
+//                          lower-case hex digits that the program draws at
+//                          random and keeps across the retries, and across
+//                          sends of the same unchanged application after an
+//                          unknown outcome; the service answers a repeat
+//                          with its first answer
 //   message                the XML message, whole
 //   auth-mode              the link's mode as the program gives it:
 //                          sender_link::kAuthPin (PIN digests in the message)
@@ -34,7 +36,7 @@ inline constexpr const char* kPartAuthMode = "auth-mode";
 inline constexpr const char* kPartSignerCount = "signer-count";
 
 // Hex digits of a message identity (128 random bits).
-inline constexpr std::size_t kMessageIdLength = 32;
+inline constexpr std::size_t kMessageIdLength = sender_link::kMessageIdHexLength;
 
 // Whether text is a message identity as the sender makes them.
 inline bool IsMessageId(const std::string& text) {

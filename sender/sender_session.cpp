@@ -146,7 +146,7 @@ bool SenderSession::FetchSubmission(Submission* submission) {
     return submission->message.size() == length;
 }
 
-SendStatus SenderSession::Run(const std::string& startNumber, std::string& secret) {
+SendStatus SenderSession::Run(const std::string& startNumber, std::string& secret, const std::string& messageId) {
     // The program proves it knows the start number before the sender
     // proves it knows the secret; a stranger learns neither.
     std::string proof;
@@ -174,6 +174,7 @@ SendStatus SenderSession::Run(const std::string& startNumber, std::string& secre
     }
 
     Submission submission;
+    submission.messageId = messageId;
     if (!FetchSubmission(&submission)) {
         Report(SendStatus::kLink, SendResult());
         return SendStatus::kLink;

@@ -23,10 +23,10 @@ public:
     // made (see IsTrustedFile): the run only reports that, naming the file.
     void RefuseUntrustedFile(const std::string& path) { untrustedFile_ = path; }
 
-    // Runs the send; secret is wiped as soon as it has been sent. Answers
-    // the final status, which the program has been told unless the link
-    // failed.
-    SendStatus Run(const std::string& startNumber, std::string& secret);
+    // Runs the send under the program's message identity; secret is wiped
+    // as soon as it has been sent. Answers the final status, which the
+    // program has been told unless the link failed.
+    SendStatus Run(const std::string& startNumber, std::string& secret, const std::string& messageId);
 
     // Fetches what is sent: the signers (with their DigiD logins only in
     // the DigiD mode) and the message from its chunks. False when the

@@ -249,7 +249,7 @@ std::string ChooseBoundary(const Submission& submission) {
 SendResult SendSubmission(const SenderConfig& config, const Submission& submission, TransportObserver* observer) {
     InitCurlOnce();
     SendResult result;
-    const std::string messageId = NewMessageId();
+    const std::string messageId = receiving::IsMessageId(submission.messageId) ? submission.messageId : NewMessageId();
     if (messageId.empty()) {
         result.detail = "no random source for the message identity";
         return result;

@@ -18,6 +18,7 @@ struct SignerIdentity {
 
 // What is sent. Wipes the message and every signer's data when destroyed.
 struct Submission {
+    std::string messageId;  // as the program gave it; empty: a fresh one per send
     std::string message;
     std::string authMode;
     std::vector<SignerIdentity> signers;
@@ -57,7 +58,7 @@ std::string BuildSubmissionBody(const Submission& submission, const std::string&
 std::string ChooseBoundary(const Submission& submission);
 
 // Sends with the configuration's address, certificate, timeouts and retries.
-// One message identity is made for the send and goes with every attempt, so
-// that the service can tell a repeat from a new application. observer may
-// be null.
+// The submission's message identity (a fresh one when it has none) goes
+// with every attempt, so that the service can tell a repeat from a new
+// application. observer may be null.
 SendResult SendSubmission(const SenderConfig& config, const Submission& submission, TransportObserver* observer);

@@ -5,6 +5,7 @@
 
 #include "core/env/environment.h"
 #include "core/value/wipe.h"
+#include "submission/digest/md5.h"
 #include "submission/dom_interface.h"
 #include "submission/message_value_source.h"
 #include "submission/secret_stream.h"
@@ -30,13 +31,35 @@ public:
     CDomScope& operator=(const CDomScope&) = delete;
 };
 
+const char kEmptyText[] = "";
+
 // Overwrites the digests in the DOM and leaves those elements empty.
 void BlankDigests(const std::vector<soap_dom_element*>& elements) {
-    static const char kEmpty[] = "";
     for (soap_dom_element* element : elements) {
         if (element->text != nullptr) WipeBytes(const_cast<char*>(element->text), std::strlen(element->text));
-        element->text = kEmpty;
+        element->text = kEmptyText;
     }
+}
+
+// The MD5 of the message as written with its build-time texts left empty:
+// equal for two builds of the same unchanged application. Empty when it
+// cannot be written.
+std::string Fingerprint(const CDom& out, const std::vector<soap_dom_element*>& buildTime) {
+    std::vector<const char*> texts;
+    for (soap_dom_element* element : buildTime) {
+        texts.push_back(element->text);
+        element->text = kEmptyText;
+    }
+    CSecretText copy;
+    CSecretOStream stream(copy);
+    const bool written = out.Write(stream);
+    for (std::size_t i = 0; i < buildTime.size(); ++i) buildTime[i]->text = texts[i];
+    if (!written) return std::string();
+    CMd5 md5;
+    md5.Update(copy.data(), copy.size());
+    unsigned char digest[16];
+    md5.Final(digest);
+    return std::string(reinterpret_cast<const char*>(digest), sizeof digest);
 }
 
 }  // namespace
@@ -44,6 +67,7 @@ void BlankDigests(const std::vector<soap_dom_element*>& elements) {
 MessageBuildError BuildMessageFromTemplate(const char* templateText, CBuiltMessage& message) {
     message.text.release();
     message.dump.clear();
+    message.fingerprint.clear();
     if (templateText == nullptr) return MessageBuildError::NoTemplate;
 
     CDomScope scope;
@@ -68,10 +92,12 @@ MessageBuildError BuildMessageFromTemplate(const char* templateText, CBuiltMessa
 
     CSecretOStream text(message.text);
     const bool written = out->Write(text);
+    message.fingerprint = written ? Fingerprint(*out, walker.BuildTimeElements()) : std::string();
     BlankDigests(walker.DigestElements());
     std::ostringstream dump;
-    if (!written || !out->Write(dump)) {
+    if (!written || message.fingerprint.empty() || !out->Write(dump)) {
         message.text.release();
+        message.fingerprint.clear();
         return MessageBuildError::WriteFailed;
     }
     message.dump = dump.str();

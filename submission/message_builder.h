@@ -26,6 +26,9 @@ struct CBuiltMessage {
     // The same message with every PIN digest left empty: the only form that
     // may reach the message dump.
     std::string dump;
+    // 16 bytes that tell the application: the MD5 of the message without its
+    // creation time, so two builds of the same unchanged application match.
+    std::string fingerprint;
 };
 
 // Builds the message of the environment's open document from the template

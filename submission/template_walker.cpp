@@ -29,6 +29,10 @@ bool NamesDigestRule(const std::string& path) {
     return path.find("XMLPinCode") != std::string::npos;
 }
 
+bool NamesBuildTimeRule(const std::string& path) {
+    return path.find("XMLDatumTijdAanmaak") != std::string::npos;
+}
+
 }  // namespace
 
 bool CTemplateWalker::WalkTemplate(const soap_dom_element* t, soap_dom_element* out, int index) {
@@ -37,7 +41,7 @@ bool CTemplateWalker::WalkTemplate(const soap_dom_element* t, soap_dom_element* 
     if (markers.container) return WalkContainer(t, out, markers.count, markers.hasVersion, markers.version);
 
     CSecretText value;
-    bool digest = false;
+    LeafSource source;
     if (markers.fixed) {
         std::string text = DomElementText(t);
         CMessageValueSource::SanitizeText(text);
@@ -45,7 +49,8 @@ bool CTemplateWalker::WalkTemplate(const soap_dom_element* t, soap_dom_element* 
     } else {
         const std::string path = DomElementText(t);
         if (GivesNothing(path)) return false;
-        digest = NamesDigestRule(path);
+        source.digest = NamesDigestRule(path);
+        source.buildTime = NamesBuildTimeRule(path);
         const bool placeholder = HasPlaceholder(path);
         bool found = false;
         if (markers.count == 0 || !placeholder) {
@@ -57,7 +62,7 @@ bool CTemplateWalker::WalkTemplate(const soap_dom_element* t, soap_dom_element* 
             // One sibling per index that has a value, written as it stands.
             bool wrote = false;
             for (int i = 0; i <= markers.count - kSiblingForm - 1 && Step(); ++i) {
-                if (m_source.EvaluateTemplateText(path, i, value) && AppendLeaf(t, out, value.c_str(), digest))
+                if (m_source.EvaluateTemplateText(path, i, value) && AppendLeaf(t, out, value.c_str(), source))
                     wrote = true;
             }
             return wrote;
@@ -68,7 +73,7 @@ bool CTemplateWalker::WalkTemplate(const soap_dom_element* t, soap_dom_element* 
     if (markers.count > kSiblingForm) return true;
     // Only the exact text "NIL" stands for an empty element; a real value
     // that merely begins with those letters is sent as it is.
-    return AppendLeaf(t, out, value == "NIL" ? "" : value.c_str(), digest);
+    return AppendLeaf(t, out, value == "NIL" ? "" : value.c_str(), source);
 }
 
 bool CTemplateWalker::WalkContainer(const soap_dom_element* t, soap_dom_element* out, int repetitions, bool hasVersion,
@@ -86,11 +91,13 @@ bool CTemplateWalker::WalkContainer(const soap_dom_element* t, soap_dom_element*
     return wrote;
 }
 
-bool CTemplateWalker::AppendLeaf(const soap_dom_element* t, soap_dom_element* out, const char* text, bool digest) {
+bool CTemplateWalker::AppendLeaf(const soap_dom_element* t, soap_dom_element* out, const char* text,
+                                 LeafSource source) {
     soap_dom_element* element = Step() ? m_dom.NewElement(nullptr, t->name, text) : nullptr;
     if (element == nullptr) return false;
     Append(out, element);
-    if (digest) m_digestElements.push_back(element);
+    if (source.digest) m_digestElements.push_back(element);
+    if (source.buildTime) m_buildTimeElements.push_back(element);
     return true;
 }
 

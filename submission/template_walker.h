@@ -30,6 +30,11 @@ public:
     // rule: emptied in the dump copy and wiped before the DOM is freed.
     const std::vector<soap_dom_element*>& DigestElements() const { return m_digestElements; }
 
+    // The output leaves whose text came from a path naming the creation-time
+    // rule: the only texts that differ between two builds of the same
+    // application.
+    const std::vector<soap_dom_element*>& BuildTimeElements() const { return m_buildTimeElements; }
+
     // Whether the walk stopped because the template asked for more than
     // kMaxWalkSteps elements and look-ups.
     bool TooLarge() const { return m_tooLarge; }
@@ -37,7 +42,12 @@ public:
 private:
     bool WalkContainer(const soap_dom_element* t, soap_dom_element* out, int repetitions, bool hasVersion,
                        const std::string& version);
-    bool AppendLeaf(const soap_dom_element* t, soap_dom_element* out, const char* text, bool digest);
+    // Where a leaf's text came from, for the lists above.
+    struct LeafSource {
+        bool digest = false;
+        bool buildTime = false;
+    };
+    bool AppendLeaf(const soap_dom_element* t, soap_dom_element* out, const char* text, LeafSource source);
     // Links element as out's last child in constant time: a counted
     // container can put out many thousands of siblings.
     void Append(soap_dom_element* out, soap_dom_element* element);
@@ -47,6 +57,7 @@ private:
     CDomInterface& m_dom;
     const CMessageValueSource& m_source;
     std::vector<soap_dom_element*> m_digestElements;
+    std::vector<soap_dom_element*> m_buildTimeElements;
     long m_steps = 0;
     bool m_tooLarge = false;
     // The last child this walk linked under each output element.

@@ -9,7 +9,8 @@
 //    (0..kMaxStartNumber) and a secret of kSecretBytes random bytes.
 // 2. It starts the sender with the argument vector {sender path, start
 //    number} and writes to the sender's standard input, a pipe, the line
-//    "<socket path>\n" and then the line "<secret as kSecretHexLength
+//    "<socket path>\n", the line "<secret as kSecretHexLength lower-case
+//    hex digits>\n" and the line "<message identity as kMessageIdHexLength
 //    lower-case hex digits>\n", and closes it. The secret never appears in
 //    arguments, environment or logs.
 // 3. The sender connects with the topic kTopic. Its first poke must be
@@ -51,6 +52,8 @@ constexpr char kPokeNumberedText[] = "P5";  // "(n)" and an optional rest: messa
 
 // The status code of an accepted send.
 constexpr char kStatusAccepted[] = "0";
+// The status code of a send the service refused.
+constexpr char kStatusRefused[] = "5";
 // The status the program shows itself when the link could not be made or
 // the sender could not be started: the sender's own code for link failures.
 constexpr char kStatusLinkFailed[] = "2";
@@ -71,7 +74,12 @@ constexpr long long kProofAddend = 52711;
 // lower-case hex digits on standard input and in the kPokeProof poke.
 constexpr std::size_t kSecretBytes = 16;
 constexpr std::size_t kSecretHexLength = 2 * kSecretBytes;
-// Standard input holds at most this many bytes (two lines).
+// The identity the application is sent under: kMessageIdBytes random bytes
+// as kMessageIdHexLength lower-case hex digits. The program keeps it for a
+// resend of the same application after an outcome it cannot know.
+constexpr std::size_t kMessageIdBytes = 16;
+constexpr std::size_t kMessageIdHexLength = 2 * kMessageIdBytes;
+// Standard input holds at most this many bytes (three lines).
 constexpr std::size_t kMaxStandardInput = 4096;
 
 // The socket folder: $XDG_RUNTIME_DIR when it is set to an absolute path

@@ -47,6 +47,7 @@
 #include "screens/element_container_link.h"
 #include "screens/elements/element_container.h"
 #include "submission/message_builder.h"
+#include "submission/message_identity.h"
 #include "submission/payload/sender_link_protocol.h"
 #include "support/loopback_service.h"
 #include "support/queued_messages.h"
@@ -77,6 +78,7 @@ void ResetDocumentState() {
     CHandtekening::ResetSharedForTesting();
     ResetValueStateForTesting();
     ResetPercentageBracketsForTesting();
+    ResetMessageIdentityForTesting();
 }
 
 // Process ids of running programs started from that file.
@@ -306,6 +308,33 @@ TEST_F(SendTest, CancelWhileAStrangerHoldsTheLinkEndsTheSendAtOnce) {
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].text, "U heeft het verzenden afgebroken.");
+}
+
+// A send that may have reached the service (it took the whole application
+// in and answered with garbage) leaves the identity kept: a resend of the
+// same application, built again a minute later, carries it, so that the
+// service can see the repeat; a changed application gets a new one.
+TEST_F(SendTest, AResendAfterAnUnknownOutcomeCarriesTheSameIdentity) {
+    m_service->AnswerGarbage(2);
+    std::string shown;
+    EXPECT_FALSE(SendUntilOk(shown, 60000));
+    EXPECT_NE(shown.find("niet te begrijpen (foutcode 7)"), std::string::npos) << shown;
+
+    SetClockForTesting([](LocalDateTime& now) {
+        now = {2008, 3, 15, 12, 1, 0};
+        return true;
+    });
+    EXPECT_FALSE(SendUntilOk(shown, 60000));
+    ASSERT_TRUE(SetText("aangever.sAchternaam", "Jansen-de Vries"));
+    EXPECT_TRUE(SendUntilOk(shown, 60000)) << shown;
+    EXPECT_FALSE(m_timedOut);
+
+    const std::vector<std::string> ids = m_service->MessageIds();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[1], ids[0]) << "the resend of the same application came as a new one";
+    EXPECT_NE(ids[2], ids[1]) << "the changed application came as a repeat of the first";
+    EXPECT_EQ(m_service->AcceptedCount(), 2);
+    EXPECT_NE(m_service->LastReceived().message.find("Jansen-de Vries"), std::string::npos);
 }
 
 // Escape while the sender waits to try a busy service again ends the send

@@ -30,6 +30,7 @@ namespace {
 
 constexpr char kStartNumber[] = "4711";
 constexpr char kSecret[] = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+constexpr char kMessageId[] = "fedcba9876543210fedcba9876543210";
 
 // What the test's side of the link saw.
 struct LinkRecord {
@@ -177,7 +178,7 @@ protected:
         int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[0]);
-        std::string text = input == "default" ? socketPath + "\n" + kSecret + "\n" : input;
+        std::string text = input == "default" ? socketPath + "\n" + kSecret + "\n" + kMessageId + "\n" : input;
         EXPECT_EQ(static_cast<ssize_t>(text.size()), write(pipeEnds[1], text.data(), text.size()));
         close(pipeEnds[1]);
         if (spawned != 0) return -1;
@@ -205,6 +206,7 @@ TEST_F(SenderProgram, SendsTheApplicationAndReportsSuccessOverTheLink) {
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"P5", "(3530)QV2008-1001"}, {"P1", "0"}, {"P3", ""}}),
               ending);
     EXPECT_EQ(message_, service_->LastReceived().message);
+    EXPECT_EQ(std::vector<std::string>{kMessageId}, service_->MessageIds());
     // No secret reaches its error output, and it leaves nothing behind in its folder.
     std::string errors = ErrorOutput();
     for (const char* secret : {kSecret, "jan.jansen", "geheim-1"}) EXPECT_EQ(std::string::npos, errors.find(secret));
@@ -225,7 +227,9 @@ TEST_F(SenderProgram, EndsWithoutSendingWhenItsStartIsNotRight) {
         {"nothing on standard input", "", false},
         {"no secret", socketPath + "\n", false},
         {"a short secret", socketPath + "\n0123\n", false},
-        {"a relative socket path", "link\n" + std::string(kSecret) + "\n", false},
+        {"a relative socket path", "link\n" + std::string(kSecret) + "\n" + kMessageId + "\n", false},
+        {"no message identity", socketPath + "\n" + kSecret + "\n", false},
+        {"a short message identity", socketPath + "\n" + kSecret + "\n0123\n", false},
         {"a program that cannot prove the start number", "default", true},
     };
     for (const Case& c : cases) {

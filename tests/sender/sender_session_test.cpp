@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <utility>
@@ -79,15 +80,21 @@ protected:
         link_.ServeMessage(Message(sender_link::kChunkSize + 1));
     }
 
+    // Each run sends a new application: its own message identity.
     SendStatus Run() {
         std::string secret = kSecret;
         SenderSession session(link_, folder_);
-        SendStatus status = session.Run(kStartNumber, secret);
+        char number[3];
+        std::snprintf(number, sizeof number, "%02x", ++runs_ & 0xff);
+        messageId_ = std::string("0123456789abcdef0123456789abcd") + number;
+        SendStatus status = session.Run(kStartNumber, secret, messageId_);
         EXPECT_TRUE(secret.empty());
         return status;
     }
 
     FakeLink link_;
+    int runs_ = 0;
+    std::string messageId_;  // of the last run
 };
 
 using Ending = std::vector<std::pair<std::string, std::string>>;
@@ -101,6 +108,7 @@ TEST_F(Session, ProvesItselfFetchesEverythingSendsAndReportsSuccess) {
     EXPECT_EQ("100", link_.PokesOf("P4").back());
     EXPECT_EQ(Message(sender_link::kChunkSize + 1), service_->LastReceived().message);
     EXPECT_EQ(2, service_->LastReceived().signerCount);
+    EXPECT_EQ(std::vector<std::string>{messageId_}, service_->MessageIds());
 }
 
 TEST_F(Session, AProgramThatCannotProveTheStartNumberLearnsNothing) {

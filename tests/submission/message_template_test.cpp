@@ -159,3 +159,37 @@ TEST_F(FullApplicationMessageTest, NewChangeAndStopRequestsGiveAcceptedMessages)
 }
 
 }  // namespace
+
+namespace {
+
+// Two builds of the same application differ in their creation time only:
+// their fingerprints match, so a resend keeps its identity. Any change of
+// what is sent, a PIN among it, makes a new fingerprint.
+TEST_F(FullApplicationMessageTest, OnlyAChangedApplicationGetsANewFingerprint) {
+    const auto at = [](int minute) {
+        SetClockForTesting([minute](LocalDateTime& now) {
+            now = {2008, 3, 15, 12, minute, 0};
+            return true;
+        });
+    };
+    at(0);
+    FillApplication();
+    ASSERT_TRUE(SetText("aangever.verzend.handtekening.sPin1", "73915"));
+    const CBuiltMessage first = Build(ShippedTemplate());
+    at(1);
+    const CBuiltMessage again = Build(ShippedTemplate());
+    EXPECT_NE(std::string(first.text), std::string(again.text));
+    EXPECT_EQ(first.fingerprint.size(), 16u);
+    EXPECT_EQ(again.fingerprint, first.fingerprint);
+
+    ASSERT_TRUE(SetText("aangever.verzend.handtekening.sPin1", "73916"));
+    const CBuiltMessage otherPin = Build(ShippedTemplate());
+    EXPECT_NE(otherPin.fingerprint, first.fingerprint);
+    ASSERT_TRUE(SetText("aangever.verzend.handtekening.sPin1", "73915"));
+    ASSERT_TRUE(SetText("aangever.sAchternaam", "Jansen-de Vries"));
+    const CBuiltMessage changed = Build(ShippedTemplate());
+    EXPECT_NE(changed.fingerprint, first.fingerprint);
+    SetClockForTesting(nullptr);
+}
+
+}  // namespace
