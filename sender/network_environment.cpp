@@ -11,10 +11,11 @@ extern char** environ;
 namespace {
 
 // Read by libcurl (key log, CA bundle, .netrc home, TLS back end) or by
-// OpenSSL (configuration, engines, providers, default certificate places).
+// OpenSSL (configuration and its includes, engines, providers, default
+// certificate places, certificate transparency logs).
 const char* const kNamedVariables[] = {
-    "SSLKEYLOGFILE", "CURL_CA_BUNDLE", "CURL_HOME",       "CURL_SSL_BACKEND", "SSL_CERT_FILE",
-    "SSL_CERT_DIR",  "OPENSSL_CONF",   "OPENSSL_ENGINES", "OPENSSL_MODULES",  "CTLOG_FILE",
+    "SSLKEYLOGFILE", "CURL_CA_BUNDLE",  "CURL_HOME",       "CURL_SSL_BACKEND",     "SSL_CERT_FILE", "SSL_CERT_DIR",
+    "OPENSSL_CONF",  "OPENSSL_ENGINES", "OPENSSL_MODULES", "OPENSSL_CONF_INCLUDE", "CTLOG_FILE",
 };
 
 std::string Lower(const char* text) {
