@@ -1,6 +1,7 @@
 // Sending one application to the receiving service over HTTPS (libcurl),
 // with retries of the failures that may pass: no connection, a timeout, a
-// busy service. A refusal is final.
+// busy service, an answer lost or garbled after the application went out.
+// A refusal is final.
 #pragma once
 
 #include <string>
