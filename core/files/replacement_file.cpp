@@ -16,6 +16,10 @@ namespace {
 constexpr size_t kMaxNameInTemplate = 200;
 // The characters mkostemp puts in place of "XXXXXX".
 constexpr size_t kUniqueLength = 6;
+// Every replacement's name carries this mark before its unique part, so that
+// a sweep knows the files it made from the user's own: a hidden copy such as
+// ".aanvraag.QVD.kopie1" has the same shape but not the mark.
+constexpr std::string_view kMark = ".tvk-bewaren-";
 // A new file that a stale-file sweep took away before its save locked it is
 // made again under another name, this often at most.
 constexpr int kCreateAttempts = 4;
@@ -23,7 +27,7 @@ constexpr int kCreateAttempts = 4;
 // The name a replacement of `name` gets, before mkostemp fills it in:
 // hidden, so that listings of the folder pass over a save in progress.
 std::string NewFileTemplate(const std::string& folder, const std::string& name) {
-    return folder + "." + name.substr(0, kMaxNameInTemplate) + ".XXXXXX";
+    return folder + "." + name.substr(0, kMaxNameInTemplate) + std::string(kMark) + "XXXXXX";
 }
 
 void SplitPath(const std::string& path, std::string& folder, std::string& name) {
@@ -52,15 +56,15 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-// The target name inside a replacement's file name (".name.XXXXXX"), or
-// empty when the entry is not named that way.
+// The target name inside a replacement's file name (".name" kMark
+// "XXXXXX"), or empty when the entry is not named that way.
 std::string_view TargetOf(std::string_view entry) {
-    if (entry.size() < 1 + 1 + 1 + kUniqueLength || entry.front() != '.') return {};
-    const size_t dot = entry.size() - kUniqueLength - 1;
-    if (entry[dot] != '.') return {};
-    for (size_t i = dot + 1; i < entry.size(); ++i)
+    if (entry.size() < 1 + 1 + kMark.size() + kUniqueLength || entry.front() != '.') return {};
+    const size_t mark = entry.size() - kUniqueLength - kMark.size();
+    if (entry.compare(mark, kMark.size(), kMark) != 0) return {};
+    for (size_t i = mark + kMark.size(); i < entry.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return {};
-    return entry.substr(1, dot - 1);
+    return entry.substr(1, mark - 1);
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view end) {

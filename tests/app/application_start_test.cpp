@@ -344,7 +344,7 @@ TEST_F(ApplicationStartTest, ADamagedLastDocumentIsNamedAndLeftAsItIs) {
     ASSERT_GT(bytes.size(), 40u);
     bytes[bytes.size() - 20] ^= 0x55;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    const std::string leftover = fs::path(path).parent_path().string() + "/.12345678.QVD.k1lLed";
+    const std::string leftover = fs::path(path).parent_path().string() + "/.12345678.QVD.tvk-bewaren-k1lLed";
     std::ofstream(leftover) << "half";
     fs::permissions(leftover, fs::perms::owner_read | fs::perms::owner_write);
 
