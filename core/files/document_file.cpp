@@ -247,8 +247,8 @@ DocumentFileError CDocumentFile::StoreSavedField(int node, int member, std::stri
                                                  CFieldStoreScratch& scratch) {
     switch (MemberKindAt(node, member)) {
         case MemberKindFound::SavedField:
-            StoreFieldText(node, member, text, scratch);
-            return DocumentFileError::None;
+            // The failed load leaves the document to be reset by its caller.
+            return StoreFieldText(node, member, text, scratch) ? DocumentFileError::None : DocumentFileError::BadFormat;
         case MemberKindFound::Other:
             // Only what a save writes may come back: a file must not set a PIN
             // or a done mark, nor run a rule. This build never writes such a
