@@ -283,15 +283,7 @@ DocumentFileError CDocumentFile::Save() {
     if (path.empty()) return Finish(DocumentFileError::CreateFailed);
     if (PathExists(path) && !IsWritableFile(path)) return Finish(DocumentFileError::NotWritable);
 
-    switch (ReplaceFileWith(path, BuildFileBytes())) {
-        case ReplaceOutcome::Done:
-            return Finish(DocumentFileError::None);
-        case ReplaceOutcome::CreateFailed:
-            return Finish(DocumentFileError::CreateFailed);
-        case ReplaceOutcome::WriteFailed:
-            break;
-    }
-    return Finish(DocumentFileError::WriteFailed);
+    return Finish(SaveErrorOf(ReplaceFileWith(path, BuildFileBytes())));
 }
 
 std::string CDocumentFile::BuildFileBytes() {

@@ -49,6 +49,22 @@ bool WriteAllBytes(int fd, const char* data, size_t size) {
     return true;
 }
 
+// The failure an errno stands for.
+ReplaceOutcome FailureOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return ReplaceOutcome::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return ReplaceOutcome::Refused;
+        default:
+            return ReplaceOutcome::WriteFailed;
+    }
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -144,20 +160,25 @@ bool CReplacementFile::Create(const std::string& target) {
     if (m_fd < 0) return false;
     m_target = target;
     m_failed = false;
+    m_failure = ReplaceOutcome::Done;
     return true;
 }
 
 bool CReplacementFile::Write(std::string_view bytes) {
     if (m_fd < 0 || m_failed) return false;
     m_failed = !WriteAllBytes(m_fd, bytes.data(), bytes.size());
+    if (m_failed) m_failure = FailureOf(errno);
     return !m_failed;
 }
 
 bool CReplacementFile::Commit() {
     if (m_fd < 0) return false;
     // Renamed while still open and locked, so that no sweep takes it first.
-    bool ok = !m_failed && ::fsync(m_fd) == 0 && ::rename(m_temp.c_str(), m_target.c_str()) == 0;
-    if (!ok) {
+    if (!m_failed && (::fsync(m_fd) != 0 || ::rename(m_temp.c_str(), m_target.c_str()) != 0)) {
+        m_failed = true;
+        m_failure = FailureOf(errno);
+    }
+    if (m_failed) {
         Abandon();
         return false;
     }

@@ -11,6 +11,15 @@
 #include <string>
 #include <string_view>
 
+// How a replacement ended; the failures tell the person what to do.
+enum class ReplaceOutcome {
+    Done,
+    CreateFailed,  // the new file could not be created
+    NoRoom,        // the disk, the user's quota or the file size limit is full
+    Refused,       // the system refused the user a write or the final rename
+    WriteFailed,   // writing, flushing or the final rename failed otherwise
+};
+
 class CReplacementFile {
 public:
     CReplacementFile() = default;
@@ -31,12 +40,15 @@ public:
     bool Commit();
     // Removes the new file; the target stays as it was.
     void Abandon();
+    // Why the last Write or Commit failed; Done while none did.
+    ReplaceOutcome Failure() const { return m_failure; }
 
 private:
     std::string m_target;
     std::string m_temp;
     int m_fd = -1;
     bool m_failed = false;
+    ReplaceOutcome m_failure = ReplaceOutcome::Done;
 };
 
 // Removes the new files that saves in the folder left behind when the

@@ -496,7 +496,7 @@ TEST_F(SaveFailureTest, FailedWriteRemovesTheNewFileAndKeepsTheOld) {
         FileSizeLimit limit(64);
         error = file.Save();
     }
-    EXPECT_EQ(DocumentFileError::WriteFailed, error);
+    EXPECT_EQ(DocumentFileError::NoRoom, error);
     ExpectOldFileKept();
 }
 
