@@ -55,6 +55,7 @@
 #define MSG_BESTAND_LEESFOUT          2004 //"Bij het lezen van het bestand %s is een fout opgetreden. Het bestand is mogelijk beschadigd."
 #define MSG_AANVRAAG_BESTAAT_NIET     2005 //"Deze aanvraag bestaat niet (meer)."
 #define MSG_LAATSTE_AANVRAAG_ONLEESBAAR 2006 //"\n\nDit is de aanvraag die u de vorige keer gebruikte. Het programma begint nu met een lege aanvraag. Het bestand zelf blijft zoals het is."
+#define MSG_MAP_ONLEESBAAR            2007 //"Het programma kan de map %s niet lezen. Daarom bewaart het daar niets: wat u nu invult, wordt niet bewaard. Vraag zo nodig uw systeembeheerder om hulp."
 #define MSG_BESTAND_ANDERE_VERSIE     2010 //"Het bestand %s kan met deze versie van het programma niet worden gelezen."
 #define MSG_BESTAND_CONTROLEGETAL     2030 //"Het bestand %s is beschadigd: het controlegetal klopt niet."
 #define MSG_BESTAND_ALLEEN_LEZEN      2040 //"Het bestand %s is alleen-lezen. Uw wijzigingen kunnen niet worden bewaard."

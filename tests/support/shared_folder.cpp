@@ -6,12 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
-
-constexpr uid_t kNobody = 65534;
-
-}  // namespace
-
 CSharedFolder::CSharedFolder() {
     if (::geteuid() != 0) {
         m_skipReason = "not run as root: no second user to plant a file";
@@ -35,19 +29,19 @@ CSharedFolder::~CSharedFolder() {
 }
 
 void CSharedFolder::ActAsUser() {
-    // The real user stays root, so that the destructor can return.
-    if (Available() && !m_actingAsUser && ::seteuid(kNobody) == 0) m_actingAsUser = true;
+    if (Available() && !m_user) m_user = std::make_unique<COrdinaryUser>();
 }
 
 void CSharedFolder::ActAsRoot() {
-    if (m_actingAsUser && ::seteuid(0) == 0) m_actingAsUser = false;
+    m_user.reset();
 }
 
 void CSharedFolder::PlantOthersFile(const std::string& name, const std::string& text) {
     if (!Available()) return;
-    if (m_actingAsUser) ::seteuid(0);
+    const bool wasUser = m_user != nullptr;
+    ActAsRoot();
     const std::string path = m_path + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     ::chmod(path.c_str(), 0666);
-    if (m_actingAsUser) ::seteuid(kNobody);
+    if (wasUser) ActAsUser();
 }

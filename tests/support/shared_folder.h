@@ -1,11 +1,13 @@
 // A shared folder like /tmp (mode 1777: everyone may add files, only a
 // file's owner may replace or remove it) in which the test acts as an
-// ordinary user whose files another user can plant names between. Only a
-// test run as root can do both sides; elsewhere Available() is false and
-// says why.
+// ordinary user while another user plants names. Only a test run as root
+// can play both users; elsewhere Available() is false and says why.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "ordinary_user.h"
 
 class CSharedFolder {
 public:
@@ -22,7 +24,7 @@ public:
     // With a trailing "/".
     const std::string& Path() const { return m_path; }
 
-    // From now on the process acts as the ordinary user "nobody".
+    // From now on the process acts as the ordinary user.
     void ActAsUser();
     // Back to root, as the test started.
     void ActAsRoot();
@@ -33,5 +35,5 @@ public:
 private:
     std::string m_path;
     std::string m_skipReason;
-    bool m_actingAsUser = false;
+    std::unique_ptr<COrdinaryUser> m_user;
 };
