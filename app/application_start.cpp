@@ -211,7 +211,8 @@ bool CApplicationStart::ChooseStartDocument() {
     if (!environment->InTransaction()) environment->BeginTransaction();
     if (!environment->IsDataFolderReadable()) {
         QueueMessage(MessageKindWarning,
-                     ReplacePlaceholder(environment->MessageText(kDataFolderUnreadable), environment->GetDataFolder()));
+                     ReplacePlaceholder(environment->MessageText(kDataFolderUnreadable), environment->GetDataFolder()),
+                     nullptr, MessageButtonsOk);
     }
     return true;
 }

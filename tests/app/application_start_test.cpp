@@ -413,6 +413,7 @@ TEST_F(ApplicationStartTest, AnUnreadableDataFolderIsNamedAndNothingIsWrittenInt
 
         ASSERT_EQ(1u, shown.size());
         EXPECT_EQ(MessageKindWarning, shown[0].kind);
+        EXPECT_EQ(MessageButtonsOk, shown[0].buttons);
         EXPECT_NE(std::string::npos, shown[0].text.find(dataFolder.string())) << shown[0].text;
         EXPECT_NE(std::string::npos, shown[0].text.find("bewaar")) << shown[0].text;
         EXPECT_FALSE(written);
