@@ -131,6 +131,8 @@ CReplacementFile::~CReplacementFile() {
 
 bool CReplacementFile::Create(const std::string& target) {
     Abandon();
+    m_failed = false;
+    m_failure = ReplaceOutcome::Done;
     // No name: nothing to replace, and a new file would land in whatever the
     // working folder is.
     if (target.empty()) return false;
@@ -159,8 +161,6 @@ bool CReplacementFile::Create(const std::string& target) {
     }
     if (m_fd < 0) return false;
     m_target = target;
-    m_failed = false;
-    m_failure = ReplaceOutcome::Done;
     return true;
 }
 
