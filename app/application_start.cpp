@@ -8,6 +8,7 @@
 #include "core/doc/document_base.h"
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
+#include "core/text/placeholder.h"
 #include "gui/gui_message_presenter.h"
 #include "gui/gui_system.h"
 
@@ -29,6 +30,8 @@ constexpr size_t kInfoTextSize = 1024;
 constexpr int kInfoExtraMessage = 1820;
 // Follows the file error when the last document cannot be read.
 constexpr int kLastDocumentUnreadable = 2006;
+// The data folder cannot be read: nothing is saved in it.
+constexpr int kDataFolderUnreadable = 2007;
 
 CApplicationStart* g_runningApplication = nullptr;
 std::unique_ptr<CStartMainContainer> g_mainContainer;
@@ -206,6 +209,11 @@ bool CApplicationStart::ChooseStartDocument() {
     }
     if (!result) environment->InitialiseDocument();
     if (!environment->InTransaction()) environment->BeginTransaction();
+    if (!environment->IsDataFolderReadable()) {
+        QueueMessage(MessageKindWarning,
+                     ReplacePlaceholder(environment->MessageText(kDataFolderUnreadable), environment->GetDataFolder()),
+                     nullptr, MessageButtonsOk);
+    }
     return true;
 }
 

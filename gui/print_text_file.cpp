@@ -13,9 +13,12 @@
 namespace {
 
 constexpr int kCannotCreateMessage = 2001;
-constexpr int kNotFullyWrittenMessage = 2002;
+constexpr int kNoRoomMessage = 2002;
+constexpr int kNotReplaceableMessage = 2041;
+constexpr int kNotSavedMessage = 2042;
 constexpr int kOverwriteQuestion = 2918;
 constexpr int kNotOurFileMessage = 2920;
+constexpr int kNotAPlainFileMessage = 2921;
 // Lines gathered before they go to the file in one write.
 constexpr size_t kFlushSize = 8192;
 
@@ -24,13 +27,28 @@ void QueueFileError(int number, const std::string& path) {
 }
 
 // What lies at the path: nothing, a file of this user, or something a print
-// must not replace (a link, a folder or device, another user's file).
-enum class Target { Absent, OwnFile, Refused };
+// must not replace: a link or another user's file, or what is no plain file
+// at all (a folder, a named pipe, a device).
+enum class Target { Absent, OwnFile, NotOurs, NotAPlainFile };
 
 Target TargetAt(const std::string& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return Target::Absent;
-    return S_ISREG(info.st_mode) && info.st_uid == geteuid() ? Target::OwnFile : Target::Refused;
+    if (S_ISLNK(info.st_mode)) return Target::NotOurs;
+    if (!S_ISREG(info.st_mode)) return Target::NotAPlainFile;
+    return info.st_uid == geteuid() ? Target::OwnFile : Target::NotOurs;
+}
+
+// The message of a print file that could not be put in place.
+int FailureMessage(ReplaceOutcome failure) {
+    switch (failure) {
+        case ReplaceOutcome::NoRoom:
+            return kNoRoomMessage;
+        case ReplaceOutcome::Refused:
+            return kNotReplaceableMessage;
+        default:
+            return kNotSavedMessage;
+    }
 }
 
 }  // namespace
@@ -70,8 +88,11 @@ CPrintTextFile::OpenResult CPrintTextFile::Open(const std::string& path) {
         return OpenResult::Failed;
     }
     switch (TargetAt(path)) {
-        case Target::Refused:
+        case Target::NotOurs:
             QueueFileError(kNotOurFileMessage, path);
+            return OpenResult::Failed;
+        case Target::NotAPlainFile:
+            QueueFileError(kNotAPlainFileMessage, path);
             return OpenResult::Failed;
         case Target::OwnFile:
             if (ShowMessageTextsNow(MessageKindWarning, MessageButtonsOkCancel, std::string(), {kOverwriteQuestion}) !=
@@ -111,6 +132,6 @@ bool CPrintTextFile::Close() {
     } else if (!m_file.Commit()) {
         m_failed = true;
     }
-    if (m_failed && PendingMessageCount() == 0) QueueFileError(kNotFullyWrittenMessage, m_path);
+    if (m_failed && PendingMessageCount() == 0) QueueFileError(FailureMessage(m_file.Failure()), m_path);
     return !m_failed;
 }

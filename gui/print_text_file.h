@@ -20,7 +20,7 @@ public:
     enum class OpenResult {
         Opened,
         Declined,  // the user would not overwrite the existing file; nothing queued
-        Failed,    // message 2001 (or 2920 for a file that is not ours) is queued
+        Failed,    // message 2001 (2920 for a file that is not ours, 2921 for no plain file) is queued
     };
 
     // Longest line written; longer texts are cut.
@@ -35,8 +35,9 @@ public:
     // Starts the named file (PrintFileName) as a new owner-only file that
     // replaces it when closed, after asking message 2918 when it exists. A
     // name with two ":" or a file that cannot be made fails with message
-    // 2001; a link, or anything but a file of this user, is refused with
-    // message 2920 and never written through.
+    // 2001; a link or another user's file is refused with message 2920,
+    // anything that is no plain file (a folder, a named pipe) with 2921;
+    // neither is ever written through.
     OpenResult Open(const std::string& path);
     bool IsOpen() const { return m_file.IsOpen(); }
     const std::string& GetPath() const { return m_path; }
@@ -45,8 +46,10 @@ public:
     // Whether a write, the flush or the close failed.
     bool HasFailed() const { return m_failed; }
     // Flushes the file and puts it in place of the named one. When anything
-    // failed, the named file stays as it was, message 2002 is queued unless a
-    // message is queued already, and the answer is false.
+    // failed, the named file stays as it was, the message of the cause is
+    // queued unless a message is queued already (2002 no room, 2041 a name
+    // the user may not replace, 2042 anything else), and the answer is
+    // false.
     bool Close();
 
 private:

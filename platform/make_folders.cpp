@@ -1,5 +1,6 @@
 #include "platform/make_folders.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -7,6 +8,13 @@
 bool FolderExists(const std::string& path) {
     struct stat st;
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CanReadFolder(const std::string& path) {
+    DIR* folder = path.empty() ? nullptr : opendir(path.c_str());
+    if (!folder) return false;
+    closedir(folder);
+    return true;
 }
 
 bool MakeFolders(const std::string& path) {

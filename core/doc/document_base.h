@@ -228,6 +228,8 @@ private:
     // existing document of that name is replaced. False when declined.
     bool ConfirmConversionTarget(const std::string& target, std::string& confirmed);
     std::string ApplicantNumberText();
+    // Whether the path lies in a data folder the start could not read.
+    static bool IsInUnreadableDataFolder(const std::string& path);
 
     CDocumentFile m_file;
     std::string m_path;

@@ -43,6 +43,9 @@ public:
 
     // ---- Files and document kinds.
 
+    // False when the data folder could not be read at the start: nothing is
+    // written into it then, so that nothing in it is written over unseen.
+    virtual bool IsDataFolderReadable() const = 0;
     // The descriptors of the document file and the program-data file.
     virtual CComponentFile& GetDocumentFile() = 0;
     virtual CComponentFile& GetProgramDataFile() = 0;

@@ -58,6 +58,13 @@ std::string CDocumentBase::DataFolder() {
     return context ? context->GetDataFolder() : "";
 }
 
+bool CDocumentBase::IsInUnreadableDataFolder(const std::string& path) {
+    const CDocumentContext* context = GetDocumentContext();
+    if (!context || context->IsDataFolderReadable()) return false;
+    const std::string& folder = context->GetDataFolder();
+    return !folder.empty() && path.compare(0, folder.size(), folder) == 0;
+}
+
 std::string CDocumentBase::ApplicantNumberText() {
     CValue number;
     return GetSofiNumber(false, number).ToText();
@@ -108,6 +115,12 @@ bool CDocumentBase::Save() {
     // A document without a name has nowhere to go yet: that is a refusal,
     // not a file error to report.
     if (GetFileName().empty()) return false;
+    // The start said that nothing is saved in a data folder it could not
+    // read; the exit still warns that the changes are not in the file.
+    if (IsInUnreadableDataFolder(m_path)) {
+        m_saveFailed = true;
+        return false;
+    }
     const DocumentFileError error = m_file.Save();
     m_saveFailed = error != DocumentFileError::None;
     if (!m_saveFailed) return true;
@@ -156,6 +169,10 @@ bool CDocumentBase::WriteLastDocument() {
     CComponentFile& data = context->GetProgramDataFile();
     const std::string file = data.GetFullPath();
     const std::string header = data.GetDescriptionLine();
+    if (IsInUnreadableDataFolder(file)) {
+        EnablePrintButton(!m_path.empty());
+        return false;
+    }
     const bool written = m_file.WriteNumberedRecord(file, header, kLastDocumentRecord, m_path);
     CValue takenOver;
     if (ValueIsTrue(bOvernemenDone(takenOver)) && m_file.WriteNumberedRecord(file, header, kTakeOverRecord, "J")) {

@@ -114,6 +114,7 @@ public:
     const std::string& GetProgramFolder() const override { return m_programFolder; }
     const std::string& GetComponentFolder() const override { return m_componentFolder; }
     const std::string& GetDataFolder() const override { return m_dataFolder; }
+    bool IsDataFolderReadable() const override { return m_dataFolderReadable; }
 
     void SetProductCodeWord(int32_t word) { m_productCodeWord = word; }
     void SetVersionMajor(uint8_t major) { m_versionMajor = major; }
@@ -161,7 +162,8 @@ public:
     // 1500 becomes the variant code.
     bool OpenMessageArchive();
     // The user's data folder (see environment_start.cpp); failures queue
-    // their Error message.
+    // their Error message. A folder that is there but cannot be read is no
+    // failure: it is marked unreadable, and the start says so.
     bool SetUpDataFolder();
     // After the splash: the required component files, then every other
     // archive.
@@ -278,6 +280,7 @@ private:
     std::string m_programFolder;
     std::string m_componentFolder;
     std::string m_dataFolder;
+    bool m_dataFolderReadable = true;
     int32_t m_productCodeWord = 0;
     int32_t m_programYear = 0;
     uint8_t m_versionMajor = 0;

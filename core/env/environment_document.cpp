@@ -68,11 +68,23 @@ void CProgramEnvironment::ReportFileError(DocumentFileError kind, const std::str
 }
 
 void CProgramEnvironment::ReportSaveError(DocumentFileError kind) {
-    int number = 2002;
-    if (kind == DocumentFileError::CreateFailed)
-        number = 2001;
-    else if (kind == DocumentFileError::NotWritable)
-        number = 2040;
+    int number = 2042;
+    switch (kind) {
+        case DocumentFileError::CreateFailed:
+            number = 2001;
+            break;
+        case DocumentFileError::NotWritable:
+            number = 2040;
+            break;
+        case DocumentFileError::NoRoom:
+            number = 2002;
+            break;
+        case DocumentFileError::ReplaceRefused:
+            number = 2041;
+            break;
+        default:
+            break;
+    }
     QueueMessage(MessageKindError, ReplacePlaceholder(MessageText(number), CurrentDocumentFileName()));
 }
 

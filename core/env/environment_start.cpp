@@ -93,6 +93,7 @@ bool CProgramEnvironment::SetUpDataFolder() {
                                                                                  : UseDocumentsDataFolder(folder);
     if (!ok) return false;
     m_dataFolder = folder;
+    m_dataFolderReadable = CanReadFolder(m_dataFolder);
     return !m_dataFolder.empty();
 }
 

@@ -247,8 +247,8 @@ DocumentFileError CDocumentFile::StoreSavedField(int node, int member, std::stri
                                                  CFieldStoreScratch& scratch) {
     switch (MemberKindAt(node, member)) {
         case MemberKindFound::SavedField:
-            StoreFieldText(node, member, text, scratch);
-            return DocumentFileError::None;
+            // The failed load leaves the document to be reset by its caller.
+            return StoreFieldText(node, member, text, scratch) ? DocumentFileError::None : DocumentFileError::BadFormat;
         case MemberKindFound::Other:
             // Only what a save writes may come back: a file must not set a PIN
             // or a done mark, nor run a rule. This build never writes such a
@@ -283,15 +283,7 @@ DocumentFileError CDocumentFile::Save() {
     if (path.empty()) return Finish(DocumentFileError::CreateFailed);
     if (PathExists(path) && !IsWritableFile(path)) return Finish(DocumentFileError::NotWritable);
 
-    switch (ReplaceFileWith(path, BuildFileBytes())) {
-        case ReplaceOutcome::Done:
-            return Finish(DocumentFileError::None);
-        case ReplaceOutcome::CreateFailed:
-            return Finish(DocumentFileError::CreateFailed);
-        case ReplaceOutcome::WriteFailed:
-            break;
-    }
-    return Finish(DocumentFileError::WriteFailed);
+    return Finish(SaveErrorOf(ReplaceFileWith(path, BuildFileBytes())));
 }
 
 std::string CDocumentFile::BuildFileBytes() {

@@ -13,5 +13,7 @@ enum class DocumentFileError : int32_t {
     NotFound = 7,
     CreateFailed = 10,
     NotWritable = 11,
-    WriteFailed = 12,
+    WriteFailed = 12,     // writing or replacing failed for a cause other than these two
+    NoRoom = 13,          // the disk, the quota or the file size limit is full
+    ReplaceRefused = 14,  // the system refused the user a write or the replacement
 };

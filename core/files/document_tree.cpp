@@ -20,10 +20,11 @@ MemberKindFound MemberKindAt(int node, int member) {
     return entry->kind == MemberKind::SavedField ? MemberKindFound::SavedField : MemberKindFound::Other;
 }
 
-void StoreFieldText(int node, int member, std::string_view text, CFieldStoreScratch& scratch) {
+bool StoreFieldText(int node, int member, std::string_view text, CFieldStoreScratch& scratch) {
     scratch.text.SetKind(ValueKind::String);
     scratch.text.text.assign(text);
     GetNode(node)->AccessMember(scratch.result, member, scratch.text, true, nullptr, false);
+    return !scratch.result.IsOutOfRange();
 }
 
 void ForgetCachedRules() {
@@ -68,6 +69,7 @@ void ForEachFilledSavedField(
             if (!entry || entry->kind != MemberKind::SavedField) continue;
             CValue value;
             node->AccessMember(value, member, g_undefinedValue, true, nullptr, false);
+            if (value.IsOutOfRange()) continue;
             const bool filled = !value.IsEmpty();
             if (!filled && !(keepEmpty && keepEmpty(index, member))) continue;
             if (!prefixKnown) {

@@ -23,8 +23,10 @@ struct CFieldStoreScratch {
 };
 
 // Stores the text through the member's operation, which converts it to the
-// field's kind: even if inactive, without notification.
-void StoreFieldText(int node, int member, std::string_view text, CFieldStoreScratch& scratch);
+// field's kind: even if inactive, without notification. False when the text
+// gave a number its kind cannot hold: no save writes one, so the file is
+// damaged or crafted.
+bool StoreFieldText(int node, int member, std::string_view text, CFieldStoreScratch& scratch);
 
 // Cached rule results may depend on what a load stored.
 void ForgetCachedRules();
@@ -35,7 +37,9 @@ void ResolveFilePath(const std::string& path, int& node, int& member, MemberKind
 // Every saved field whose value (read even if inactive) is filled, nodes in
 // index order and members in member order, with its reference (the node's
 // path with a "." after each node name, then the member name) and its
-// default text. With keepEmpty, an empty field for which it answers true is
+// default text. A number outside its kind's range is passed over: its
+// default text is a display warning, not a value that reads back. With
+// keepEmpty, an empty field for which it answers true is
 // visited too, with an empty text.
 void ForEachFilledSavedField(
     const std::function<void(int node, int member, const std::string& reference, const std::string& text)>& visit,

@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/files/replacement_file.h"
-
 namespace {
 
 // Any non-zero key serves; the reader uses only the stored one.
@@ -99,8 +97,24 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes) {
     CReplacementFile file;
     if (!file.Create(path)) return ReplaceOutcome::CreateFailed;
-    if (!file.Write(bytes) || !file.Commit()) return ReplaceOutcome::WriteFailed;
+    if (!file.Write(bytes) || !file.Commit()) return file.Failure();
     return ReplaceOutcome::Done;
+}
+
+DocumentFileError SaveErrorOf(ReplaceOutcome outcome) {
+    switch (outcome) {
+        case ReplaceOutcome::Done:
+            return DocumentFileError::None;
+        case ReplaceOutcome::CreateFailed:
+            return DocumentFileError::CreateFailed;
+        case ReplaceOutcome::NoRoom:
+            return DocumentFileError::NoRoom;
+        case ReplaceOutcome::Refused:
+            return DocumentFileError::ReplaceRefused;
+        case ReplaceOutcome::WriteFailed:
+            break;
+    }
+    return DocumentFileError::WriteFailed;
 }
 
 bool ReadHeaderTextAt(const std::string& bytes, size_t& pos, size_t limit, std::string& header) {

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/files/document_file_error.h"
+#include "core/files/replacement_file.h"
+
 // Whether anything exists at the path.
 bool PathExists(const std::string& path);
 
@@ -50,15 +53,12 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // without a 26 within the limit.
 bool ReadHeaderTextAt(const std::string& bytes, size_t& pos, size_t limit, std::string& header);
 
-enum class ReplaceOutcome {
-    Done,
-    CreateFailed,  // the new file could not be created
-    WriteFailed,   // writing, flushing or the final rename failed
-};
-
 // Writes the bytes to a new owner-only file of a unique name in the path's
 // folder, flushes it to disk, renames it over the path and flushes the
 // folder. On any failure the new file is removed and whatever was at the
 // path stays as it was. Every file of ours is replaced this way
 // (CReplacementFile).
 ReplaceOutcome ReplaceFileWith(const std::string& path, const std::string& bytes);
+
+// The document-file error of a replacement's outcome.
+DocumentFileError SaveErrorOf(ReplaceOutcome outcome);

@@ -66,14 +66,8 @@ bool CDocumentFile::WriteNumberedRecord(const std::string& path, const std::stri
     out.WriteEndRecord();
     out.WriteRawCrc();
 
-    switch (ReplaceFileWith(path, out.Bytes())) {
-        case ReplaceOutcome::Done:
-            m_error = DocumentFileError::None;
-            return true;
-        case ReplaceOutcome::CreateFailed:
-            return Fail(DocumentFileError::CreateFailed);
-        case ReplaceOutcome::WriteFailed:
-            break;
-    }
-    return Fail(DocumentFileError::WriteFailed);
+    const DocumentFileError error = SaveErrorOf(ReplaceFileWith(path, out.Bytes()));
+    if (error != DocumentFileError::None) return Fail(error);
+    m_error = DocumentFileError::None;
+    return true;
 }

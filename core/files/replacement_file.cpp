@@ -16,6 +16,10 @@ namespace {
 constexpr size_t kMaxNameInTemplate = 200;
 // The characters mkostemp puts in place of "XXXXXX".
 constexpr size_t kUniqueLength = 6;
+// Every replacement's name carries this mark before its unique part, so that
+// a sweep knows the files it made from the user's own: a hidden copy such as
+// ".aanvraag.QVD.kopie1" has the same shape but not the mark.
+constexpr std::string_view kMark = ".tvk-bewaren-";
 // A new file that a stale-file sweep took away before its save locked it is
 // made again under another name, this often at most.
 constexpr int kCreateAttempts = 4;
@@ -23,7 +27,7 @@ constexpr int kCreateAttempts = 4;
 // The name a replacement of `name` gets, before mkostemp fills it in:
 // hidden, so that listings of the folder pass over a save in progress.
 std::string NewFileTemplate(const std::string& folder, const std::string& name) {
-    return folder + "." + name.substr(0, kMaxNameInTemplate) + ".XXXXXX";
+    return folder + "." + name.substr(0, kMaxNameInTemplate) + std::string(kMark) + "XXXXXX";
 }
 
 void SplitPath(const std::string& path, std::string& folder, std::string& name) {
@@ -45,6 +49,22 @@ bool WriteAllBytes(int fd, const char* data, size_t size) {
     return true;
 }
 
+// The failure an errno stands for.
+ReplaceOutcome FailureOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return ReplaceOutcome::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return ReplaceOutcome::Refused;
+        default:
+            return ReplaceOutcome::WriteFailed;
+    }
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -52,15 +72,15 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-// The target name inside a replacement's file name (".name.XXXXXX"), or
-// empty when the entry is not named that way.
+// The target name inside a replacement's file name (".name" kMark
+// "XXXXXX"), or empty when the entry is not named that way.
 std::string_view TargetOf(std::string_view entry) {
-    if (entry.size() < 1 + 1 + 1 + kUniqueLength || entry.front() != '.') return {};
-    const size_t dot = entry.size() - kUniqueLength - 1;
-    if (entry[dot] != '.') return {};
-    for (size_t i = dot + 1; i < entry.size(); ++i)
+    if (entry.size() < 1 + 1 + kMark.size() + kUniqueLength || entry.front() != '.') return {};
+    const size_t mark = entry.size() - kUniqueLength - kMark.size();
+    if (entry.compare(mark, kMark.size(), kMark) != 0) return {};
+    for (size_t i = mark + kMark.size(); i < entry.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return {};
-    return entry.substr(1, dot - 1);
+    return entry.substr(1, mark - 1);
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view end) {
@@ -111,6 +131,8 @@ CReplacementFile::~CReplacementFile() {
 
 bool CReplacementFile::Create(const std::string& target) {
     Abandon();
+    m_failed = false;
+    m_failure = ReplaceOutcome::Done;
     // No name: nothing to replace, and a new file would land in whatever the
     // working folder is.
     if (target.empty()) return false;
@@ -139,21 +161,24 @@ bool CReplacementFile::Create(const std::string& target) {
     }
     if (m_fd < 0) return false;
     m_target = target;
-    m_failed = false;
     return true;
 }
 
 bool CReplacementFile::Write(std::string_view bytes) {
     if (m_fd < 0 || m_failed) return false;
     m_failed = !WriteAllBytes(m_fd, bytes.data(), bytes.size());
+    if (m_failed) m_failure = FailureOf(errno);
     return !m_failed;
 }
 
 bool CReplacementFile::Commit() {
     if (m_fd < 0) return false;
     // Renamed while still open and locked, so that no sweep takes it first.
-    bool ok = !m_failed && ::fsync(m_fd) == 0 && ::rename(m_temp.c_str(), m_target.c_str()) == 0;
-    if (!ok) {
+    if (!m_failed && (::fsync(m_fd) != 0 || ::rename(m_temp.c_str(), m_target.c_str()) != 0)) {
+        m_failed = true;
+        m_failure = FailureOf(errno);
+    }
+    if (m_failed) {
         Abandon();
         return false;
     }

@@ -1,15 +1,24 @@
 // A file replaced the safe way: the new content goes into a new owner-only
-// file of a unique hidden name beside the target, which is renamed over the
-// target only once it is complete and on disk. Whatever was at the target
-// stays as it was until then, and a failed replacement leaves nothing
-// behind. A save that was killed half-way leaves its new file, which a later
-// start or save removes.
+// file of a unique hidden name beside the target, marked as the program's
+// own, which is renamed over the target only once it is complete and on
+// disk. Whatever was at the target stays as it was until then, and a failed
+// replacement leaves nothing behind. A save that was killed half-way leaves
+// its new file, which a later start or save removes.
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+// How a replacement ended; the failures tell the person what to do.
+enum class ReplaceOutcome {
+    Done,
+    CreateFailed,  // the new file could not be created
+    NoRoom,        // the disk, the user's quota or the file size limit is full
+    Refused,       // the system refused the user a write or the final rename
+    WriteFailed,   // writing, flushing or the final rename failed otherwise
+};
 
 class CReplacementFile {
 public:
@@ -31,17 +40,21 @@ public:
     bool Commit();
     // Removes the new file; the target stays as it was.
     void Abandon();
+    // Why the last Write or Commit failed; Done while none did.
+    ReplaceOutcome Failure() const { return m_failure; }
 
 private:
     std::string m_target;
     std::string m_temp;
     int m_fd = -1;
     bool m_failed = false;
+    ReplaceOutcome m_failure = ReplaceOutcome::Done;
 };
 
 // Removes the new files that saves in the folder left behind when the
-// program was killed during them: hidden files of the replacement's naming
-// whose target name ends in one of the extensions (compared without case,
-// dot included: ".QVD"), that are regular files of this user and that no
-// running save holds. Answers how many went.
+// program was killed during them: hidden files that carry the replacement's
+// own mark in their name, whose target name ends in one of the extensions
+// (compared without case, dot included: ".QVD"), that are regular files of
+// this user and that no running save holds. Answers how many went. A file
+// without the mark is never taken, however much its name looks like one.
 int RemoveStaleReplacements(const std::string& folder, std::initializer_list<std::string_view> extensions);

@@ -55,9 +55,12 @@
 #define MSG_BESTAND_LEESFOUT          2004 //"Bij het lezen van het bestand %s is een fout opgetreden. Het bestand is mogelijk beschadigd."
 #define MSG_AANVRAAG_BESTAAT_NIET     2005 //"Deze aanvraag bestaat niet (meer)."
 #define MSG_LAATSTE_AANVRAAG_ONLEESBAAR 2006 //"\n\nDit is de aanvraag die u de vorige keer gebruikte. Het programma begint nu met een lege aanvraag. Het bestand zelf blijft zoals het is."
+#define MSG_MAP_ONLEESBAAR            2007 //"Het programma kan de map %s niet lezen. Daarom bewaart het daar niets: wat u nu invult, wordt niet bewaard. Vraag zo nodig uw systeembeheerder om hulp."
 #define MSG_BESTAND_ANDERE_VERSIE     2010 //"Het bestand %s kan met deze versie van het programma niet worden gelezen."
 #define MSG_BESTAND_CONTROLEGETAL     2030 //"Het bestand %s is beschadigd: het controlegetal klopt niet."
 #define MSG_BESTAND_ALLEEN_LEZEN      2040 //"Het bestand %s is alleen-lezen. Uw wijzigingen kunnen niet worden bewaard."
+#define MSG_BESTAND_NIET_VERVANGEN    2041 //"Het bestand %s kon niet worden bewaard, omdat u het niet mag vervangen. Misschien is het van een andere gebruiker."
+#define MSG_BESTAND_NIET_BEWAARD      2042 //"Het bestand %s kon niet worden bewaard, omdat er een fout optrad bij het schrijven. Probeer het later opnieuw."
 
 /* Aanvragen beheren */
 #define MSG_AANVRAAG_BESTAAT_AL       2100 //"Er is al een aanvraag met dit burgerservicenummer."
@@ -105,6 +108,7 @@
 #define MSG_AFDRUKBESTAND_BESTAAT     2918 //"Dit bestand bestaat al. Wilt u het overschrijven?"
 #define MSG_AFDRUKBESTAND_GEMAAKT     2919 //"De afdruk is bewaard in het bestand %s."
 #define MSG_AFDRUKBESTAND_NIET_EIGEN  2920 //"In het bestand %s kan de afdruk niet worden bewaard: het is een verwijzing naar een ander bestand, of het is niet van u. Kies een andere naam."
+#define MSG_AFDRUKBESTAND_GEEN_BESTAND 2921 //"In %s kan de afdruk niet worden bewaard: dat is geen gewoon bestand, maar bijvoorbeeld een map. Kies een andere naam."
 
 /* Verzenden */
 #define MSG_TITEL_VERZENDEN           3501 //"Aanvraag verzenden"

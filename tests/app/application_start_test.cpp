@@ -22,6 +22,7 @@
 #include "form/form_environment.h"
 #include "gui/gui_system.h"
 #include "support/fake_gui_system.h"
+#include "support/ordinary_user.h"
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
 #include "tools/archive_builder/archive_build.h"
@@ -34,6 +35,11 @@ FakeGuiSystem* g_fake = nullptr;
 
 void CreateFakeGui() {
     g_fake = new FakeGuiSystem;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class RecordingHost : public CStartHost {
@@ -344,7 +350,7 @@ TEST_F(ApplicationStartTest, ADamagedLastDocumentIsNamedAndLeftAsItIs) {
     ASSERT_GT(bytes.size(), 40u);
     bytes[bytes.size() - 20] ^= 0x55;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    const std::string leftover = fs::path(path).parent_path().string() + "/.12345678.QVD.k1lLed";
+    const std::string leftover = fs::path(path).parent_path().string() + "/.12345678.QVD.tvk-bewaren-k1lLed";
     std::ofstream(leftover) << "half";
     fs::permissions(leftover, fs::perms::owner_read | fs::perms::owner_write);
 
@@ -364,6 +370,56 @@ TEST_F(ApplicationStartTest, ADamagedLastDocumentIsNamedAndLeftAsItIs) {
     }
     EXPECT_EQ(bytes, after);
     EXPECT_FALSE(fs::exists(leftover));
+}
+
+// A data folder the program cannot read (no permission at all, or no
+// permission to list it) is named at the start, and nothing is written into
+// it: neither the document nor the program data, whatever the folder holds.
+TEST_F(ApplicationStartTest, AnUnreadableDataFolderIsNamedAndNothingIsWrittenIntoIt) {
+    const fs::path scratch = fs::path(programFolder).parent_path().parent_path();
+    const fs::path home = scratch / "home";
+    const fs::path dataFolder = home / "Documenten/Tarvelonkantoor/Kroostvergoeding/2008";
+    fs::create_directories(dataFolder);
+    const std::string document = (dataFolder / "12345678.QVD").string();
+    const std::string programData = (dataFolder / "qv2008.dat").string();
+    std::ofstream(document) << "eigen aanvraag";
+    if (::geteuid() == 0) {
+        // Root reads any folder: the start runs as an ordinary user, who owns
+        // the home folder and can reach the program.
+        fs::permissions(scratch, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        ASSERT_EQ(0, ::lchown(home.c_str(), COrdinaryUser::kUid, COrdinaryUser::kUid));
+        for (const auto& entry : fs::recursive_directory_iterator(home))
+            ASSERT_EQ(0, ::lchown(entry.path().c_str(), COrdinaryUser::kUid, COrdinaryUser::kUid));
+    }
+
+    for (const fs::perms mode : {fs::perms::none, fs::perms::owner_write | fs::perms::owner_exec}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        fs::permissions(dataFolder, mode);
+        PrepareRestart();
+        bool written = true;
+        std::vector<FakeShownMessage> shown;
+        {
+            COrdinaryUser user;
+            CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
+            ASSERT_TRUE(start.Run());
+            shown = g_fake->ShownMessages();
+            CDocumentBase* document = GetCurrentDocument();
+            document->SetDocumentPath(dataFolder.string() + "/12345678.QVD");
+            written = document->Save();
+            written = document->WriteLastDocument() || written;
+            start.Exit();
+        }
+        fs::permissions(dataFolder, fs::perms::owner_all);
+
+        ASSERT_EQ(1u, shown.size());
+        EXPECT_EQ(MessageKindWarning, shown[0].kind);
+        EXPECT_EQ(MessageButtonsOk, shown[0].buttons);
+        EXPECT_NE(std::string::npos, shown[0].text.find(dataFolder.string())) << shown[0].text;
+        EXPECT_NE(std::string::npos, shown[0].text.find("bewaar")) << shown[0].text;
+        EXPECT_FALSE(written);
+        EXPECT_EQ("eigen aanvraag", ReadBytes(document));
+        EXPECT_FALSE(fs::exists(programData));
+    }
 }
 
 TEST_F(ApplicationStartTest, ASecondApplicationObjectIsRefused) {

@@ -8,6 +8,8 @@
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
 #include "doc_test_support.h"
+#include "support/file_size_limit.h"
+#include "support/shared_folder.h"
 
 namespace {
 
@@ -121,6 +123,35 @@ TEST_F(DocumentTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
     document->SetDocumentPath(scratch + "geen/map/doc.QVD");
     EXPECT_FALSE(document->Save());
     EXPECT_TRUE(ContainsText(TakeQueuedTexts(), "M2001"));
+}
+
+// A failed save names its cause: a full disk, or a file the user may not
+// replace (another user planted the name in a shared folder). The file
+// stays as it was.
+TEST_F(DocumentTest, FailedSaveNamesItsCause) {
+    const std::string path = dataFolder + "vol.QVD";
+    SaveDocumentAs(path, kNumber, "Jansen");
+    const std::string before = ReadBytes(path);
+    SetNumber(document->Applicant(), kNumber);
+    document->SetDocumentPath(path);
+    {
+        CFileSizeLimit limit(64);
+        EXPECT_FALSE(document->Save());
+    }
+    EXPECT_EQ(TakeQueuedTexts(), std::vector<std::string>{"M2002 " + path});
+    EXPECT_EQ(ReadBytes(path), before);
+
+    CSharedFolder shared;
+    if (!shared.Available()) GTEST_SKIP() << shared.SkipReason();
+    const std::string planted = shared.Path() + "12345678.QVD";
+    shared.PlantOthersFile("12345678.QVD", "van een ander");
+    document->SetDocumentPath(planted);
+    shared.ActAsUser();
+    const bool saved = document->Save();
+    shared.ActAsRoot();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(TakeQueuedTexts(), std::vector<std::string>{"M2041 " + planted});
+    EXPECT_EQ(ReadBytes(planted), "van een ander");
 }
 
 TEST_F(DocumentTest, PreviousYearDocumentIsConvertedUnderTheDataFolderName) {

@@ -296,6 +296,54 @@ TEST_F(DocumentFileTest, OnlySavedFieldsAreStored) {
     EXPECT_EQ(completeLoads, owner.loaded);
 }
 
+// A number its field's kind cannot hold (more than 13 digits) has no text
+// that reads back: a file that holds one is damaged or crafted and is
+// refused, whether it is read by index, by path or as last year's document;
+// the bounds themselves are read as they stand.
+TEST_F(DocumentFileTest, NumberOutsideItsKindsRangeRefusesTheFile) {
+    const struct {
+        const char* header;
+        const char* build;
+        const char* record;
+        DocumentFileError error;
+    } cases[] = {
+        {kHeader2008, kBuildDate, "00020002aangever.wInkomen=29999999205197", DocumentFileError::BadFormat},
+        {kHeader2008, kBuildDate, "00020002aangever.wInkomen=-1000000000000", DocumentFileError::BadFormat},
+        {kHeader2008, "other", "aangever.wInkomen=10000000000000", DocumentFileError::BadFormat},
+        {kHeader2007, "Nov 27 2007 20:38:49", "aangever.wInkomen=29999999205197", DocumentFileError::BadFormat},
+        {kHeader2008, kBuildDate, "00020002aangever.wInkomen=9999999999999", DocumentFileError::None},
+        {kHeader2008, kBuildDate, "00020002aangever.wInkomen=-999999999999", DocumentFileError::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        ClearAllFields();
+        WriteDocument(c.header, c.build, {{"", c.record}});
+        EXPECT_EQ(c.error, file.Load(false));
+    }
+    const std::string huge = "00020002aangever.wInkomen=" + std::string(400, '9');
+    WriteDocument(kHeader2008, kBuildDate, {{"", huge}});
+    EXPECT_EQ(DocumentFileError::BadFormat, file.Load(false));
+}
+
+// A save never writes the display text of a number out of range ("!te
+// veel") as the field's value: such a field is left out, so that the file
+// still loads.
+TEST_F(DocumentFileTest, NumberOutsideItsKindsRangeIsNotSaved) {
+    FillDocument();
+    WriteText("aangever.wInkomen", "29999999205197");
+    ASSERT_EQ(DocumentFileError::None, file.Save());
+    DecodedTextFile saved;
+    ASSERT_TRUE(DecodeTextFile(ReadBytes(owner.path), saved));
+    for (const auto& record : saved.records) {
+        EXPECT_EQ(std::string::npos, record.second.find("wInkomen")) << record.second;
+        EXPECT_EQ(std::string::npos, record.second.find("!te")) << record.second;
+    }
+    ClearAllFields();
+    ASSERT_EQ(DocumentFileError::None, file.Load(false));
+    EXPECT_EQ("", ReadText("aangever.wInkomen"));
+    EXPECT_EQ("Jan Jansen", ReadText("aangever.sNaam"));
+}
+
 TEST_F(DocumentFileTest, HeaderAndPersonBlockAreChecked) {
     const Records longName = {{"", "\n"}, {"", std::string(36, 'n')}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
                               {"", ""}};
@@ -448,7 +496,7 @@ TEST_F(SaveFailureTest, FailedWriteRemovesTheNewFileAndKeepsTheOld) {
         FileSizeLimit limit(64);
         error = file.Save();
     }
-    EXPECT_EQ(DocumentFileError::WriteFailed, error);
+    EXPECT_EQ(DocumentFileError::NoRoom, error);
     ExpectOldFileKept();
 }
 

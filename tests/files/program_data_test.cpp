@@ -139,7 +139,14 @@ TEST(ReplaceFile, WhatKilledSavesLeftIsRemovedAndNothingElse) {
     killedSave(folder.File("qv2008.dat"));
     killedSave(folder.File("brief.txt"));
     ASSERT_EQ(3u, NamesIn(folder.Path()).size());
-    const std::vector<std::string> userFiles = {".12345678.QVD.abc12", "12345678.QVD.abcdef", ".87654321.QVD.ab-def"};
+    // The user's own files, some named much like a replacement: only a name
+    // that carries the replacement's own mark is ever taken.
+    const std::vector<std::string> userFiles = {
+        ".12345678.QVD.abc12",       ".87654321.QVD.ab-def",         "12345678.QVD.abcdef",
+        ".mijnkopie.QVD.backup",     ".aanvraag.QVD.kopie1",         ".qv2008.dat.oud123",
+        ".12345678.QVD.000001",      ".12345678.qvd.Abc123",         ".brief.QVD.nieuw1",
+        ".x.QVD.bewaren-abc123",     "x.QVD.tvk-bewaren-abc123",     ".x.QVD.tvk-bewaren-abc12",
+        ".x.QVD.tvk-bewaren-ab-d12", ".x.QVD.tvk-bewaren-abc123.txt"};
     for (const std::string& name : userFiles) WriteBytes(folder.File(name), "van de gebruiker");
     WriteBytes(folder.File("doel"), "doel van de koppeling");
     ASSERT_EQ(0, ::symlink(folder.File("doel").c_str(), folder.File(".koppeling.QVD.abcdef").c_str()));
@@ -155,8 +162,9 @@ TEST(ReplaceFile, WhatKilledSavesLeftIsRemovedAndNothingElse) {
     EXPECT_EQ(2, RemoveStaleReplacements(folder.Path(), {".QVD", ".dat"}));
     std::vector<std::string> names = NamesIn(folder.Path());
     const auto left = [&names](const std::string& prefix) {
+        const std::string marked = prefix + "tvk-bewaren-";
         for (const std::string& name : names)
-            if (name.rfind(prefix, 0) == 0 && name.size() == prefix.size() + 6) return true;
+            if (name.rfind(marked, 0) == 0 && name.size() == marked.size() + 6) return true;
         return false;
     };
     EXPECT_FALSE(left(".12345678.QVD."));

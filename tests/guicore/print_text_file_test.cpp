@@ -16,6 +16,7 @@
 #include "support/queued_messages.h"
 #include "support/recording_message_presenter.h"
 #include "support/scratch_folder.h"
+#include "support/shared_folder.h"
 #include "support/test_variables.h"
 
 namespace {
@@ -185,6 +186,65 @@ TEST_F(PrintTextFileTest, LinksAndOtherUsersFilesAreRefused) {
     if (refused.size() > 2) {
         EXPECT_EQ("van een ander\n", ReadFile(refused[2]));
     }
+}
+
+// Something at the name that is no plain file of the user's (a named pipe,
+// a folder) is named as such, not as a file of someone else.
+TEST_F(PrintTextFileTest, WhatIsNoPlainFileIsNamedAsSuch) {
+    m_texts.SetMessage(2920, "Het bestand %s is niet van u.");
+    m_texts.SetMessage(2921, "%s is geen gewoon bestand.");
+    const std::string pipe = m_folder + "pijp.txt";
+    const std::string folder = m_folder + "map.txt";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+    for (const std::string& path : {pipe, folder}) {
+        CPrintTextFile file;
+        EXPECT_EQ(CPrintTextFile::OpenResult::Failed, file.Open(path)) << path;
+        const std::vector<MessageRequest> queued = TakeQueuedMessages();
+        ASSERT_EQ(1u, queued.size()) << path;
+        EXPECT_EQ(path + " is geen gewoon bestand.", queued[0].text);
+    }
+    EXPECT_TRUE(m_presenter.Shown().empty());
+}
+
+// The final replacement can fail after the file was written: the message
+// says why (a name the user may not replace, or something else) rather
+// than blaming the disk.
+TEST_F(PrintTextFileTest, ARefusedReplacementNamesItsCause) {
+    m_texts.SetMessage(2041, "Het bestand %s mag u niet vervangen.");
+    m_texts.SetMessage(2042, "Het bestand %s kon niet worden bewaard.");
+    {
+        // A folder took the name while the print was written.
+        const std::string path = m_folder + "bezet.txt";
+        CPrintTextFile file;
+        ASSERT_EQ(CPrintTextFile::OpenResult::Opened, file.Open(path));
+        file.WriteLine("regel");
+        ASSERT_EQ(0, mkdir(path.c_str(), 0700));
+        EXPECT_FALSE(file.Close());
+        const std::vector<MessageRequest> queued = TakeQueuedMessages();
+        ASSERT_EQ(1u, queued.size());
+        EXPECT_EQ("Het bestand " + path + " kon niet worden bewaard.", queued[0].text);
+    }
+
+    CSharedFolder shared;
+    if (!shared.Available()) GTEST_SKIP() << shared.SkipReason();
+    const std::string path = shared.Path() + "afdruk.txt";
+    bool closed = true;
+    {
+        shared.ActAsUser();
+        CPrintTextFile file;
+        EXPECT_EQ(CPrintTextFile::OpenResult::Opened, file.Open(path));
+        file.WriteLine("persoonlijke gegevens");
+        // Another user of the shared folder takes the name meanwhile.
+        shared.PlantOthersFile("afdruk.txt", "van een ander");
+        closed = file.Close();
+        shared.ActAsRoot();
+    }
+    EXPECT_FALSE(closed);
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
+    EXPECT_EQ("Het bestand " + path + " mag u niet vervangen.", queued[0].text);
+    EXPECT_EQ("van een ander", ReadFile(path));
 }
 
 TEST_F(PrintTextFileTest, UnusableNamesQueue2001WithTheName) {

@@ -24,8 +24,9 @@ public:
     static constexpr const char* kTitle = "Tarvelonkantoor document";
 
     WxPrintOutput();
-    // Closes the file (a failed write queues 2002 and sets the GUI last
-    // error), lets the preview frame go, stops being current.
+    // Closes the file (a failed write queues the message of its cause and
+    // sets the GUI last error), lets the preview frame go, stops being
+    // current.
     ~WxPrintOutput() override;
 
     // The current output, or null.
