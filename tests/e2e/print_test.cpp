@@ -85,7 +85,7 @@ TEST_F(PrintTest, OnThePrinterOpensThePrinterDialogAndItsCancelIsSaid) {
     AcceptPopup();
     finder.Stop();
     EXPECT_TRUE(cancelled) << "no printer dialog came";
-    EXPECT_EQ(std::vector<std::string>{"U heeft de print afgebroken."}, said);
+    EXPECT_EQ(std::vector<std::string>{"U hebt de afdruk afgebroken."}, said);
 }
 
 TEST_F(PrintTest, FirstOnTheScreenOpensThePreview) {

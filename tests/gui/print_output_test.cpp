@@ -355,8 +355,9 @@ TEST_F(PrintOutputTest, CancelledPrinterDialogQueuesItsMessage) {
     EXPECT_EQ(kGuiErrorFailed, GetGuiSystem()->GetLastError());
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(1u, queued.size());
-    EXPECT_EQ(MessageKindError, queued[0].kind);
-    EXPECT_EQ("U heeft de print afgebroken.", queued[0].text);
+    // The person chose it: told as information, not as an error.
+    EXPECT_EQ(MessageKindInfo, queued[0].kind);
+    EXPECT_EQ("U hebt de afdruk afgebroken.", queued[0].text);
 }
 
 TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {

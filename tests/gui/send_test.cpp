@@ -305,7 +305,8 @@ TEST_F(SendTest, CancelWhileAStrangerHoldsTheLinkEndsTheSendAtOnce) {
     EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0].text, "U heeft het verzenden afgebroken.");
+    EXPECT_EQ(queued[0].text, "U hebt het verzenden afgebroken.");
+    EXPECT_EQ(queued[0].kind, MessageKindInfo) << "the person chose it";
 }
 
 // Escape while the sender waits to try a busy service again ends the send
@@ -327,7 +328,8 @@ TEST_F(SendTest, EscapeWhileTheSenderRetriesEndsLikeCancel) {
     EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0].text, "U heeft het verzenden afgebroken.");
+    EXPECT_EQ(queued[0].text, "U hebt het verzenden afgebroken.");
+    EXPECT_EQ(queued[0].kind, MessageKindInfo) << "the person chose it";
 }
 
 // Without a runtime folder the link's socket goes into a fresh private

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char kPrintCancelled[] = "U heeft de print afgebroken.";
+const char kPrintCancelled[] = "U hebt de afdruk afgebroken.";
 const char kPrintProblem[] = "Er is een probleem opgetreden bij het printen.";
 
 WxPrintOutput* g_current = nullptr;
@@ -151,7 +151,11 @@ bool WxPrintOutput::Print() {
         m_dialogData = printer.GetPrintDialogData();
         return true;
     }
-    QueueMessage(MessageKindError, wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? kPrintCancelled : kPrintProblem);
+    // A cancel is the person's own choice: information, not an error.
+    if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED)
+        QueueMessage(MessageKindInfo, kPrintCancelled);
+    else
+        QueueMessage(MessageKindError, kPrintProblem);
     return false;
 }
 
