@@ -219,7 +219,7 @@ TEST_F(PrintOutputTest, ShiftOpensTheFontDialogAndCancellingLeavesThePageBlank) 
     bool cancelled = false;
     wxTimer finder;
     finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (const char* title : {"Choose font", "Select Font", "Lettertype kiezen"}) {
+        for (const char* title : {"Choose font", "Select Font", "Kies lettertype"}) {
             const std::vector<unsigned long> windows = FindWindowsByTitle(title, nullptr, getpid());
             if (windows.empty()) continue;
             keys.KeyUp(WXK_SHIFT);
