@@ -60,7 +60,8 @@ public:
         const wxString leadIn = wxGetTranslation("Error while printing: ");
         std::string errors;
         for (wxString text : m_errors) {
-            text.StartsWith(leadIn, &text);
+            wxString rest;
+            if (text.StartsWith(leadIn, &rest)) text = rest;
             if (text.empty()) continue;
             if (!errors.empty()) errors += '\n';
             errors += FromWxString(text);
