@@ -78,4 +78,22 @@ TEST(ToolkitTextsTest, TheToolkitsOwnDialogsSpeakDutchWhateverTheDesktopsLanguag
     EXPECT_DOUBLE_EQ(1.5, std::strtod("1.5", nullptr));
 }
 
+// The catalogue reader, for the toolkit's installed catalogue: it reads back
+// what the builder wrote, plural forms included, and refuses cut bytes.
+TEST(MessageCatalogueTest, ReadsBackWhatItBuildsAndRefusesCutBytes) {
+    const CatalogueEntries entries = {
+        {"Print", "Afdrukken"},
+        {std::string("%d file\0%d files", 16), std::string("%d bestand\0%d bestanden", 23)},
+    };
+    const std::string bytes = BuildMessageCatalogue(entries);
+    CatalogueEntries read;
+    ASSERT_TRUE(ReadMessageCatalogue(bytes, read));
+    EXPECT_EQ(entries, read);
+    for (const size_t size : {size_t{0}, size_t{27}, bytes.size() - 2}) {
+        CatalogueEntries none;
+        EXPECT_FALSE(ReadMessageCatalogue(bytes.substr(0, size), none)) << size;
+        EXPECT_TRUE(none.empty());
+    }
+}
+
 }  // namespace
