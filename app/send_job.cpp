@@ -44,7 +44,7 @@ constexpr char kFinishedQuietly[] = "(3515)";
 // "Het programma kan in de map %s geen afgeschermde map maken ..."
 constexpr int kNoLinkFolderMessage = 3517;
 // What a cancelled send leaves said once its dialog has closed.
-constexpr char kCancelled[] = "U heeft het verzenden afgebroken.";
+constexpr char kCancelled[] = "U hebt het verzenden afgebroken.";
 
 SenderLinkServerFactory g_serverFactory = nullptr;
 
@@ -231,7 +231,7 @@ public:
         if (!dumpPath.empty()) WriteXmlDump(m_message.dump, dumpPath);
         const bool accepted = handler.GetStatus() == kStatusAccepted;
         NoteSendOutcome(m_message.fingerprint, m_messageId, handler.GetStatus());
-        if (cancelled && !accepted && m_task->HasWindow()) QueueMessage(MessageKindError, kCancelled);
+        if (cancelled && !accepted && m_task->HasWindow()) QueueMessage(MessageKindInfo, kCancelled);
         // The server ends its connections first; the sender then ends on its
         // own before it is waited for.
         server.reset();

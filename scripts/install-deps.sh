@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make ninja-build pkg-config bison
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev
+  libwxgtk3.2-dev wx3.2-i18n
   libgsoap-dev gsoap
   libcurl4-openssl-dev libssl-dev
   zlib1g-dev

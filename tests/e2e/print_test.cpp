@@ -1,9 +1,11 @@
 // Printing as a person does it: the print pop-up's "Op de printer" opens the
-// toolkit's printer dialog, whose Cancel ends in a message, and "Eerst laten
-// zien op het scherm" opens the preview window.
+// toolkit's printer dialog, in Dutch, whose Cancel ends in a message, and
+// "Eerst laten zien op het scherm" opens the preview window.
 #include <gtest/gtest.h>
+#include <libintl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,12 @@ protected:
 };
 
 TEST_F(PrintTest, OnThePrinterOpensThePrinterDialogAndItsCancelIsSaid) {
+    // The platform's dialogs speak Dutch in the program; its number texts
+    // keep the decimal point.
+    EXPECT_STREQ("Afdrukken", dgettext("gtk30", "Print"));
+    char number[16];
+    std::snprintf(number, sizeof number, "%.2f", 12.5);
+    EXPECT_STREQ("12.50", number);
     ASSERT_NO_FATAL_FAILURE(ChoosePrinter(false));
     // The printer dialog runs its own loop; a timer finds it and cancels
     // it, then answers the message that follows.
@@ -70,8 +78,9 @@ TEST_F(PrintTest, OnThePrinterOpensThePrinterDialogAndItsCancelIsSaid) {
     std::vector<std::string> said;
     wxTimer finder;
     finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        // The toolkit's own dialog; the pop-up is called "Afdrukken".
-        const std::vector<unsigned long> windows = FindWindowsByTitle("Print", nullptr, getpid());
+        // The toolkit's own dialog, in Dutch; the pop-up of the same title
+        // is hidden while the print runs.
+        const std::vector<unsigned long> windows = FindWindowsByTitle("Afdrukken", nullptr, getpid());
         if (!cancelled && !windows.empty()) {
             m_session->Shot("printer dialog");
             cancelled = PressKeys(windows.front(), "Escape");
@@ -85,7 +94,7 @@ TEST_F(PrintTest, OnThePrinterOpensThePrinterDialogAndItsCancelIsSaid) {
     AcceptPopup();
     finder.Stop();
     EXPECT_TRUE(cancelled) << "no printer dialog came";
-    EXPECT_EQ(std::vector<std::string>{"U heeft de print afgebroken."}, said);
+    EXPECT_EQ(std::vector<std::string>{"U hebt de afdruk afgebroken."}, said);
 }
 
 TEST_F(PrintTest, FirstOnTheScreenOpensThePreview) {

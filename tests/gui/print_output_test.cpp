@@ -6,6 +6,7 @@
 // file lines.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <wx/dcps.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
@@ -34,6 +36,7 @@
 #include "gui/wx/printing/print_output.h"
 #include "gui/wx/printing/print_page_printout.h"
 #include "gui/wx/printing/print_preview_frame.h"
+#include "gui/wx/system/toolkit_environment.h"
 #include "gui/wx/system/wx_gui_system.h"
 #include "gui_test_support.h"
 #include "product_start.h"
@@ -119,6 +122,7 @@ protected:
         m_variables.SetHome(m_folder + "home");
         CreateGuiSystem();
         // As the program's start does.
+        UseDutchPlatformTexts();
         UseDutchToolkitTexts();
         ResetMessageQueue();
         m_texts.SetMessage(2001, "Het bestand %s kan niet worden aangemaakt.");
@@ -219,7 +223,7 @@ TEST_F(PrintOutputTest, ShiftOpensTheFontDialogAndCancellingLeavesThePageBlank) 
     bool cancelled = false;
     wxTimer finder;
     finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (const char* title : {"Choose font", "Select Font", "Lettertype kiezen"}) {
+        for (const char* title : {"Choose font", "Select Font", "Kies lettertype"}) {
             const std::vector<unsigned long> windows = FindWindowsByTitle(title, nullptr, getpid());
             if (windows.empty()) continue;
             keys.KeyUp(WXK_SHIFT);
@@ -355,8 +359,96 @@ TEST_F(PrintOutputTest, CancelledPrinterDialogQueuesItsMessage) {
     EXPECT_EQ(kGuiErrorFailed, GetGuiSystem()->GetLastError());
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(1u, queued.size());
+    // The person chose it: told as information, not as an error.
+    EXPECT_EQ(MessageKindInfo, queued[0].kind);
+    EXPECT_EQ("U hebt de afdruk afgebroken.", queued[0].text);
+}
+
+// Print to file through the printer dialog, as a person does it: the dialog
+// offers a file in the documents folder named after the document; the file
+// is readable by its owner only. When it cannot be written, one message says
+// what failed and the toolkit's own error box stays away.
+TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
+    // What the toolkit logs while it lives.
+    struct ToolkitLog : wxLog {
+        ToolkitLog() : previous(wxLog::SetActiveTarget(this)) {}
+        ~ToolkitLog() override { wxLog::SetActiveTarget(previous); }
+        void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
+            if (level <= wxLOG_Warning) said.push_back(text.ToStdString());
+        }
+        wxLog* previous;
+        std::vector<std::string> said;
+    } toolkitLog;
+    // The first printer of the dialog's list (here the only one: print to
+    // file) chosen, Enter prints to the file the dialog offers.
+    auto throughDialog = [](const std::function<int()>& print) {
+        bool pressed = false;
+        wxTimer finder;
+        finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const std::vector<unsigned long> windows = FindWindowsByTitle("Afdrukken", nullptr, getpid());
+            if (!pressed && !windows.empty())
+                pressed = PressKeys(windows.front(), "Down") && PressKeys(windows.front(), "Return");
+        });
+        finder.Start(500);
+        const int result = print();
+        finder.Stop();
+        EXPECT_TRUE(pressed) << "no printer dialog came";
+        return result;
+    };
+    auto printThroughDialog = [&](WxPrintOutput& output) {
+        return throughDialog([&] { return output.Output(); });
+    };
+
+    const std::string documents = m_folder + "Documenten";
+    ASSERT_EQ(0, mkdir(documents.c_str(), 0700));
+    m_variables.Set("XDG_DOCUMENTS_DIR", documents);
+    const std::string path = documents + "/" + WxPrintOutput::kTitle + ".pdf";
+    {
+        WxPrintOutput* output = MakeOutput(false);
+        ASSERT_NE(nullptr, output);
+        ComposeTwoPages();
+        ResetMessageQueue();
+        EXPECT_EQ(1, printThroughDialog(*output));
+        output->Destroy();
+    }
+    Pump(200);
+    struct stat info {};
+    ASSERT_EQ(0, stat(path.c_str(), &info)) << path;
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+    EXPECT_EQ("%PDF", ReadFile(path).substr(0, 4));
+    EXPECT_EQ(0, PendingMessageCount());
+    // The same from the preview's print button.
+    ASSERT_EQ(0, unlink(path.c_str()));
+    {
+        WxPrintOutput* output = MakeOutput(true);
+        ASSERT_NE(nullptr, output);
+        ComposeTwoPages();
+        ASSERT_EQ(1, output->Output());
+        wxPrintPreviewBase* preview = output->GetPreviewFrame()->GetPreview();
+        EXPECT_EQ(1, throughDialog([&] { return preview->Print(true) ? 1 : 0; }));
+    }
+    Pump(200);
+    ASSERT_EQ(0, stat(path.c_str(), &info)) << path;
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+
+    // A documents folder that is not there.
+    const std::string gone = m_folder + "weg/Documenten";
+    m_variables.Set("XDG_DOCUMENTS_DIR", gone);
+    {
+        WxPrintOutput* output = MakeOutput(false);
+        ASSERT_NE(nullptr, output);
+        ComposeTwoPages();
+        ResetMessageQueue();
+        EXPECT_EQ(0, printThroughDialog(*output));
+        output->Destroy();
+    }
+    Pump(200);
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
     EXPECT_EQ(MessageKindError, queued[0].kind);
-    EXPECT_EQ("U heeft de print afgebroken.", queued[0].text);
+    EXPECT_EQ(0u, queued[0].text.find("Er is een probleem opgetreden bij het printen.\n\n")) << queued[0].text;
+    EXPECT_NE(std::string::npos, queued[0].text.find(gone)) << queued[0].text;
+    EXPECT_THAT(toolkitLog.said, testing::IsEmpty());
 }
 
 TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {

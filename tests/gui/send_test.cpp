@@ -307,7 +307,8 @@ TEST_F(SendTest, CancelWhileAStrangerHoldsTheLinkEndsTheSendAtOnce) {
     EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0].text, "U heeft het verzenden afgebroken.");
+    EXPECT_EQ(queued[0].text, "U hebt het verzenden afgebroken.");
+    EXPECT_EQ(queued[0].kind, MessageKindInfo) << "the person chose it";
 }
 
 // A send that may have reached the service (it took the whole application
@@ -356,7 +357,8 @@ TEST_F(SendTest, EscapeWhileTheSenderRetriesEndsLikeCancel) {
     EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0].text, "U heeft het verzenden afgebroken.");
+    EXPECT_EQ(queued[0].text, "U hebt het verzenden afgebroken.");
+    EXPECT_EQ(queued[0].kind, MessageKindInfo) << "the person chose it";
 }
 
 // Without a runtime folder the link's socket goes into a fresh private

@@ -19,6 +19,7 @@
 #include "form/allowance.h"
 #include "form_fixture.h"
 #include "full_application.h"
+#include "platform/documents_folder.h"
 #include "product_data.h"
 #include "screens/element_container_link.h"
 #include "screens/printing/print_document.h"
@@ -195,6 +196,20 @@ TEST_F(PrintLayoutTest, CalculationInATextFileShowsIncomeCostsAndAllowanceAsTheF
     const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding per maand in totaal");
     ASSERT_EQ(total.size(), 1U);
     EXPECT_NEAR(AmountAtEnd(total[0]), Amount("aangever.overzicht.Toeslag()"), kCent);
+}
+
+// A print to a file named without a folder lands in the documents folder,
+// and the explanation of the name says so.
+TEST_F(PrintLayoutTest, APrintFileGoesWhereTheExplanationOfItsNameSays) {
+    const std::string documents = DocumentsFolder();
+    ASSERT_FALSE(documents.empty());
+    ASSERT_TRUE(Print("bereken.PRT", "berekening"));
+    EXPECT_TRUE(std::ifstream(documents + "/berekening.txt").good()) << documents;
+
+    const auto explanation = m_data.explanations.find("PRINT.I04");
+    ASSERT_NE(explanation, m_data.explanations.end());
+    EXPECT_TRUE(Holds(explanation->second, "map met documenten")) << explanation->second;
+    EXPECT_FALSE(Holds(explanation->second, "aanvragen")) << explanation->second;
 }
 
 // On paper every page starts with the header band and ends with the footer

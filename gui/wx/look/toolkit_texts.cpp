@@ -1,22 +1,61 @@
 #include "gui/wx/look/toolkit_texts.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/arrstr.h>
 #include <wx/buffer.h>
+#include <wx/stockitem.h>
 #include <wx/translation.h>
+#include <wx/version.h>
 
 namespace {
 
 const char kDomain[] = "kroost-toolkit";
 const char kLanguage[] = "nl";
+// Where the toolkit's translations package puts its catalogues.
+const char* const kLocaleFolders[] = {"/usr/share/locale", "/usr/local/share/locale"};
 
-// Hands the toolkit our catalogue for whatever domain it asks in Dutch.
+// The stock button captions (with their "&"), as the toolkit has them now.
+std::vector<std::string> StockCaptions() {
+    std::vector<std::string> captions;
+    for (int id = wxID_LOWEST; id <= wxID_HIGHEST; ++id) {
+        if (wxIsStockID(id)) captions.push_back(wxGetStockLabel(id, wxSTOCK_WITH_MNEMONIC).utf8_string());
+    }
+    return captions;
+}
+
+// The toolkit's own Dutch catalogue, when installed; empty otherwise.
+CatalogueEntries InstalledToolkitTexts() {
+    const std::string names[] = {"wxstd-" + std::to_string(wxMAJOR_VERSION) + "." + std::to_string(wxMINOR_VERSION),
+                                 "wxstd"};
+    for (const char* folder : kLocaleFolders) {
+        for (const std::string& name : names) {
+            std::ifstream in(std::string(folder) + "/" + kLanguage + "/LC_MESSAGES/" + name + ".mo", std::ios::binary);
+            if (!in) continue;
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            CatalogueEntries entries;
+            if (ReadMessageCatalogue(bytes, entries)) return entries;
+        }
+    }
+    return {};
+}
+
+// Hands the toolkit, for whatever domain it asks in Dutch, its own
+// catalogue without the stock captions, with our texts over it.
 class DutchTextsLoader : public wxTranslationsLoader {
 public:
+    explicit DutchTextsLoader(std::vector<std::string> stockCaptions) : m_stockCaptions(std::move(stockCaptions)) {}
+
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& lang) override {
         if (lang != kLanguage) return nullptr;
-        const std::string bytes = BuildMessageCatalogue(DutchToolkitTexts());
+        CatalogueEntries entries = InstalledToolkitTexts();
+        for (const std::string& caption : m_stockCaptions) entries.erase(caption);
+        for (const CatalogueText& text : DutchToolkitTexts()) entries[text.original] = text.translation;
+        const std::string bytes = BuildMessageCatalogue(entries);
         return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(bytes.data(), bytes.size()), domain);
     }
 
@@ -25,6 +64,9 @@ public:
         languages.push_back(kLanguage);
         return languages;
     }
+
+private:
+    std::vector<std::string> m_stockCaptions;
 };
 
 }  // namespace
@@ -123,7 +165,8 @@ const std::vector<CatalogueText>& DutchToolkitTexts() {
 void UseDutchToolkitTexts() {
     if (wxTranslations::Get()) return;
     auto* translations = new wxTranslations;
-    translations->SetLoader(new DutchTextsLoader);
+    // Taken while no translations are installed: the English captions.
+    translations->SetLoader(new DutchTextsLoader(StockCaptions()));
     translations->SetLanguage(kLanguage);
     translations->AddCatalog(kDomain);
     wxTranslations::Set(translations);

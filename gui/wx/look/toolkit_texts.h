@@ -1,17 +1,18 @@
 // The toolkit's own words in the windows it builds for us (the help window
-// with its dialogs, the print preview, printing errors), in Dutch.
+// with its dialogs, the print preview, printing and its errors), in Dutch:
+// the toolkit's own Dutch catalogue (package wx3.2-i18n) when installed,
+// with the texts below over it.
 //
-// The toolkit's full Dutch catalogue is not loaded: it also translates the
-// stock button captions, and a button whose caption then equals one ("&Ja"
-// for Yes) becomes the platform's stock button, drawn in the desktop's
-// language and without our key. This catalogue holds none of those captions.
+// The stock button captions are left out of it: translated, a button whose
+// caption then equals one ("&Ja" for Yes) would become the platform's stock
+// button, drawn with the platform's caption and without our key.
 #pragma once
 
 #include <vector>
 
 #include "gui/wx/look/message_catalogue.h"
 
-// Every text the catalogue translates, toolkit original first.
+// Our own texts, toolkit original first; they win over the toolkit's.
 const std::vector<CatalogueText>& DutchToolkitTexts();
 
 // Installs the catalogue as the toolkit's translations, once; a later call

@@ -11,13 +11,15 @@
 #include "gui/wx/printing/print_item.h"
 #include "gui/wx/printing/print_page_printout.h"
 #include "gui/wx/printing/print_pages.h"
+#include "gui/wx/printing/print_preview.h"
 #include "gui/wx/printing/print_preview_frame.h"
+#include "gui/wx/printing/print_run.h"
 #include "gui/wx/system/wx_gui_system.h"
+#include "platform/documents_folder.h"
 
 namespace {
 
-const char kPrintCancelled[] = "U heeft de print afgebroken.";
-const char kPrintProblem[] = "Er is een probleem opgetreden bij het printen.";
+const char kPrintCancelled[] = "U hebt de afdruk afgebroken.";
 
 WxPrintOutput* g_current = nullptr;
 
@@ -41,6 +43,10 @@ WxPrintOutput::WxPrintOutput() : WxControlBase(nullptr, false) {
     m_dialogData.SetMaxPage(9999);
     m_dialogData.SetFromPage(1);
     m_dialogData.SetToPage(9999);
+    // A print to file goes where the program's own one goes, named after
+    // the document.
+    const std::string documents = DocumentsFolder();
+    if (!documents.empty()) OfferPrintFile(m_dialogData.GetPrintData(), documents + "/" + kTitle + ".pdf");
     g_current = this;
 }
 
@@ -123,10 +129,10 @@ bool WxPrintOutput::ShowPreview() {
         m_previewFrame->Raise();
         return true;
     }
-    auto* preview = new wxPrintPreview(MakePrintout(), MakePrintout(), &m_dialogData);
+    auto* preview = new WxPrintPreview(MakePrintout(), MakePrintout(), &m_dialogData);
     if (!preview->IsOk()) {
         delete preview;
-        QueueMessage(MessageKindError, kPrintProblem);
+        QueueMessage(MessageKindError, PrintProblemText(std::string()));
         return false;
     }
     wxWindow* main = MainWindow();
@@ -147,11 +153,16 @@ bool WxPrintOutput::Print() {
     std::unique_ptr<WxPagePrintout> printout(MakePrintout());
     const bool prompt = m_firstPrint;
     m_firstPrint = false;
-    if (printer.Print(MainWindow(), printout.get(), prompt)) {
+    const PrintRunOutcome outcome = RunPrinter(printer, MainWindow(), printout.get(), prompt);
+    if (outcome.printed) {
         m_dialogData = printer.GetPrintDialogData();
         return true;
     }
-    QueueMessage(MessageKindError, wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? kPrintCancelled : kPrintProblem);
+    // A cancel is the person's own choice: information, not an error.
+    if (outcome.cancelled)
+        QueueMessage(MessageKindInfo, kPrintCancelled);
+    else
+        QueueMessage(MessageKindError, PrintProblemText(outcome.problem));
     return false;
 }
 

@@ -30,6 +30,7 @@
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/printing/print_output.h"
 #include "gui/wx/system/start_services.h"
+#include "gui/wx/system/toolkit_environment.h"
 #include "gui/wx/system/wx_message_box.h"
 #include "platform/calculator.h"
 #include "platform/high_contrast.h"
@@ -189,6 +190,7 @@ wxHtmlHelpController* WxGuiSystem::GetHelpController() {
 }
 
 void WxGuiSystem::ConfigureToolkit() {
+    UseDutchPlatformTexts();
     UseDutchToolkitTexts();
     wxUpdateUIEvent::SetUpdateInterval(-1);
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);

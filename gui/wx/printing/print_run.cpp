@@ -1,0 +1,120 @@
+#include "gui/wx/printing/print_run.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include <wx/gtk/print.h>
+#include <wx/log.h>
+#include <wx/print.h>
+
+#include "gui/wx/look/wx_text.h"
+
+namespace {
+
+const char kPrintProblem[] = "Er is een probleem opgetreden bij het printen.";
+// The platform's settings key of the print-to-file target.
+const char kOutputUri[] = "output-uri";
+
+// The platform's print settings accessors, found in the running toolkit:
+// the toolkit offers no way to the print-to-file target.
+using SettingsGet = const char* (*)(GtkPrintSettings*, const char*);
+using SettingsSet = void (*)(GtkPrintSettings*, const char*, const char*);
+
+template <typename Function>
+Function PlatformFunction(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// A file address for the path: every byte but the unreserved ones and "/"
+// written as %XX.
+std::string FileUri(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (const unsigned char byte : path) {
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '/' || byte == '-' || byte == '_' || byte == '.' ||
+                           byte == '~';
+        if (plain) {
+            uri += static_cast<char>(byte);
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri;
+}
+
+// Holds the toolkit's error texts while it lives instead of showing them.
+class CHeldLog : public wxLog {
+public:
+    CHeldLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~CHeldLog() override { wxLog::SetActiveTarget(m_previous); }
+    CHeldLog(const CHeldLog&) = delete;
+    CHeldLog& operator=(const CHeldLog&) = delete;
+
+    // The error texts, one a line, without the toolkit's own lead-in.
+    std::string Errors() const {
+        const wxString leadIn = wxGetTranslation("Error while printing: ");
+        std::string errors;
+        for (wxString text : m_errors) {
+            wxString rest;
+            if (text.StartsWith(leadIn, &rest)) text = rest;
+            if (text.empty()) continue;
+            if (!errors.empty()) errors += '\n';
+            errors += FromWxString(text);
+        }
+        return errors;
+    }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Warning) m_errors.push_back(text);
+    }
+
+private:
+    wxLog* m_previous;
+    std::vector<wxString> m_errors;
+};
+
+// Files created while it lives are readable by their owner only: the
+// platform's print backends create the print file themselves.
+class COwnerOnlyFiles {
+public:
+    COwnerOnlyFiles() : m_previous(umask(077)) {}
+    ~COwnerOnlyFiles() { umask(m_previous); }
+    COwnerOnlyFiles(const COwnerOnlyFiles&) = delete;
+    COwnerOnlyFiles& operator=(const COwnerOnlyFiles&) = delete;
+
+private:
+    mode_t m_previous;
+};
+
+}  // namespace
+
+void OfferPrintFile(wxPrintData& data, const std::string& path) {
+    auto* native = wxDynamicCast(data.GetNativeData(), wxGtkPrintNativeData);
+    const auto get = PlatformFunction<SettingsGet>("gtk_print_settings_get");
+    const auto set = PlatformFunction<SettingsSet>("gtk_print_settings_set");
+    if (!native || !native->GetPrintConfig() || !get || !set || path.empty()) return;
+    if (get(native->GetPrintConfig(), kOutputUri)) return;
+    set(native->GetPrintConfig(), kOutputUri, FileUri(path).c_str());
+}
+
+PrintRunOutcome RunPrinter(wxPrinter& printer, wxWindow* parent, wxPrintout* printout, bool prompt) {
+    PrintRunOutcome outcome;
+    CHeldLog log;
+    {
+        COwnerOnlyFiles ownerOnly;
+        outcome.printed = printer.Print(parent, printout, prompt);
+    }
+    outcome.cancelled = !outcome.printed && wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
+    outcome.problem = log.Errors();
+    return outcome;
+}
+
+std::string PrintProblemText(const std::string& problem) {
+    return problem.empty() ? kPrintProblem : std::string(kPrintProblem) + "\n\n" + problem;
+}
