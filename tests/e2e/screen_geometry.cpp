@@ -109,6 +109,7 @@ public:
     std::vector<std::string> Run() {
         Walk(m_top);
         CheckTexts();
+        if (!m_popup) CheckScreenColumn();
         return m_findings;
     }
 
@@ -242,6 +243,36 @@ private:
                 }
             }
         }
+    }
+
+    // A screen has one large heading, its title, and none of its texts
+    // starts left of the title's column.
+    void CheckScreenColumn() {
+        wxStaticText* title = nullptr;
+        for (wxWindow* leaf : m_leaves) {
+            auto* text = dynamic_cast<wxStaticText*>(leaf);
+            if (text && !LabelText(text).empty() && ContentPanelOf(text) &&
+                (!title || text->GetFont().GetPointSize() > title->GetFont().GetPointSize()))
+                title = text;
+        }
+        if (!title) return;
+        wxWindow* panel = ContentPanelOf(title);
+        const int column = title->GetScreenRect().x;
+        for (wxWindow* leaf : m_leaves) {
+            auto* text = dynamic_cast<wxStaticText*>(leaf);
+            if (!text || text == title || LabelText(text).empty() || ContentPanelOf(text) != panel) continue;
+            if (text->GetFont().GetPointSize() >= title->GetFont().GetPointSize())
+                Add(Describe(text) + " is a second heading as large as the title " + Describe(title));
+            else if (text->GetScreenRect().x < column - kSlack)
+                Add(Describe(text) + " starts left of the title's column");
+        }
+    }
+
+    // The scrolled panel of the screen's content a text stands in.
+    static wxWindow* ContentPanelOf(wxWindow* window) {
+        for (wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent())
+            if (dynamic_cast<wxScrollHelperBase*>(parent)) return parent;
+        return nullptr;
     }
 
     static bool IsFieldLeaf(wxWindow* window) {
