@@ -167,12 +167,24 @@ private:
         if (needed.x > size.x + kSlack || needed.y > size.y + kSlack)
             Add(Describe(window) + " needs " + std::to_string(needed.x) + "x" + std::to_string(needed.y) + " but has " +
                 std::to_string(size.x) + "x" + std::to_string(size.y));
+        CheckLooseEnds(window, text);
         // A mnemonic's mark shown as it is.
         for (size_t i = 0; i + 1 < text.size(); ++i)
             if (text[i] == '&' && std::isalpha(static_cast<unsigned char>(text[i + 1].GetValue()))) {
                 Add(Describe(window) + " shows a literal \"&\"");
                 break;
             }
+    }
+
+    // A value left empty leaves no word or comma hanging: "Sanne , geboren",
+    // "Opvang:  bij ,", "A Jansen en".
+    void CheckLooseEnds(wxWindow* window, wxString text) {
+        text.Replace("\n", " ");
+        text.Trim().Trim(false);
+        bool loose = text.Contains(" ,") || text.Contains("  ");
+        for (const char* end : {",", ":", " en", " bij", " geboren"})
+            if (text.EndsWith(end)) loose = true;
+        if (loose) Add(Describe(window) + " leaves a word or comma hanging where a value is empty");
     }
 
     void CheckCaption(wxWindow* window) {
@@ -268,10 +280,13 @@ private:
         }
     }
 
-    // The scrolled panel of the screen's content a text stands in.
+    // The scrolled panel of the screen's content a text stands in; none for
+    // the task list's entries.
     static wxWindow* ContentPanelOf(wxWindow* window) {
-        for (wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent())
+        for (wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent()) {
+            if (dynamic_cast<WxControlTask*>(parent)) return nullptr;
             if (dynamic_cast<wxScrollHelperBase*>(parent)) return parent;
+        }
         return nullptr;
     }
 
