@@ -3,13 +3,11 @@
 // screen is parsed by the real engine against a filled application.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "form_fixture.h"
 #include "full_application.h"
-#include "product_data.h"
+#include "product_screens_test.h"
 #include "screens/containers/page_screen.h"
 #include "screens/elements/element_button.h"
 #include "screens/elements/element_event.h"
@@ -18,21 +16,13 @@
 
 namespace {
 
-class SameCareButtonTest : public FormTest {
+class SameCareButtonTest : public ProductScreensTest {
 protected:
     void SetUp() override {
-        FormTest::SetUp();
-        ASSERT_TRUE(Started());
-        std::string error;
-        m_data = ReadBuiltScreenData(error);
-        ASSERT_TRUE(error.empty()) << error;
-        m_services = std::make_unique<ScreenDataServices>(m_data);
+        ProductScreensTest::SetUp();
+        if (HasFatalFailure()) return;
         const std::vector<std::string> failed = FillFullApplication();
         ASSERT_TRUE(failed.empty()) << failed.front();
-    }
-    void TearDown() override {
-        m_services.reset();
-        FormTest::TearDown();
     }
 
     // Whether the button shows on the first child's screen: it and every
@@ -60,9 +50,6 @@ protected:
         for (int row = 1; row < 10; ++row)
             ASSERT_TRUE(SetText("aangever.kinderen.regels(" + std::to_string(row) + ").sVoornaam", ""));
     }
-
-    ScreenData m_data;
-    std::unique_ptr<ScreenDataServices> m_services;
 
 private:
     // The button's click runs the take-over of another child's childcare.
