@@ -242,5 +242,9 @@ std::string GetBothNames() {
     CValue partner;
     std::string names = document->GetPersonName(false, applicant).ToText();
     if (names.size() > kShownApplicantName) names = names.substr(0, kShownApplicantName) + "...";
-    return names + " en " + document->GetPersonName(true, partner).ToText();
+    // A name not typed yet leaves no "en" standing alone.
+    const std::string partnerName = document->GetPersonName(true, partner).ToText();
+    if (partnerName.empty()) return names;
+    if (names.empty()) return partnerName;
+    return names + " en " + partnerName;
 }

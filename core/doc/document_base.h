@@ -269,5 +269,5 @@ bool OpenDocumentFile(const std::string& path, int& result, bool& takeOver);
 // The current person's name.
 std::string GetSelectedPersonName();
 // "applicant en partner", the applicant's name cut to 15 characters and
-// "..." when longer.
+// "..." when longer; only the one name when the other is empty.
 std::string GetBothNames();

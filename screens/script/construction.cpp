@@ -78,7 +78,6 @@ void CScriptBuilder::Start(CPageBase* target, bool rows) {
     m_current = target;
     m_currentRow = nullptr;
     m_lastTask = nullptr;
-    m_headerSeen = false;
     m_pendingText.clear();
     m_hasPendingText = false;
 }
@@ -114,12 +113,9 @@ void CScriptBuilder::BeginScreen() {
 
 void CScriptBuilder::ScreenHeader(int32_t explanationIndex, int32_t pageColourKind, uint32_t pageColour, int32_t flags,
                                   int32_t contentColourKind, uint32_t contentColour, const char* title) {
-    // On screen a script of several screens (PARTNER includes two) is one
-    // page, whose window title and help topic are the first screen's; the
-    // later titles stay headings inside it. A print job titles each block.
-    const bool firstScreen = !m_headerSeen || m_target->IsPrintTarget();
-    m_headerSeen = true;
-    if (firstScreen) m_current->SetExplanationIndex(explanationIndex);
+    // Each header sets the page's help topic and title: in a script of
+    // several screens the last one's stand.
+    m_current->SetExplanationIndex(explanationIndex);
     m_current->SetColour(pageColourKind, pageColour);
     m_target->ApplyScreenFlags(flags);
     CScreenElement* body = Body();
@@ -146,7 +142,7 @@ void CScriptBuilder::ScreenHeader(int32_t explanationIndex, int32_t pageColourKi
         body->AddChild(first, true);
         m_current = m_currentRow = first;
     }
-    if (firstScreen) m_target->SetTitle(Expand(title));
+    m_target->SetTitle(Expand(title));
 }
 
 void CScriptBuilder::EndScreenItems() {

@@ -172,7 +172,6 @@ private:
     CScreenElement* m_current = nullptr;
     CRowElement* m_currentRow = nullptr;
     CTaskEntry* m_lastTask = nullptr;
-    bool m_headerSeen = false;
     std::string m_pendingText;
     bool m_hasPendingText = false;
     const char* m_fault = nullptr;

@@ -290,10 +290,24 @@ TEST_F(DocumentTest, NonFiscalDataFileStartsANewDocumentOfItsNumber) {
     EXPECT_EQ(TakeQueuedTexts(), std::vector<std::string>{"M1015"});
 }
 
-TEST_F(DocumentTest, BothNamesCutTheApplicantsLongName) {
-    Set(document->Applicant(), "sNaam", CValue::FromText("Abcdefghijklmnopqrst"));
+TEST_F(DocumentTest, BothNamesCutTheApplicantsLongNameAndLeaveNoDanglingWord) {
+    const struct {
+        const char* applicant;
+        const char* partner;
+        const char* shown;
+    } cases[] = {
+        {"Abcdefghijklmnopqrst", "Jansen", "Abcdefghijklmno... en Jansen"},
+        // A partner whose name is not typed yet.
+        {"A Jansen", "", "A Jansen"},
+        {"", "K Vries", "K Vries"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Set(document->Applicant(), "sNaam", CValue::FromText(c.applicant));
+        Set(document->Partner(), "sNaam", CValue::FromText(c.partner));
+        EXPECT_EQ(GetBothNames(), c.shown);
+    }
     Set(document->Partner(), "sNaam", CValue::FromText("Jansen"));
-    EXPECT_EQ(GetBothNames(), "Abcdefghijklmno... en Jansen");
     SelectPartner();
     EXPECT_EQ(GetSelectedPersonName(), "Jansen");
 }

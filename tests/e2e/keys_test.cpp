@@ -107,15 +107,17 @@ TEST_F(KeysTest, TheInformationBoxAndTheHelpHaveAKeyEach) {
     }
 }
 
-// The partner's screen is its own part followed by the work-and-income
-// part of another screen; F1 in it opens the partner's help page.
+// The partner's screen asks the partner's work and income too; F1 in it
+// opens the partner's help page, and the window names the partner's screen.
 TEST(HelpKeyTest, F1OnThePartnersScreenOpensThePartnersHelpPage) {
     const std::string scratch = MakeTestScratchFolder("help-key");
     ASSERT_FALSE(scratch.empty());
     ScreenTour tour(scratch);
     ASSERT_TRUE(tour.Begin(TourState::Full));
     std::string problem;
-    ASSERT_NE(nullptr, tour.Show({TourState::Full, "PARTNER", 0, nullptr, nullptr}, problem)) << problem;
+    wxWindow* window = tour.Show({TourState::Full, "PARTNER", 0, nullptr, nullptr}, problem);
+    ASSERT_NE(nullptr, window) << problem;
+    EXPECT_EQ("Kroostvergoeding 2008 aanvragen of wijzigen - Uw toeslagpartner", window->GetLabel().utf8_string());
     wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
     ASSERT_NE(nullptr, help);
 

@@ -109,6 +109,7 @@ public:
     std::vector<std::string> Run() {
         Walk(m_top);
         CheckTexts();
+        if (!m_popup) CheckScreenColumn();
         return m_findings;
     }
 
@@ -166,12 +167,24 @@ private:
         if (needed.x > size.x + kSlack || needed.y > size.y + kSlack)
             Add(Describe(window) + " needs " + std::to_string(needed.x) + "x" + std::to_string(needed.y) + " but has " +
                 std::to_string(size.x) + "x" + std::to_string(size.y));
+        CheckLooseEnds(window, text);
         // A mnemonic's mark shown as it is.
         for (size_t i = 0; i + 1 < text.size(); ++i)
             if (text[i] == '&' && std::isalpha(static_cast<unsigned char>(text[i + 1].GetValue()))) {
                 Add(Describe(window) + " shows a literal \"&\"");
                 break;
             }
+    }
+
+    // A value left empty leaves no word or comma hanging: "Sanne , geboren",
+    // "Opvang:  bij ,", "A Jansen en".
+    void CheckLooseEnds(wxWindow* window, wxString text) {
+        text.Replace("\n", " ");
+        text.Trim().Trim(false);
+        bool loose = text.Contains(" ,") || text.Contains("  ");
+        for (const char* end : {",", ":", " en", " bij", " geboren"})
+            if (text.EndsWith(end)) loose = true;
+        if (loose) Add(Describe(window) + " leaves a word or comma hanging where a value is empty");
     }
 
     void CheckCaption(wxWindow* window) {
@@ -242,6 +255,39 @@ private:
                 }
             }
         }
+    }
+
+    // A screen has one large heading, its title, and none of its texts
+    // starts left of the title's column.
+    void CheckScreenColumn() {
+        wxStaticText* title = nullptr;
+        for (wxWindow* leaf : m_leaves) {
+            auto* text = dynamic_cast<wxStaticText*>(leaf);
+            if (text && !LabelText(text).empty() && ContentPanelOf(text) &&
+                (!title || text->GetFont().GetPointSize() > title->GetFont().GetPointSize()))
+                title = text;
+        }
+        if (!title) return;
+        wxWindow* panel = ContentPanelOf(title);
+        const int column = title->GetScreenRect().x;
+        for (wxWindow* leaf : m_leaves) {
+            auto* text = dynamic_cast<wxStaticText*>(leaf);
+            if (!text || text == title || LabelText(text).empty() || ContentPanelOf(text) != panel) continue;
+            if (text->GetFont().GetPointSize() >= title->GetFont().GetPointSize())
+                Add(Describe(text) + " is a second heading as large as the title " + Describe(title));
+            else if (text->GetScreenRect().x < column - kSlack)
+                Add(Describe(text) + " starts left of the title's column");
+        }
+    }
+
+    // The scrolled panel of the screen's content a text stands in; none for
+    // the task list's entries.
+    static wxWindow* ContentPanelOf(wxWindow* window) {
+        for (wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent()) {
+            if (dynamic_cast<WxControlTask*>(parent)) return nullptr;
+            if (dynamic_cast<wxScrollHelperBase*>(parent)) return parent;
+        }
+        return nullptr;
     }
 
     static bool IsFieldLeaf(wxWindow* window) {

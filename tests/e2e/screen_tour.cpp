@@ -41,6 +41,10 @@ const char* StateName(TourState state) {
             return "enlarged-off";
         case TourState::ScreenReader:
             return "screen-reader";
+        case TourState::PartnerNew:
+            return "partner-new";
+        case TourState::TakeOver:
+            return "take-over";
     }
     return "";
 }
@@ -55,6 +59,48 @@ void FillIntermediary() {
     WritePath(details + "sPostcode", CValue::FromText("6700AA"));
     WritePath(details + "sWoonplaats", CValue::FromText("Wageningen"));
     WritePath(details + "sTel", CValue::FromText("0317123456"));
+}
+
+// The partner's screen as it first opens: the household has a partner,
+// whose name, work and income are still empty.
+void EmptyPartner() {
+    for (const char* field : {"sVoorletters", "sAchternaam", "soFi.sNr"})
+        WritePath(std::string("partner.") + field, CValue::FromText(""));
+    WritePath("partner.geboorte.dGeboorte", CValue::OfKind(ValueKind::Date));
+    for (const char* question :
+         {"werkInkomen.uitkeringBetaald.vraag", "werkInkomen.dienstbetrekking.vraag", "inkomen.jaarlijksAangifte"})
+        WritePath(std::string("partner.") + question + ".cAntwoord", CValue::OfKind(ValueKind::Char));
+    WritePath("partner.inkomen.inkomstenbelasting.invoer.wBedrag", CValue::OfKind(ValueKind::Number));
+    WritePath("partner.scherm.bDone", CValue::FromBool(false));
+}
+
+// Last year's document found: a child whose surname and childcare were
+// never filled in, and one with everything.
+void FindLastYear() {
+    const std::string found = "overTeNemenGegevens.";
+    WritePath(found + "sVoorlettersAangever", CValue::FromText("A"));
+    WritePath(found + "sAchternaamAangever", CValue::FromText("Jansen"));
+    WritePath(found + "soFiNrAangever", CValue::FromText("111222333"));
+    WritePath(found + "bAdresGevonden", CValue::FromBool(true));
+    WritePath(found + "adres.sStraat", CValue::FromText("Dorpsstraat"));
+    WritePath(found + "adres.sHuisnummer", CValue::FromText("12"));
+    WritePath(found + "adres.sPlaats", CValue::FromText("Ede"));
+    WritePath(found + "bRekeningnummerGevonden", CValue::FromBool(true));
+    WritePath(found + "rekeningnummer.sNr", CValue::FromText("123456789"));
+    for (int i = 0; i < 2; ++i)
+        WritePath(found + "kindGevonden(" + std::to_string(i) + ").bGeselecteerd", CValue::FromBool(true));
+    WritePath(found + "kind(0).sVoornaam", CValue::FromText("Sanne"));
+    WritePath(found + "kind(0).dGeboorte", CValue::FromDate(1, 5, 2004));
+    const std::string child = found + "kind(1).";
+    WritePath(child + "sVoornaam", CValue::FromText("Daan"));
+    WritePath(child + "sAchternaam", CValue::FromText("Jansen"));
+    WritePath(child + "dGeboorte", CValue::FromDate(3, 9, 2002));
+    WritePath(child + "soFiNr", CValue::FromText("222333444"));
+    WritePath(child + "opvang.cSoortOpvang", CValue::FromChar('B'));
+    WritePath(child + "opvang.sNaam", CValue::FromText("De Boomhut"));
+    WritePath(child + "opvang.sPostcode", CValue::FromText("6711AB"));
+    WritePath(child + "opvang.sHuisnummer", CValue::FromText("4"));
+    WritePath("bToonOverTeNemenGegevens", CValue::FromBool(true));
 }
 
 void SetScaling(bool on) {
@@ -135,6 +181,11 @@ const std::vector<TourStop>& TourStops() {
         {S::ScreenReader, "SETTINGS", 0, nullptr, nullptr},
         {S::ScreenReader, "PRINT", 0, nullptr, nullptr},
         {S::ScreenReader, "BESTAND", 0, nullptr, nullptr},
+
+        {S::PartnerNew, "HUISHDN", 0, nullptr, nullptr},
+        {S::PartnerNew, "PARTNER", 0, nullptr, nullptr},
+
+        {S::TakeOver, "GEVONDEN", 0, nullptr, nullptr},
     };
     return stops;
 }
@@ -158,6 +209,12 @@ bool ScreenTour::Begin(TourState state) {
     m_session->SetScreenReader(state == TourState::ScreenReader);
     if (!m_session->Start()) return false;
     if (state == TourState::Empty) return true;
+    if (state == TourState::TakeOver) {
+        FindLastYear();
+        if (CMainContainer* main = GetMainScreenContainer()) main->RefreshTaskList(true);
+        PumpUntilQuiet(300);
+        return true;
+    }
 
     FillHousehold(Household());
     switch (state) {
@@ -171,12 +228,16 @@ bool ScreenTour::Begin(TourState state) {
         case TourState::IntermediaryNo:
             WriteAnswer(std::string(kIntermediary) + "maaktGebruikVan", 'N');
             break;
+        case TourState::PartnerNew:
+            EmptyPartner();
+            break;
         default:
             FillIntermediary();
             break;
     }
-    // The overview seen: the send is open.
-    WritePath("aangever.overzicht.bDone", CValue::FromBool(true));
+    // The overview seen: the send is open. Without the partner's answers
+    // there is no overview yet.
+    if (state != TourState::PartnerNew) WritePath("aangever.overzicht.bDone", CValue::FromBool(true));
     if (CMainContainer* main = GetMainScreenContainer()) {
         main->RefreshTaskList(true);
         main->RefreshMainPage(false);

@@ -19,6 +19,8 @@ enum class TourState {
     Enlarged,        // the full household in the enlarged window
     EnlargedOff,     // the window enlarged and back to its own size
     ScreenReader,    // the full household with a screen reader running
+    PartnerNew,      // a partner in the household, nothing of the partner typed yet
+    TakeOver,        // a new application with last year's data found, some of it empty
 };
 
 struct TourStop {

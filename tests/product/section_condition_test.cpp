@@ -5,12 +5,10 @@
 // here by the real engine, and the elements must carry their own condition.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "form_fixture.h"
-#include "product_data.h"
+#include "product_screens_test.h"
 #include "screens/containers/page_screen.h"
 #include "screens/elements/element_group.h"
 #include "screens/elements/element_simple.h"
@@ -19,21 +17,8 @@
 
 namespace {
 
-class SectionConditionTest : public FormTest {
+class SectionConditionTest : public ProductScreensTest {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        ASSERT_TRUE(Started());
-        std::string error;
-        m_data = ReadBuiltScreenData(error);
-        ASSERT_TRUE(error.empty()) << error;
-        m_services = std::make_unique<ScreenDataServices>(m_data);
-    }
-    void TearDown() override {
-        m_services.reset();
-        FormTest::TearDown();
-    }
-
     // The visibility path of the element bound to the field, on the screen
     // parsed for the record; "-" when no element binds it, "" without one.
     std::string VisibilityOf(const std::string& screen, const std::string& record, const std::string& field) {
@@ -79,9 +64,6 @@ protected:
         SetCurrentRegistry(previous);
         return placement;
     }
-
-    ScreenData m_data;
-    std::unique_ptr<ScreenDataServices> m_services;
 
 private:
     static bool Mentions(CScreenElement* element, const std::string& text) {

@@ -356,19 +356,32 @@ TEST_F(ParserTest, IncludesReadTheirItemBeforeTheRestOfTheText) {
     EXPECT_FALSE(ParseScriptItem("GEEN.SCR", "SCR", &main, false));
 }
 
-TEST_F(ParserTest, AScriptOfTwoScreensTakesItsWindowTitleAndHelpTopicFromTheFirst) {
-    // Like the partner's screen: its own part, then another screen's part.
+TEST_F(ParserTest, EachScreenHeaderSetsThePagesHelpTopicAndTitleSoTheLastOneStands) {
     ScriptArchive archive(ScriptItems{
         {"EIGEN.SCR", "t0220 ok \"Gegevens van uw toeslagpartner\" { \"a\" }"},
         {"ANDER.SCR", "t0210 ok \"Werk en inkomen\" { \"b\" }"},
     });
     ASSERT_TRUE(archive.IsOpen());
-    ASSERT_TRUE(ParseScript("#include EIGEN #include ANDER", &page, true)) << GetLastScriptError().text;
-    ASSERT_FALSE(page.titles.empty());
-    EXPECT_EQ(page.titles.back(), "Gegevens van uw toeslagpartner");
-    EXPECT_EQ(page.GetExplanationIndex(false), 220);
-    // The second title still heads its own part; each screen's TEXTID
-    // stays known with the item it is written in.
+    const struct {
+        const char* script;
+        int32_t topic;
+        const char* title;
+    } cases[] = {
+        {"#include EIGEN #include ANDER", 210, "Werk en inkomen"},
+        // A header without TEXTID or title takes both away (-1: no topic).
+        {"#include EIGEN ok { \"c\" }", -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        TestPage target(false);
+        ASSERT_TRUE(ParseScript(c.script, &target, true)) << GetLastScriptError().text;
+        EXPECT_EQ(target.GetExplanationIndex(false), c.topic);
+        ASSERT_FALSE(target.titles.empty());
+        EXPECT_EQ(target.titles.back(), c.title);
+    }
+    // Each title heads its own part; each screen's TEXTID stays known with
+    // the item it is written in.
+    ASSERT_TRUE(ParseScript("#include EIGEN #include ANDER", &page, true));
     EXPECT_EQ(LabelTexts(page),
               (std::vector<std::string>{"Gegevens van uw toeslagpartner", "a", "Werk en inkomen", "b"}));
     std::vector<std::pair<std::string, int32_t>> screens;

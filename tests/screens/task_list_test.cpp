@@ -259,6 +259,33 @@ TEST(TaskStates, AHeadingIsDoneOnlyWithItsOwnMarkAndEveryVisibleSubTaskDone) {
     EXPECT_TRUE(IsTrue("bBKlaar"));
 }
 
+// Typing on a sub-task's screen takes the marks of the sub-task and of the
+// headings above it (the children's screen, for a child's screen), so the
+// heading must be accepted again, and accepting the sub-task gives back its
+// own mark only. An unsaved field takes nothing.
+TEST(TaskStates, AStoreOnASubTasksScreenTakesTheMarksOfItsHeadings) {
+    TaskList list(kHeadings);
+    SetTrue({"bB", "bB1", "bB2", "bB21"});
+    TaskList::Task("B21")->Activate();
+    CScreenElement field;
+    field.BindValue("sGeheim");
+    ASSERT_TRUE(field.StoreThroughReference("geheim", false));
+    EXPECT_TRUE(IsTrue("bB21"));
+    EXPECT_TRUE(IsTrue("bB"));
+
+    field.BindValue("sAdres");
+    ASSERT_TRUE(field.StoreThroughReference("Dorpsstraat 1", false));
+    EXPECT_FALSE(IsTrue("bB21"));
+    EXPECT_FALSE(IsTrue("bB2"));
+    EXPECT_FALSE(IsTrue("bB"));
+    EXPECT_TRUE(IsTrue("bB1")) << "another sub-task keeps its mark";
+
+    Write("bB21", CValue::FromBool(true));
+    list.Revalidate();
+    EXPECT_FALSE(IsTrue("bB"));
+    EXPECT_FALSE(list.Ticked("B"));
+}
+
 TEST(TaskStates, HiddenTasksAndSeparatorsTakeNoPart) {
     TaskList list(
         "ok { taak A \"A\" <bA>\n"
