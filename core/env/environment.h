@@ -339,8 +339,8 @@ void StopEnvironment();
 CProgramEnvironment* GetEnvironment();
 bool HasEnvironment();
 
-// Stops any environment and forgets the factory: the state of a fresh
-// process.
+// Closes the current document, stops any environment, forgets the factory
+// and resets the node state: the state of a fresh process.
 void ResetEnvironmentForTesting();
 
 // ---- Variant tests: false while no variant code is known.

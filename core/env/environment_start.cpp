@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "core/doc/document_base.h"
 #include "core/env/template_link.h"
+#include "core/node/node_state.h"
 #include "core/text/message_queue.h"
 #include "platform/documents_folder.h"
 #include "platform/make_folders.h"
@@ -67,8 +69,14 @@ void StopEnvironment() {
 }
 
 void ResetEnvironmentForTesting() {
+    // The document the environment made goes first, as at the program's end.
+    // The node state goes too: the next start registers the shared screens
+    // as static containers again and numbers the nodes as a fresh process
+    // does, which is what the files it reads were written with.
+    if (GetCurrentDocument()) CloseDocument();
     StopEnvironment();
     g_factory = nullptr;
+    ResetNodeStateForTesting();
 }
 
 void CProgramEnvironment::SetProgramFolder(const std::string& folder) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application_start.h"
@@ -16,6 +17,9 @@
 #include "core/archive/component_set.h"
 #include "core/doc/document_base.h"
 #include "core/env/environment.h"
+#include "core/node/field_access.h"
+#include "core/node/node_path.h"
+#include "core/node/node_tree.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
 #include "core/value/value.h"
@@ -166,9 +170,18 @@ protected:
         ASSERT_TRUE(document->WriteLastDocument());
         start.Exit();
     }
+    // The node and member of a document path; fails the test when the path
+    // names no saved field.
+    static void Resolve(const std::string& path, int& node, int& member) {
+        PathKind kind = PathKind::Nothing;
+        node = member = -1;
+        LookUpPath(path, node, member, -1, kind);
+        ASSERT_EQ(PathKind::SavedField, kind) << path;
+    }
     // Clears what the ended start left, so that the program can start again.
     static void PrepareRestart() {
         ResetApplicationStartForTesting();
+        ResetEnvironmentForTesting();
         delete g_fake;
         g_fake = nullptr;
         ResetMessageQueue();
@@ -419,6 +432,51 @@ TEST_F(ApplicationStartTest, AnUnreadableDataFolderIsNamedAndNothingIsWrittenInt
         EXPECT_FALSE(written);
         EXPECT_EQ("eigen aanvraag", ReadBytes(document));
         EXPECT_FALSE(fs::exists(programData));
+    }
+}
+
+// What one start saved, the next start reads back: a field of the
+// document's own nodes and one of a screen both persons share. Every start
+// numbers the nodes alike, as a fresh program does, with the shared screens
+// before the document's root, because the file stores those numbers.
+TEST_F(ApplicationStartTest, TheNextStartReadsBackWhatTheLastStartSaved) {
+    const std::vector<std::pair<std::string, std::string>> fields = {{"aangever.sAchternaam", "Jansen"},
+                                                                     {"aangever.persoon.sWoonplaats", "Zwolle"}};
+    const auto sharedScreenIsStatic = [] {
+        int node = -1;
+        int member = -1;
+        PathKind kind = PathKind::Nothing;
+        LookUpPath("aangever.persoon", node, member, -1, kind);
+        return node >= 0 && IsStaticNodeIndex(node);
+    };
+    std::string path;
+    {
+        CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
+        ASSERT_TRUE(start.Run());
+        EXPECT_TRUE(sharedScreenIsStatic()) << "first start";
+        for (const auto& [field, text] : fields) {
+            int node = -1;
+            int member = -1;
+            ASSERT_NO_FATAL_FAILURE(Resolve(field, node, member));
+            CValue ignored;
+            AccessNodeMember(ignored, node, member, CValue::FromText(text), true);
+        }
+        ASSERT_NO_FATAL_FAILURE(SaveAsLastDocumentAndExit(start, path));
+    }
+    PrepareRestart();
+    CApplicationStart again(host, CreateFakeGui, CreateScreensMainContainer);
+    ASSERT_TRUE(again.Run());
+
+    EXPECT_TRUE(sharedScreenIsStatic()) << "next start";
+    for (const auto& shown : g_fake->ShownMessages()) ADD_FAILURE() << shown.text;
+    EXPECT_EQ(path, GetCurrentDocument()->GetPath());
+    for (const auto& [field, text] : fields) {
+        int node = -1;
+        int member = -1;
+        ASSERT_NO_FATAL_FAILURE(Resolve(field, node, member));
+        CValue value;
+        AccessNodeMember(value, node, member, g_undefinedValue, true);
+        EXPECT_EQ(text, value.ToText()) << field;
     }
 }
 
