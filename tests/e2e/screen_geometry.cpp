@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -158,6 +159,9 @@ private:
             wxCoord width = 0, height = 0;
             dc.GetMultiLineTextExtent(text, &width, &height);
             needed = wxSize(width, height);
+            // A picture button shows its whole face.
+            if (auto* button = dynamic_cast<wxBitmapButton*>(window))
+                if (button->GetBitmapLabel().IsOk()) needed.IncTo(button->GetBitmapLabel().GetSize());
         } else {
             // A size taken while the box was hidden is stale once it shows.
             window->InvalidateBestSize();

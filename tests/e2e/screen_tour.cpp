@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+#include "core/doc/document_base.h"
 #include "core/value/value.h"
 #include "gui/control.h"
 #include "gui/gui_system.h"
@@ -177,6 +178,8 @@ bool ScreenTour::Begin(TourState state) {
     }
     // The overview seen: the send is open.
     WritePath("aangever.overzicht.bDone", CValue::FromBool(true));
+    // Saved, as after the first accepted screen: the tool bar shows Printen.
+    SaveCurrentDocument();
     if (CMainContainer* main = GetMainScreenContainer()) {
         main->RefreshTaskList(true);
         main->RefreshMainPage(false);

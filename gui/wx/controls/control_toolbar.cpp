@@ -40,7 +40,17 @@ void WxControlToolbar::AddChild(CControl* child) {
     auto* control = dynamic_cast<WxControlBase*>(child);
     wxSizer* row = GetSizer();
     if (!control || !control->GetWindow() || !row) return;
-    if (!row->GetChildren().empty()) row->AddStretchSpacer(1);
-    // The side room keeps the first and last buttons off the window's edges.
-    row->Add(control->GetWindow(), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, ScaleLength(6));
+    // Room at the bar's ends keeps the first and last buttons off the
+    // window's edges; between the buttons lie only the stretching spacers,
+    // so that all six buttons fit the bar once Printen shows.
+    wxSizerItemList& items = row->GetChildren();
+    int flags = wxALIGN_CENTER_VERTICAL | wxRIGHT;
+    if (items.empty()) {
+        flags |= wxLEFT;
+    } else {
+        wxSizerItem* previous = items.back();
+        previous->SetFlag(previous->GetFlag() & ~wxRIGHT);
+        row->AddStretchSpacer(1);
+    }
+    row->Add(control->GetWindow(), 0, flags, ScaleLength(6));
 }
