@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/image.h>
+
 #include "program_session.h"
 #include "screen_geometry.h"
 #include "screen_tour.h"
@@ -47,6 +49,15 @@ std::string GalleryFolder() {
     return folder && *folder ? folder : std::string();
 }
 
+// What the contrast check finds on a picture of the window as it shows.
+std::vector<std::string> ContrastFindings(wxWindow* window, const std::string& path) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    if (!SaveWindowPicture(window, path) || !picture.LoadFile(path, wxBITMAP_TYPE_PNG))
+        return {"no picture of the window"};
+    return CheckTextContrast(window, picture);
+}
+
 TEST(ScreenGeometryTest, EveryScreenAndPopUpReadsRightInEveryState) {
     const std::string scratch = MakeTestScratchFolder("screen-geometry");
     ASSERT_FALSE(scratch.empty());
@@ -72,6 +83,10 @@ TEST(ScreenGeometryTest, EveryScreenAndPopUpReadsRightInEveryState) {
         }
         for (const std::string& finding : CheckScreenGeometry(window, tour.ShowsPopup()))
             if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
+        // In the desktop's colours every text must read clearly.
+        if (stop.state == TourState::SystemColours)
+            for (const std::string& finding : ContrastFindings(window, scratch + name + ".png"))
+                if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
         if (!gallery.empty()) {
             EXPECT_TRUE(SaveWindowPicture(window, gallery + "/" + name + ".png")) << name;
         }

@@ -42,6 +42,8 @@ const char* StateName(TourState state) {
             return "enlarged-off";
         case TourState::ScreenReader:
             return "screen-reader";
+        case TourState::SystemColours:
+            return "system-colours";
     }
     return "";
 }
@@ -60,6 +62,12 @@ void FillIntermediary() {
 
 void SetScaling(bool on) {
     if (CGuiSystem* gui = GetGuiSystem()) gui->SetScalingOn(on);
+    Pump(600);
+}
+
+// As the settings screen's "De kleuren van uw computer gebruiken" does.
+void SetSystemColours(bool on) {
+    if (CGuiSystem* gui = GetGuiSystem()) gui->SetSystemColourMode(on);
     Pump(600);
 }
 
@@ -136,6 +144,18 @@ const std::vector<TourStop>& TourStops() {
         {S::ScreenReader, "SETTINGS", 0, nullptr, nullptr},
         {S::ScreenReader, "PRINT", 0, nullptr, nullptr},
         {S::ScreenReader, "BESTAND", 0, nullptr, nullptr},
+
+        {S::SystemColours, "GAATDOEN", 0, nullptr, nullptr},
+        {S::SystemColours, "PERSOON", 0, nullptr, nullptr},
+        {S::SystemColours, "AANGEVER", 0, nullptr, nullptr},
+        {S::SystemColours, "JOHULP", 0, "AANGEVER", "Rekenhulp jaaropgaven"},
+        {S::SystemColours, "VKIND", 0, nullptr, nullptr},
+        {S::SystemColours, "KIND", 0, nullptr, nullptr},
+        {S::SystemColours, "OVERZCHT", 0, nullptr, nullptr},
+        {S::SystemColours, "VERZEND", 0, nullptr, nullptr},
+        {S::SystemColours, "SETTINGS", 0, nullptr, nullptr},
+        {S::SystemColours, "PRINT", 0, nullptr, nullptr},
+        {S::SystemColours, "BESTAND", 0, nullptr, nullptr},
     };
     return stops;
 }
@@ -187,6 +207,7 @@ bool ScreenTour::Begin(TourState state) {
     PumpUntilQuiet(300);
     if (state == TourState::Enlarged || state == TourState::EnlargedOff) SetScaling(true);
     if (state == TourState::EnlargedOff) SetScaling(false);
+    if (state == TourState::SystemColours) SetSystemColours(true);
     return true;
 }
 

@@ -19,6 +19,7 @@ enum class TourState {
     Enlarged,        // the full household in the enlarged window
     EnlargedOff,     // the window enlarged and back to its own size
     ScreenReader,    // the full household with a screen reader running
+    SystemColours,   // the full household in the desktop's colours
 };
 
 struct TourStop {

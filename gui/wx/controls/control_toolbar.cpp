@@ -12,17 +12,25 @@
 
 wxIMPLEMENT_CLASS(WxControlToolbar, wxPanel);
 
+namespace {
+
+constexpr int kTextSlot = 17;
+constexpr int kBarSlot = 16;
+
+}  // namespace
+
 WxControlToolbar::WxControlToolbar() : WxControlBase(this, true) {}
 
 bool WxControlToolbar::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
-    StyleBeforeCreation(this, parent, wxNullFont, ToWxColour(GetColour(17)), ToWxColour(GetColour(16)));
+    StyleBeforeCreation(this, parent, wxNullFont, ToWxColour(GetColour(kTextSlot)), ToWxColour(GetColour(kBarSlot)));
     if (!wxPanel::Create(parent, GetId(), wxPoint(0, 0), wxSize(0, 0), wxWANTS_CHARS, "Toolbar")) return false;
     HideUntilShown();
     // Made at 0 x 0, it takes its height from its sizer, not that size.
     SetMinSize(wxDefaultSize);
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetToolbar(this);
+    FollowSlotColours(this, kTextSlot, kBarSlot);
     SetOwner(owner);
     return true;
 }
