@@ -17,6 +17,7 @@
 #include "screen_geometry.h"
 #include "screen_tour.h"
 #include "support/scratch_folder.h"
+#include "toolkit_complaints.h"
 
 namespace {
 
@@ -49,21 +50,14 @@ std::string GalleryFolder() {
     return folder && *folder ? folder : std::string();
 }
 
-// What the contrast check finds on a picture of the window as it shows.
-std::vector<std::string> ContrastFindings(wxWindow* window, const std::string& path) {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    wxImage picture;
-    if (!SaveWindowPicture(window, path) || !picture.LoadFile(path, wxBITMAP_TYPE_PNG))
-        return {"no picture of the window"};
-    return CheckTextContrast(window, picture);
-}
-
 TEST(ScreenGeometryTest, EveryScreenAndPopUpReadsRightInEveryState) {
     const std::string scratch = MakeTestScratchFolder("screen-geometry");
     ASSERT_FALSE(scratch.empty());
     const std::string gallery = GalleryFolder();
     if (!gallery.empty()) std::filesystem::create_directories(gallery);
 
+    // Nothing handed to the toolkit is wrong, even where it does not show.
+    ToolkitComplaints complaints;
     ScreenTour tour(scratch);
     bool begun = false;
     TourState state = TourState::Empty;
@@ -85,7 +79,7 @@ TEST(ScreenGeometryTest, EveryScreenAndPopUpReadsRightInEveryState) {
             if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
         // In the desktop's colours every text must read clearly.
         if (stop.state == TourState::SystemColours)
-            for (const std::string& finding : ContrastFindings(window, scratch + name + ".png"))
+            for (const std::string& finding : CheckTextContrast(window, WindowPicture(window, scratch + name + ".png")))
                 if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
         if (!gallery.empty()) {
             EXPECT_TRUE(SaveWindowPicture(window, gallery + "/" + name + ".png")) << name;
@@ -93,6 +87,7 @@ TEST(ScreenGeometryTest, EveryScreenAndPopUpReadsRightInEveryState) {
         tour.Leave();
     }
     tour.End();
+    for (const std::string& critical : complaints.Criticals()) ADD_FAILURE() << critical;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/window.h>
 
 #include "core/doc/document_base.h"
@@ -268,4 +269,11 @@ bool SaveWindowPicture(wxWindow* window, const std::string& path) {
     if (!window) return false;
     const wxRect rect = window->GetScreenRect();
     return SaveScreenArea(path, rect.x, rect.y, rect.width, rect.height);
+}
+
+wxImage WindowPicture(wxWindow* window, const std::string& path) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    if (SaveWindowPicture(window, path)) picture.LoadFile(path, wxBITMAP_TYPE_PNG);
+    return picture;
 }

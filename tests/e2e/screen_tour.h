@@ -8,6 +8,7 @@
 #include <vector>
 
 class ProgramSession;
+class wxImage;
 class wxWindow;
 
 enum class TourState {
@@ -67,3 +68,6 @@ private:
 
 // Saves a picture of the window as it shows on the screen.
 bool SaveWindowPicture(wxWindow* window, const std::string& path);
+// The window as it shows on the screen, through a picture saved at the
+// path; invalid when none could be taken.
+wxImage WindowPicture(wxWindow* window, const std::string& path);
