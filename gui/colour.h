@@ -29,3 +29,13 @@ struct CColour {
 CColour ColourFromWord(uint32_t value);
 // "#RRGGBB" in upper-case hexadecimal.
 std::string HtmlColourText(const CColour& colour);
+
+// The contrast ratio text needs against its background to read clearly.
+constexpr double kReadableContrast = 4.5;
+// The contrast ratio of two colours by their relative luminance, from 1
+// (the same) to 21 (black and white).
+double ContrastRatio(const CColour& a, const CColour& b);
+// The colour itself when it stands out from `against` by the ratio, else
+// the least darker (or, against a dark colour, lighter) shade of it that
+// does.
+CColour WithContrast(const CColour& colour, const CColour& against, double ratio);

@@ -21,6 +21,7 @@
 #include "screens/elements/element.h"
 #include "screens/elements/view.h"
 #include "support/scratch_folder.h"
+#include "toolkit_complaints.h"
 
 namespace {
 
@@ -124,9 +125,12 @@ TEST(HelpKeyTest, F1OnThePartnersScreenOpensThePartnersHelpPage) {
     CScreenElement* initials = ProgramSession::Bound("partner.sVoorletters");
     ASSERT_TRUE(initials && initials->GetOwnView());
     ASSERT_TRUE(SetFocusControl(initials->GetOwnView()->GetControl(), true));
+    ToolkitComplaints complaints;
     tour.Session().Key(WXK_F1);
     wxHtmlHelpFrame* frame = help->GetFrame();
     ASSERT_TRUE(frame && frame->IsShown()) << "no help window";
+    // The help window's lists have room for their scroll bars from the start.
+    for (const std::string& critical : complaints.Criticals()) ADD_FAILURE() << critical;
     EXPECT_EQ("Kroostvergoeding 2008 - Hulp - Gegevens van uw toeslagpartner", frame->GetTitle().utf8_string());
     frame->Close(true);
 }

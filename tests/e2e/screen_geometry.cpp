@@ -1,12 +1,17 @@
 #include "screen_geometry.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <map>
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
@@ -14,10 +19,14 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include "gui/button_kind.h"
+#include "gui/colour.h"
+#include "gui/wx/controls/control_button.h"
 #include "gui/wx/controls/control_group.h"
 #include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/control_row.h"
 #include "gui/wx/controls/control_task.h"
+#include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
 
 namespace {
@@ -159,6 +168,9 @@ private:
             wxCoord width = 0, height = 0;
             dc.GetMultiLineTextExtent(text, &width, &height);
             needed = wxSize(width, height);
+            // A picture button shows its whole face.
+            if (auto* button = dynamic_cast<wxBitmapButton*>(window))
+                if (button->GetBitmapLabel().IsOk()) needed.IncTo(button->GetBitmapLabel().GetSize());
         } else {
             // A size taken while the box was hidden is stale once it shows.
             window->InvalidateBestSize();
@@ -312,4 +324,129 @@ private:
 std::vector<std::string> CheckScreenGeometry(wxWindow* top, bool popup) {
     if (!top) return {"no window"};
     return GeometryCheck(top, popup).Run();
+}
+
+namespace {
+
+// Where on the control its text lies, in the control's own coordinates: a
+// button's caption lies on its face beside or over the picture, a box's
+// caption right of the box.
+wxRect TextArea(wxWindow* window, const wxString& text) {
+    const wxSize size = window->GetSize();
+    wxClientDC dc(window);
+    dc.SetFont(window->GetFont());
+    wxCoord width = 0, height = 0;
+    dc.GetMultiLineTextExtent(text, &width, &height);
+    if (auto* button = dynamic_cast<WxControlButton*>(window)) {
+        const wxBitmap picture = button->KindPicture();
+        const CButtonFaceLayout face =
+            LayoutButtonFace(button->GetButtonKind(), width, height, picture.GetWidth(), picture.GetHeight());
+        const wxPoint origin((size.x - face.width) / 2, (size.y - face.height) / 2);
+        return wxRect(origin.x + face.textX, origin.y + face.textY, width, height).Intersect(wxRect(size));
+    }
+    // The box takes what its best size leaves of one character's room.
+    if (IsBox(window)) {
+        const int left = std::max(0, size.x - width - dc.GetCharWidth() - kSlack);
+        return wxRect(left, 0, size.x - left, size.y);
+    }
+    return wxRect(size);
+}
+
+// The part of the window's screen place that its parents let show.
+wxRect VisiblePlace(wxWindow* window, wxWindow* top) {
+    wxRect place = window->GetScreenRect();
+    for (wxWindow* parent = window->GetParent(); parent && !place.IsEmpty(); parent = parent->GetParent()) {
+        place.Intersect(wxRect(parent->ClientToScreen(wxPoint(0, 0)), parent->GetClientSize()));
+        if (parent == top) break;
+    }
+    return place;
+}
+
+// The contrast of the area's text: the colour most of the area shows is
+// what lies behind it; the text's is the one that stands out most from it
+// among those on at least two pixels (whole strokes show the text's own
+// colour, the edges smoothed towards the background do not count) and the
+// text colour the control was given (the strokes of one small digit may
+// all be smoothed).
+double AreaContrast(const wxImage& picture, const wxRect& area, const wxColour& given) {
+    std::map<unsigned long, int> counts;
+    const unsigned char* data = picture.GetData();
+    for (int y = area.y; y < area.GetBottom() + 1; ++y)
+        for (int x = area.x; x < area.GetRight() + 1; ++x) {
+            const unsigned char* p = data + 3 * (y * picture.GetWidth() + x);
+            ++counts[static_cast<unsigned long>(p[0]) << 16 | p[1] << 8 | p[2]];
+        }
+    if (counts.empty()) return 0;
+    const auto colourOf = [](unsigned long key) {
+        return CColour::Rgb(key >> 16 & 0xFF, key >> 8 & 0xFF, key & 0xFF);
+    };
+    const auto behind = std::max_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const CColour background = colourOf(behind->first);
+    double best = given.IsOk() ? ContrastRatio(background, FromWxColour(given)) : 1;
+    for (const auto& [key, count] : counts)
+        if (count >= 2) best = std::max(best, ContrastRatio(background, colourOf(key)));
+    return best;
+}
+
+class ContrastCheck {
+public:
+    ContrastCheck(wxWindow* top, const wxImage& picture)
+        : m_top(top), m_picture(picture), m_origin(top->GetScreenRect().GetPosition()) {}
+
+    std::vector<std::string> Run() {
+        Walk(m_top);
+        return m_findings;
+    }
+
+private:
+    void Walk(wxWindow* parent) {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel()) continue;
+            Check(child);
+            Walk(child);
+        }
+    }
+
+    void Check(wxWindow* window) {
+        // Switched-off controls need not stand out.
+        if (!window->IsThisEnabled()) return;
+        wxString text;
+        std::string name = Describe(window);
+        if (auto* entry = dynamic_cast<wxTextCtrl*>(window)) {
+            // Selected text shows in the toolkit's own selection colours.
+            if (entry->HasSelection()) return;
+            text = entry->GetValue();
+            name += " \"" + FromWxString(text) + "\"";
+        } else if (!ShownText(window, text)) {
+            return;
+        }
+        if (text.Strip(wxString::both).empty()) return;
+        wxRect area = TextArea(window, text);
+        area.Offset(window->GetScreenPosition() - m_origin);
+        wxRect visible = VisiblePlace(window, m_top);
+        visible.Offset(-m_origin);
+        area.Intersect(visible).Intersect(wxRect(m_picture.GetSize()));
+        if (area.width < 2 || area.height < 2) return;
+        // A picture button's caption colour is its face's, not the window's.
+        const bool given = window->UseForegroundColour() && !dynamic_cast<wxBitmapButton*>(window);
+        const double contrast = AreaContrast(m_picture, area, given ? window->GetForegroundColour() : wxNullColour);
+        if (contrast < kReadableContrast) {
+            char ratio[16];
+            std::snprintf(ratio, sizeof ratio, "%.1f", contrast);
+            m_findings.push_back(name + " reads at a contrast of " + ratio + ":1");
+        }
+    }
+
+    wxWindow* m_top;
+    const wxImage& m_picture;
+    wxPoint m_origin;
+    std::vector<std::string> m_findings;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckTextContrast(wxWindow* top, const wxImage& picture) {
+    if (!top || !picture.IsOk()) return {"no picture of the window"};
+    return ContrastCheck(top, picture).Run();
 }

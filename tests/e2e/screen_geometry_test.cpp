@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <wx/image.h>
+
 #include "program_session.h"
 #include "screen_geometry.h"
 #include "screen_tour.h"
 #include "support/scratch_folder.h"
+#include "toolkit_complaints.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ TEST(ScreenGeometryTest, EveryScreenAndPopUpReadsRightInEveryState) {
     const std::string gallery = GalleryFolder();
     if (!gallery.empty()) std::filesystem::create_directories(gallery);
 
+    // Nothing handed to the toolkit is wrong, even where it does not show.
+    ToolkitComplaints complaints;
     ScreenTour tour(scratch);
     bool begun = false;
     TourState state = TourState::Empty;
@@ -72,12 +77,17 @@ TEST(ScreenGeometryTest, EveryScreenAndPopUpReadsRightInEveryState) {
         }
         for (const std::string& finding : CheckScreenGeometry(window, tour.ShowsPopup()))
             if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
+        // In the desktop's colours every text must read clearly.
+        if (stop.state == TourState::SystemColours)
+            for (const std::string& finding : CheckTextContrast(window, WindowPicture(window, scratch + name + ".png")))
+                if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
         if (!gallery.empty()) {
             EXPECT_TRUE(SaveWindowPicture(window, gallery + "/" + name + ".png")) << name;
         }
         tour.Leave();
     }
     tour.End();
+    for (const std::string& critical : complaints.Criticals()) ADD_FAILURE() << critical;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/window.h>
 
+#include "core/doc/document_base.h"
 #include "core/value/value.h"
 #include "gui/control.h"
 #include "gui/gui_system.h"
@@ -45,6 +47,8 @@ const char* StateName(TourState state) {
             return "partner-new";
         case TourState::TakeOver:
             return "take-over";
+        case TourState::SystemColours:
+            return "system-colours";
     }
     return "";
 }
@@ -105,6 +109,12 @@ void FindLastYear() {
 
 void SetScaling(bool on) {
     if (CGuiSystem* gui = GetGuiSystem()) gui->SetScalingOn(on);
+    Pump(600);
+}
+
+// As the settings screen's "De kleuren van uw computer gebruiken" does.
+void SetSystemColours(bool on) {
+    if (CGuiSystem* gui = GetGuiSystem()) gui->SetSystemColourMode(on);
     Pump(600);
 }
 
@@ -186,6 +196,18 @@ const std::vector<TourStop>& TourStops() {
         {S::PartnerNew, "PARTNER", 0, nullptr, nullptr},
 
         {S::TakeOver, "GEVONDEN", 0, nullptr, nullptr},
+
+        {S::SystemColours, "GAATDOEN", 0, nullptr, nullptr},
+        {S::SystemColours, "PERSOON", 0, nullptr, nullptr},
+        {S::SystemColours, "AANGEVER", 0, nullptr, nullptr},
+        {S::SystemColours, "JOHULP", 0, "AANGEVER", "Rekenhulp jaaropgaven"},
+        {S::SystemColours, "VKIND", 0, nullptr, nullptr},
+        {S::SystemColours, "KIND", 0, nullptr, nullptr},
+        {S::SystemColours, "OVERZCHT", 0, nullptr, nullptr},
+        {S::SystemColours, "VERZEND", 0, nullptr, nullptr},
+        {S::SystemColours, "SETTINGS", 0, nullptr, nullptr},
+        {S::SystemColours, "PRINT", 0, nullptr, nullptr},
+        {S::SystemColours, "BESTAND", 0, nullptr, nullptr},
     };
     return stops;
 }
@@ -238,6 +260,8 @@ bool ScreenTour::Begin(TourState state) {
     // The overview seen: the send is open. Without the partner's answers
     // there is no overview yet.
     if (state != TourState::PartnerNew) WritePath("aangever.overzicht.bDone", CValue::FromBool(true));
+    // Saved, as after the first accepted screen: the tool bar shows Printen.
+    SaveCurrentDocument();
     if (CMainContainer* main = GetMainScreenContainer()) {
         main->RefreshTaskList(true);
         main->RefreshMainPage(false);
@@ -245,6 +269,7 @@ bool ScreenTour::Begin(TourState state) {
     PumpUntilQuiet(300);
     if (state == TourState::Enlarged || state == TourState::EnlargedOff) SetScaling(true);
     if (state == TourState::EnlargedOff) SetScaling(false);
+    if (state == TourState::SystemColours) SetSystemColours(true);
     return true;
 }
 
@@ -305,4 +330,11 @@ bool SaveWindowPicture(wxWindow* window, const std::string& path) {
     if (!window) return false;
     const wxRect rect = window->GetScreenRect();
     return SaveScreenArea(path, rect.x, rect.y, rect.width, rect.height);
+}
+
+wxImage WindowPicture(wxWindow* window, const std::string& path) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    if (SaveWindowPicture(window, path)) picture.LoadFile(path, wxBITMAP_TYPE_PNG);
+    return picture;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class ProgramSession;
+class wxImage;
 class wxWindow;
 
 enum class TourState {
@@ -21,6 +22,7 @@ enum class TourState {
     ScreenReader,    // the full household with a screen reader running
     PartnerNew,      // a partner in the household, nothing of the partner typed yet
     TakeOver,        // a new application with last year's data found, some of it empty
+    SystemColours,   // the full household in the desktop's colours
 };
 
 struct TourStop {
@@ -68,3 +70,6 @@ private:
 
 // Saves a picture of the window as it shows on the screen.
 bool SaveWindowPicture(wxWindow* window, const std::string& path);
+// The window as it shows on the screen, through a picture saved at the
+// path; invalid when none could be taken.
+wxImage WindowPicture(wxWindow* window, const std::string& path);

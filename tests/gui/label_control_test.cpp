@@ -38,6 +38,7 @@
 #include "gui/wx/controls/control_line.h"
 #include "gui/wx/controls/control_listbox.h"
 #include "gui/wx/controls/control_radio.h"
+#include "gui/wx/controls/focus.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/paint_context.h"
@@ -318,6 +319,34 @@ TEST_F(LabelControlTest, ClickAndEnterReachTheOwnerWithTheBusyCursor) {
     CPlainInputEvent again(GuiKeyReturn);
     button->OnChar(again);
     EXPECT_EQ(2, owner.Count("OnClickedFocus"));
+}
+
+TEST_F(LabelControlTest, AClickedButtonShowsNoFocusFrameWhileTheFocusIsElsewhere) {
+    auto* stop = Shown<WxControlButton>(gui->CreateButton(&owner, ButtonKindStop, "Stoppen"), 10, 10);
+    auto* calculator = Shown<WxControlButton>(gui->CreateButton(&owner, ButtonKindCalculator, "Rekenmachine"), 150, 10);
+    ASSERT_TRUE(stop && calculator);
+    stop->SetLabel(std::string("Stoppen"));
+    calculator->SetLabel(std::string("Rekenmachine"));
+    // The focus frame shows while the button is the program's focus.
+    ASSERT_TRUE(SetFocusControl(stop, true));
+    Pump(50);
+    EXPECT_FALSE(stop->GetBitmapFocus().IsSameAs(stop->GetBitmapLabel()));
+    // A click does not take the program's focus to the tool-bar button,
+    // though the toolkit gives it the native focus: it shows its plain face,
+    // under the pointer and after the pointer has gone.
+    ClickOn(calculator);
+    EXPECT_EQ(1, owner.Count("OnClickedFocus"));
+    ASSERT_EQ(static_cast<CControl*>(stop), GetFocusControl());
+    EXPECT_TRUE(calculator->GetBitmapFocus().IsSameAs(calculator->GetBitmapLabel()));
+    wxUIActionSimulator().MouseMove(frame->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
+    Pump(100);
+    EXPECT_TRUE(calculator->GetBitmapFocus().IsSameAs(calculator->GetBitmapLabel()));
+    EXPECT_FALSE(stop->GetBitmapFocus().IsSameAs(stop->GetBitmapLabel()));
+    // Leaving the program's focus takes the frame along.
+    ASSERT_TRUE(SetFocusControl(calculator, true));
+    Pump(50);
+    EXPECT_TRUE(stop->GetBitmapFocus().IsSameAs(stop->GetBitmapLabel()));
+    EXPECT_FALSE(calculator->GetBitmapFocus().IsSameAs(calculator->GetBitmapLabel()));
 }
 
 // ---- Check boxes and radio buttons.

@@ -79,6 +79,23 @@ TEST(ColourText, HtmlText) {
     EXPECT_EQ("#FF0A00", HtmlColourText(CColour::Rgb(255, 10, 0)));
 }
 
+TEST(ColourContrast, AColourThatDoesNotReadTakesTheNearestShadeThatDoes) {
+    const CColour white = CColour::Rgb(255, 255, 255), black = CColour::Rgb(0, 0, 0);
+    EXPECT_NEAR(21.0, ContrastRatio(white, black), 0.01);
+    EXPECT_NEAR(1.0, ContrastRatio(white, white), 0.01);
+    // A desktop's selection blue under white text reads at 3.8:1: it darkens
+    // just enough, and keeps its hue.
+    const CColour blue = CColour::Rgb(53, 132, 228);
+    const CColour darker = WithContrast(blue, white, kReadableContrast);
+    EXPECT_GE(ContrastRatio(darker, white), kReadableContrast);
+    EXPECT_LT(ContrastRatio(darker, white), kReadableContrast + 0.3);
+    EXPECT_TRUE(darker.red < darker.green && darker.green < darker.blue);
+    // Against dark text it lightens; a colour that reads stays as it is.
+    EXPECT_GE(ContrastRatio(WithContrast(blue, black, 7.0), black), 7.0);
+    EXPECT_GT(WithContrast(blue, black, 7.0).blue, blue.blue);
+    EXPECT_EQ(blue, WithContrast(blue, black, kReadableContrast));
+}
+
 std::vector<CColour> SlotColours() {
     std::vector<CColour> colours;
     for (int slot = 0; slot < kColourSlotCount; ++slot) colours.push_back(GetColourTable().GetOwnColour(slot));

@@ -167,9 +167,9 @@ void WxControlButton::SetLabel(const std::string& text) {
     if (GetDisplaySettings().IsScreenReaderMode()) return;
     SetBitmapPressed(MakeFace(picture, ButtonFacePressed, text));
     m_focusFace = MakeFace(picture, ButtonFaceFocus, text);
-    SetBitmapFocus(m_focusFace);
     m_hoverFace = MakeFace(picture, ButtonFaceHover, text);
     m_hoverFocusFace = MakeFace(picture, ButtonFaceHoverFocus, text);
+    ShowFaces();
 }
 
 wxBitmap WxControlButton::MakeFace(const wxBitmap& picture, int state, const std::string& text) {
@@ -242,18 +242,21 @@ void WxControlButton::OnChar(CInputEvent& event) {
     event.Skip();
 }
 
+void WxControlButton::ShowFaces() {
+    if (!HasHoverFaces()) return;
+    // The toolkit shows its focus face while the button holds the native
+    // focus, which a click gives it: the frame shows only while the button
+    // is also the program's focus, or two controls would look focused.
+    const bool focused = GetFocusControl() == static_cast<CControl*>(this);
+    const wxBitmap& plain = m_hovering ? m_hoverFace : m_normalFace;
+    SetBitmapLabel(plain);
+    SetBitmapFocus(focused ? (m_hovering ? m_hoverFocusFace : m_focusFace) : plain);
+    Refresh();
+}
+
 void WxControlButton::ShowHoverFaces(bool hovering) {
     m_hovering = hovering;
-    if (!HasHoverFaces()) return;
-    const bool focused = GetFocusControl() == static_cast<CControl*>(this);
-    if (hovering) {
-        SetBitmapFocus(focused ? m_hoverFocusFace : m_focusFace);
-        SetBitmapLabel(m_hoverFace);
-    } else {
-        SetBitmapFocus(m_focusFace);
-        SetBitmapLabel(m_normalFace);
-    }
-    Refresh();
+    ShowFaces();
 }
 
 void WxControlButton::OnEnter(wxMouseEvent& event) {
@@ -267,10 +270,8 @@ void WxControlButton::OnLeave(wxMouseEvent& event) {
 }
 
 void WxControlButton::OnFocusChanged(bool current) {
-    if (!current) return;
-    RefreshControlArea(this);
-    if (HasHoverFaces()) SetBitmapFocus(m_hovering ? m_hoverFocusFace : m_focusFace);
-    Refresh();
+    if (current) RefreshControlArea(this);
+    ShowFaces();
 }
 
 void WxControlButton::OnSysColourChanged(wxSysColourChangedEvent& event) {

@@ -25,6 +25,7 @@ public:
     void Deselect() override {}
     // Enter clicks; other keys go on.
     void OnChar(CInputEvent& event) override;
+    // Arriving, the focus face shows; leaving, the plain face.
     void OnFocusChanged(bool current) override;
     // The kind's tool tip.
     std::string GetHint() override;
@@ -55,6 +56,8 @@ private:
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);
     void ShowHoverFaces(bool hovering);
+    // The faces for the pointer's place and the program's focus.
+    void ShowFaces();
 
     int m_kind = 0;
     wxBitmap m_normalFace;

@@ -14,6 +14,7 @@
 #include "gui/label_text.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_label.h"
+#include "gui/wx/controls/control_row.h"
 #include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
@@ -93,6 +94,10 @@ void WxControlCheckbox::Select() {
 
 void WxControlCheckbox::Deselect() {
     SetValue(false);
+}
+
+void WxControlCheckbox::OnFocusChanged(bool) {
+    RefreshChoiceFocus(this);
 }
 
 void WxControlCheckbox::OnClicked(wxCommandEvent&) {

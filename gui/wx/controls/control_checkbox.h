@@ -34,6 +34,8 @@ public:
     // Check and clear the box.
     void Select() override;
     void Deselect() override;
+    // The focus frame follows the program's focus.
+    void OnFocusChanged(bool current) override;
 
     const std::string& GetText() const { return m_label; }
 

@@ -14,6 +14,8 @@ wxIMPLEMENT_CLASS(WxControlCommit, wxPanel);
 namespace {
 
 constexpr int kEdge = 15;
+constexpr int kTextSlot = 6;
+constexpr int kBarSlot = 7;
 
 // Button kinds of the commit bar.
 enum : int {
@@ -33,10 +35,11 @@ WxControlCommit::WxControlCommit() : WxControlBase(this, true) {}
 bool WxControlCommit::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
-    StyleBeforeCreation(this, parent, wxNullFont, ToWxColour(GetColour(6)), ToWxColour(GetColour(7)));
+    StyleBeforeCreation(this, parent, wxNullFont, ToWxColour(GetColour(kTextSlot)), ToWxColour(GetColour(kBarSlot)));
     if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxDefaultSize, wxWANTS_CHARS, "Commitbar")) return false;
     HideUntilShown();
     if (auto* content = dynamic_cast<WxControlContent*>(parent)) content->AttachCommitBar(this);
+    FollowSlotColours(this, kTextSlot, kBarSlot);
     SetOwner(owner);
     return true;
 }

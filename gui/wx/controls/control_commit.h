@@ -15,6 +15,9 @@ public:
     // A panel "Commitbar" in the content area that is the creation
     // context's parent; it registers itself there as the commit bar.
     bool Create(CControlOwner* owner);
+    // The bar is no Tab stop of its own, where nothing would show the
+    // focus: its buttons are.
+    bool CanFocus() override { return false; }
     bool LayoutChildren() override;
     // By button kind into the left or right group; other kinds stay out.
     void AddChild(CControl* child) override;

@@ -67,6 +67,8 @@ void WxControlRadioGroup::OnChar(CInputEvent& event) {
 }
 
 void WxControlRadioGroup::OnFocusChanged(bool current) {
+    // Without a choice the group itself holds the focus, and shows it.
+    RefreshChoiceFocus(this);
     if (!current) return;
     if (WxControlBase* radio = SelectedRadio()) radio->GetWindow()->SetFocus();
 }

@@ -10,6 +10,7 @@
 #include "gui/creation_context.h"
 #include "gui/display_settings.h"
 #include "gui/gui_system.h"
+#include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/controls/layout_sizers.h"
 #include "gui/wx/controls/style_before_creation.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kStripWidth = 5;
+constexpr int kMenuSlot = 5;
 
 }  // namespace
 
@@ -30,12 +32,14 @@ bool WxControlMenu::BindOwner(CControlOwner* owner) {
     auto* parent = dynamic_cast<WxControlBase*>(context->GetParent());
     if (!parent || !parent->GetWindow()) return false;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    StyleBeforeCreation(this, parent->GetWindow(), wxNullFont, wxNullColour, ToWxColour(GetColour(5)));
+    StyleBeforeCreation(this, parent->GetWindow(), wxNullFont, wxNullColour, ToWxColour(GetColour(kMenuSlot)));
     if (!Create(parent->GetWindow(), GetId(), wxPoint(context->GetX(), context->GetY()), wxDefaultSize, wxVSCROLL,
                 "Menu"))
         return false;
     HideUntilShown();
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetMenuPanel(this);
+    // The task list takes its background from the menu's.
+    FollowSlotColours(this, -1, kMenuSlot);
     Bind(wxEVT_PAINT, &WxControlMenu::OnPaint, this);
     Bind(wxEVT_SIZE, &WxControlMenu::OnSize, this);
     SetOwner(owner);
@@ -78,7 +82,7 @@ void WxControlMenu::Paint(CPaintContext* context) {
         dc.DrawRectangle(0, 0, kStripWidth, size.y);
         left = kStripWidth;
     }
-    const wxColour fill = ToWxColour(GetColour(5));
+    const wxColour fill = ToWxColour(GetColour(kMenuSlot));
     dc.SetPen(wxPen(fill));
     dc.SetBrush(wxBrush(fill));
     dc.DrawRectangle(left, 0, size.x - left, size.y);

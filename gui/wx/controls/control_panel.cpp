@@ -24,7 +24,8 @@ bool WxControlPanel::Create(CControlOwner* owner) {
     StyleBeforeCreation(this, parent, wxNullFont, parent->GetForegroundColour(), m_colours.Background(parent));
     if (!wxPanel::Create(parent, GetId(), CreationPosition(), wxDefaultSize, wxWANTS_CHARS)) return false;
     HideUntilShown();
-    Bind(ControlEvent::LookChanged, &WxControlPanel::OnLookChanged, this);
+    Bind(ControlEvent::LookChanged, &WxControlPanel::OnColoursChanged, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlPanel::OnColoursChanged, this);
     SetOwner(owner);
     return true;
 }
@@ -100,7 +101,7 @@ void WxControlPanel::PlaceToggles() {
     }
 }
 
-void WxControlPanel::OnLookChanged(wxCommandEvent& event) {
+void WxControlPanel::OnColoursChanged(wxEvent& event) {
     ApplyColours();
     Refresh(true);
     event.Skip();

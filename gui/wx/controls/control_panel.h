@@ -28,7 +28,8 @@ public:
 private:
     void PlaceToggles();
     void ApplyColours();
-    void OnLookChanged(wxCommandEvent& event);
+    // A change of look or of the system colours: the colours again.
+    void OnColoursChanged(wxEvent& event);
 
     PairColours m_colours;
     int m_gutter = 0;  // room left of the rows for toggles

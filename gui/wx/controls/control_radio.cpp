@@ -11,6 +11,7 @@
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/control_label.h"
+#include "gui/wx/controls/control_row.h"
 #include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
@@ -164,6 +165,10 @@ void WxControlRadio::OnChar(CInputEvent& event) {
     } else if (key >= 32 && key <= 300) {
         if (owner) owner->NotifyParentKey(key);
     }
+}
+
+void WxControlRadio::OnFocusChanged(bool) {
+    RefreshChoiceFocus(this);
 }
 
 void WxControlRadio::OnSysColourChanged(wxSysColourChangedEvent& event) {

@@ -68,6 +68,10 @@ public:
     // Delete clears the option; arrows move in the group; characters go to
     // the parent; the key always goes on.
     void OnChar(CInputEvent& event) override;
+    // The focus frame follows the program's focus.
+    void OnFocusChanged(bool current) override;
+    // Room above and below for the focus frame inside the option group.
+    int GetBorder() override { return 1; }
 
     bool IsSelected() const { return m_selected; }
     const std::string& GetText() const { return m_label; }

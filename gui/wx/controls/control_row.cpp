@@ -7,7 +7,11 @@
 
 #include "gui/creation_context.h"
 #include "gui/display_settings.h"
+#include "gui/focus_record.h"
+#include "gui/wx/controls/control_checkbox.h"
+#include "gui/wx/controls/control_group.h"
 #include "gui/wx/controls/control_panel.h"
+#include "gui/wx/controls/control_radio.h"
 #include "gui/wx/controls/creation_place.h"
 #include "gui/wx/controls/entry_frame.h"
 #include "gui/wx/controls/layout_sizers.h"
@@ -16,12 +20,44 @@
 
 wxIMPLEMENT_CLASS(WxControlRow, wxPanel);
 
+namespace {
+
+// The focus frame lies this far outside the choice.
+constexpr int kChoiceFocusRoom = 1;
+
+// The toolkit's own focus ring of a choice is faint and shows only once
+// the keyboard was used, and an option group has none: a dotted frame in
+// the choice's text colour shows where the focus is.
+bool ShowsChoiceFocus(wxWindow* window) {
+    return dynamic_cast<WxControlRadio*>(window) || dynamic_cast<WxControlCheckbox*>(window) ||
+           dynamic_cast<WxControlRadioGroup*>(window);
+}
+
+void DrawChoiceFocus(wxDC& dc, wxWindow* container) {
+    auto* focused = dynamic_cast<WxControlBase*>(GetFocusControl());
+    wxWindow* window = focused ? focused->GetWindow() : nullptr;
+    if (!window || window->GetParent() != container || !window->IsShown() || !ShowsChoiceFocus(window)) return;
+    dc.SetPen(wxPen(window->GetForegroundColour(), 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(window->GetRect().Inflate(kChoiceFocusRoom));
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+}
+
+}  // namespace
+
 void PaintChildFrames(wxWindow* container, wxDC& dc) {
     // On GTK drawing outside a paint event is not kept: the entries' frames
     // are drawn here, while the container paints. (An entry asks for this
     // paint by refreshing the ring around itself, so the paint must not
     // ask the entries again.)
     DrawEntryFrames(dc, container);
+    DrawChoiceFocus(dc, container);
+}
+
+void RefreshChoiceFocus(wxWindow* choice) {
+    if (wxWindow* container = choice ? choice->GetParent() : nullptr)
+        container->RefreshRect(choice->GetRect().Inflate(kChoiceFocusRoom + 1), true);
 }
 
 WxControlRow::WxControlRow(int rowHeight) : WxControlBase(this, true), m_rowHeight(rowHeight) {}

@@ -66,5 +66,9 @@ private:
 };
 
 // Draws the frames of the container's shown text entries inside the
-// container's paint.
+// container's paint, and the focus frame of its choice that holds the
+// program's focus.
 void PaintChildFrames(wxWindow* container, wxDC& dc);
+// Repaints where the focus frame of a choice (a radio option, check box or
+// option group) goes, as its focus arrives or leaves.
+void RefreshChoiceFocus(wxWindow* choice);

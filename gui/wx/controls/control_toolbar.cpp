@@ -12,17 +12,25 @@
 
 wxIMPLEMENT_CLASS(WxControlToolbar, wxPanel);
 
+namespace {
+
+constexpr int kTextSlot = 17;
+constexpr int kBarSlot = 16;
+
+}  // namespace
+
 WxControlToolbar::WxControlToolbar() : WxControlBase(this, true) {}
 
 bool WxControlToolbar::Create(CControlOwner* owner) {
     wxWindow* parent = CreationParentWindow();
     if (!parent) return false;
-    StyleBeforeCreation(this, parent, wxNullFont, ToWxColour(GetColour(17)), ToWxColour(GetColour(16)));
+    StyleBeforeCreation(this, parent, wxNullFont, ToWxColour(GetColour(kTextSlot)), ToWxColour(GetColour(kBarSlot)));
     if (!wxPanel::Create(parent, GetId(), wxPoint(0, 0), wxSize(0, 0), wxWANTS_CHARS, "Toolbar")) return false;
     HideUntilShown();
     // Made at 0 x 0, it takes its height from its sizer, not that size.
     SetMinSize(wxDefaultSize);
     if (WxTopLevelControl* top = GetTopLevelControl()) top->SetToolbar(this);
+    FollowSlotColours(this, kTextSlot, kBarSlot);
     SetOwner(owner);
     return true;
 }
@@ -40,7 +48,17 @@ void WxControlToolbar::AddChild(CControl* child) {
     auto* control = dynamic_cast<WxControlBase*>(child);
     wxSizer* row = GetSizer();
     if (!control || !control->GetWindow() || !row) return;
-    if (!row->GetChildren().empty()) row->AddStretchSpacer(1);
-    // The side room keeps the first and last buttons off the window's edges.
-    row->Add(control->GetWindow(), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, ScaleLength(6));
+    // Room at the bar's ends keeps the first and last buttons off the
+    // window's edges; between the buttons lie only the stretching spacers,
+    // so that all six buttons fit the bar once Printen shows.
+    wxSizerItemList& items = row->GetChildren();
+    int flags = wxALIGN_CENTER_VERTICAL | wxRIGHT;
+    if (items.empty()) {
+        flags |= wxLEFT;
+    } else {
+        wxSizerItem* previous = items.back();
+        previous->SetFlag(previous->GetFlag() & ~wxRIGHT);
+        row->AddStretchSpacer(1);
+    }
+    row->Add(control->GetWindow(), 0, flags, ScaleLength(6));
 }

@@ -14,8 +14,8 @@ public:
     // current top-level window's tool bar.
     bool Create(CControlOwner* owner);
     bool LayoutChildren() override;
-    // Centred with room at its sides, a stretching spacer before every
-    // button but the first.
+    // Centred, a stretching spacer before every button but the first; the
+    // first and last buttons keep room from the bar's ends.
     void AddChild(CControl* child) override;
 
     wxDECLARE_CLASS(WxControlToolbar);

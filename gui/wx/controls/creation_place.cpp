@@ -38,6 +38,16 @@ int ColourSlotOfPair(uint32_t code, int fallback) {
     }
 }
 
+void FollowSlotColours(wxWindow* window, int foregroundSlot, int backgroundSlot) {
+    window->Bind(wxEVT_SYS_COLOUR_CHANGED, [window, foregroundSlot, backgroundSlot](wxSysColourChangedEvent& event) {
+        if (foregroundSlot >= 0) window->SetForegroundColour(ToWxColour(GetColour(foregroundSlot)));
+        window->SetBackgroundColour(ToWxColour(GetColour(backgroundSlot)));
+        window->Refresh(true);
+        // The children follow, on the new colours.
+        event.Skip();
+    });
+}
+
 wxColour ExplicitColour(uint32_t value) {
     return wxColour(static_cast<unsigned char>(value & 0xFF), static_cast<unsigned char>((value >> 8) & 0xFF),
                     static_cast<unsigned char>((value >> 16) & 0xFF));

@@ -19,6 +19,10 @@ wxPoint CreationPosition();
 int ColourSlotOfPair(uint32_t code, int fallback);
 // The explicit colour of code 7: red in the low byte, then green and blue.
 wxColour ExplicitColour(uint32_t value);
+// Keeps a bar in the colours of its slots when the system colours change
+// (the mode switched): its text colour from the one slot (none: -1), its
+// background from the other.
+void FollowSlotColours(wxWindow* window, int foregroundSlot, int backgroundSlot);
 
 // The colours a row or panel takes from the creation context's colour pair:
 // the parent's text colour, and as background the pair's explicit colour,

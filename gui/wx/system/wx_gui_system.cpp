@@ -53,6 +53,21 @@ void SendLookChangedDeep(wxWindow* window) {
     SendLookChanged(window);
 }
 
+// The desktop's colour of a system index. Bands, the active task and
+// default buttons show highlight text on the highlight: where the desktop's
+// pair reads less clearly than text needs (the standard theme's selection
+// blue under white), the highlight takes a shade that reads.
+CColour DesktopColour(int index) {
+    const auto system = [](wxSystemColour which) {
+        return FromWxColour(wxSystemSettings::GetColour(which));
+    };
+    const CColour colour = system(static_cast<wxSystemColour>(index));
+    if (index != wxSYS_COLOUR_HIGHLIGHT) return colour;
+    // Some room above the least contrast: the smoothed strokes of small
+    // text show less than their colour.
+    return WithContrast(colour, system(wxSYS_COLOUR_HIGHLIGHTTEXT), kReadableContrast + 0.5);
+}
+
 }  // namespace
 
 void CreateGuiSystem() {
@@ -62,8 +77,7 @@ void CreateGuiSystem() {
 WxGuiSystem::WxGuiSystem() : m_fonts(std::make_unique<CFontSet>()), m_bitmaps(std::make_unique<CBitmapStore>()) {
     SetFontSet(m_fonts.get());
     SetBitmapStore(m_bitmaps.get());
-    SetSystemColourLookup(
-        [](int index) { return FromWxColour(wxSystemSettings::GetColour(static_cast<wxSystemColour>(index))); });
+    SetSystemColourLookup(DesktopColour);
     SetFrameWidthSource([] { return std::max(0, wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_X)); });
     InstallFocusHandling();
 }
