@@ -10,12 +10,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -306,6 +309,65 @@ TEST_F(SendTest, CancelWhileAStrangerHoldsTheLinkEndsTheSendAtOnce) {
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].text, "U heeft het verzenden afgebroken.");
+}
+
+// A local process that opens a new silent connection to the link every half
+// second keeps the toolkit reading first messages, one inside the other.
+// Cancel must still end the sender at once: a busy service the sender would
+// try again every second is asked nothing more from a second after Cancel.
+TEST_F(SendTest, CancelEndsTheSenderAtOnceWhileSilentConnectionsKeepComing) {
+    WriteSenderConfig(10, 1);
+    m_service->AnswerBusy(100);
+    const std::string path = m_runtime + "/" + sender_link::kSocketFileName;
+    std::atomic<bool> streaming{false};
+    std::thread stream;
+    const auto openSilentConnections = [&] {
+        std::vector<int> open;
+        for (int i = 0; i < 16 && streaming; ++i) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+            (void)!connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            open.push_back(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        for (int fd : open) close(fd);
+    };
+    std::chrono::steady_clock::time_point streamStarted, cancelledAt;
+    int requestsASecondLater = -1;
+    bool senderGoneASecondLater = false;
+    wxTimer aSecondLater;
+    aSecondLater.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        requestsASecondLater = m_service->RequestCount();
+        senderGoneASecondLater = ProcessesOf(m_program + "qv2008d").empty();
+    });
+    const bool sent = SendWatching(
+        [&](WxProgressDialog& dialog) {
+        if (m_service->RequestCount() < 1) return false;
+        if (!streaming) {
+            streaming = true;
+            streamStarted = std::chrono::steady_clock::now();
+            stream = std::thread(openSilentConnections);
+            return false;
+        }
+        // Once the connections pile up.
+        if (std::chrono::steady_clock::now() - streamStarted < std::chrono::milliseconds(1200)) return false;
+        cancelledAt = std::chrono::steady_clock::now();
+        Click(dialog.GetCancelButton());
+        aSecondLater.StartOnce(1000);
+        return true;
+        },
+        60000);
+    streaming = false;
+    if (stream.joinable()) stream.join();
+    Pump(2000);
+    EXPECT_FALSE(m_timedOut);
+    EXPECT_FALSE(sent);
+    ASSERT_NE(requestsASecondLater, -1) << "the time after Cancel never came";
+    EXPECT_TRUE(senderGoneASecondLater);
+    EXPECT_EQ(m_service->RequestCount(), requestsASecondLater);
+    EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
 }
 
 // Escape while the sender waits to try a busy service again ends the send
