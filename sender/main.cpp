@@ -3,6 +3,8 @@
 // standard input; it fetches the application over that link, sends it to
 // the receiving service and reports back. Its exit status is the final
 // status code.
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <wx/init.h>
 
@@ -26,6 +28,11 @@ std::string OwnConfigName() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The sender ends with the program that started it, however that ends,
+    // so that nothing is sent for a program that is gone. A program that
+    // ended before this took effect is no longer the parent by the time the
+    // link is checked below.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int linkFailed = static_cast<int>(SendStatus::kLink);
     const int configurationFailed = static_cast<int>(SendStatus::kConfiguration);
     // Before anything is taken from the program: a configuration or
@@ -48,7 +55,8 @@ int main(int argc, char** argv) {
     int status = failed;
     {
         WxSenderLink link;
-        if (link.Connect(start.socketPath, startNumber)) {
+        // Served only by the program that started it, while that still runs.
+        if (link.Connect(start.socketPath, startNumber) && link.PeerProcess() == getppid()) {
             SenderSession session(link, ProgramFolder());
             if (!untrusted.empty()) session.RefuseUntrustedFile(untrusted);
             status = static_cast<int>(session.Run(startNumber, start.secret));
