@@ -3,6 +3,7 @@
 #include <limits.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,7 +24,10 @@ bool g_caught[kSignalCount];
 // Only calls that are safe in a signal handler.
 void OnEndingSignal(int signal) {
     const int savedErrno = errno;
-    if (g_child > 0) kill(static_cast<pid_t>(g_child), SIGKILL);
+    // Only a child not yet reaped: the id of one reaped may be another's.
+    int status = 0;
+    const pid_t child = static_cast<pid_t>(g_child);
+    if (child > 0 && waitpid(child, &status, WNOHANG) == 0) kill(child, SIGKILL);
     if (g_file[0] != '\0') unlink(g_file);
     if (g_folder[0] != '\0') rmdir(g_folder);
     for (int i = 0; i < kSignalCount; ++i) {
