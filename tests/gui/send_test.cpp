@@ -330,7 +330,9 @@ TEST_F(SendTest, CancelWhileAStrangerHoldsTheLinkEndsTheSendAtOnce) {
         address.sun_family = AF_UNIX;
         const std::string path = m_runtime + "/" + sender_link::kSocketFileName;
         std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        EXPECT_EQ(connect(stranger, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        // Refused once the sender has proven the secret; one that got in
+        // before is held up no more than one that did not.
+        (void)!connect(stranger, reinterpret_cast<sockaddr*>(&address), sizeof address);
         letGo.StartOnce(8000);
         cancelledAt = std::chrono::steady_clock::now();
         Click(dialog.GetCancelButton());

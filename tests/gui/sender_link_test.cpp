@@ -96,6 +96,21 @@ int ConnectTo(const std::string& path) {
     return -1;
 }
 
+// The child of a fork shares the server's listening socket; it lets go of
+// it, as the sender, started with none of the program's descriptors, has
+// none.
+void CloseInheritedListener(const std::string& path) {
+    for (int fd = 3; fd < 1024; ++fd) {
+        sockaddr_un address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sun_family == AF_UNIX &&
+            path == address.sun_path && getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening)
+            close(fd);
+    }
+}
+
 // The most memory this process has held since the last reset, in kB.
 long PeakResidentKb() {
     std::ifstream status("/proc/self/status");
@@ -139,6 +154,7 @@ protected:
         const pid_t child = fork();
         if (child == 0) {
             close(ends[0]);
+            CloseInheritedListener(socketPath);
             CTestClient client(socketPath);
             std::vector<std::string> seen;
             script(client, seen);
@@ -322,6 +338,7 @@ TEST_F(SenderLinkServerTest, AnOversizedFrameBeforeTheProofEndsItsConnection) {
         SCOPED_TRACE(frame.what);
         // A new send for each frame.
         server.DisconnectClient();
+        ASSERT_TRUE(server.Listen(socketPath));
         server.SetSession(kStart, kSecret, &provider);
         ResetPeakResident();
         const long before = PeakResidentKb();
@@ -353,6 +370,30 @@ TEST_F(SenderLinkServerTest, AnOversizedFrameBeforeTheProofEndsItsConnection) {
         EXPECT_EQ(seen, (std::vector<std::string>{"accepted", "ended", "connected", "25"}));
         EXPECT_LT(PeakResidentKb() - before, 8 * 1024);
     }
+}
+
+// Once the sender has proven the secret nobody else reaches the program: a
+// later connection is refused before anything of it is read, so that not
+// even a connect frame announcing a topic of 4 GiB is looked at.
+TEST_F(SenderLinkServerTest, AfterTheProofNoOtherConnectionIsRead) {
+    ResetPeakResident();
+    const long before = PeakResidentKb();
+    const std::vector<std::string> seen = RunClient([](CTestClient& client, std::vector<std::string>& seen) {
+        alarm(20);
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        client.Send("P0", kSecret);
+        seen.push_back(client.Ask("R9"));
+        const int fd = ConnectTo(client.Path());
+        seen.push_back(fd < 0 ? "refused" : "open");
+        if (fd >= 0) {
+            const std::string connect = std::string(1, '\x0A') + Length(0xFFFFFFFFu);
+            (void)!write(fd, connect.data(), connect.size());
+            close(fd);
+        }
+        seen.push_back(client.Ask("R9"));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"connected", "25", "refused", "25"}));
+    EXPECT_LT(PeakResidentKb() - before, 8 * 1024);
 }
 
 }  // namespace

@@ -214,6 +214,16 @@ void CIpcServer::OnProven(CIpcConnection* connection) {
     m_peerWatch.Keep(connection->Descriptor());
     for (const std::unique_ptr<CIpcConnection>& other : m_connections)
         if (other.get() != connection) other->End();
+    // No one else is served: the socket stops listening, so that a later
+    // connection is refused before anything of it is read. The toolkit
+    // reads a new connection's topic whole, whatever length it announces
+    // (and 4 GiB is enough to end the program), before asking whether to
+    // accept it.
+    if (m_server) {
+        m_server->SetClientData(nullptr);
+        m_server->Destroy();
+        m_server = nullptr;
+    }
 }
 
 int CIpcServer::FilterEvent(wxEvent& event) {
