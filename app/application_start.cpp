@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/send_job.h"
 #include "app/start_host.h"
 #include "core/archive/archive_failure.h"
 #include "core/doc/document_base.h"
@@ -99,6 +100,8 @@ bool CApplicationStart::Run() {
         FatalStartError(true);
         return false;
     }
+    // What a program ended during a send left behind.
+    RemoveLeftLinkFolders();
     if (m_createGui) m_createGui();
     if (!GetGuiSystem()) {
         FatalStartError(true);

@@ -14,6 +14,7 @@
 #include "core/value/secret_text.h"
 #include "core/value/wipe.h"
 #include "platform/child_process.h"
+#include "platform/ending_signals.h"
 #include "platform/private_folder.h"
 #include "platform/system_random.h"
 #include "screens/containers/progress_task.h"
@@ -122,12 +123,20 @@ bool StartSender(CChildProcess& sender, CSenderLinkServer& server, const std::st
     return started;
 }
 
+// A cancelled send ends the sender here, at once: the dialog's modal run
+// returns only when the toolkit is done with every connection it is
+// reading, which a stream of silent connections can put off for as long as
+// it lasts, while the sender would go on sending.
 // A sender that ended without finishing (it crashed, or could not reach
 // the link) is a failure of the link: the dialog shows it and offers OK.
 // It must have been seen ended twice, so that reports it sent just before
 // its end are taken first.
-std::function<void()> WatchSender(CChildProcess& sender, CIpcDataProvider& provider) {
-    return [&sender, &provider, seenEnded = 0, reported = false]() mutable {
+std::function<void()> WatchSender(CChildProcess& sender, CIpcDataProvider& provider, CProgressTask& task) {
+    return [&sender, &provider, &task, seenEnded = 0, reported = false]() mutable {
+        if (task.IsCancelled()) {
+            if (sender.IsRunning()) sender.Kill();
+            return;
+        }
         if (reported || provider.IsFinished() || sender.IsRunning() || ++seenEnded < 2) return;
         reported = true;
         if (provider.GetStatus().empty()) provider.OnStatus(kStatusLinkFailed);
@@ -145,6 +154,7 @@ public:
         if (!m_fresh) return;
         unlink(SocketPath().c_str());
         rmdir(m_path.c_str());
+        close(m_hold);
     }
     CLinkFolder(const CLinkFolder&) = delete;
     CLinkFolder& operator=(const CLinkFolder&) = delete;
@@ -159,10 +169,16 @@ public:
         const char* temporary = std::getenv(kTemporaryFolderVariable);
         m_parent = TemporaryFolder(temporary);
         m_path = MakeFreshPrivateFolder(FreshFolderPrefix(temporary, static_cast<unsigned long>(getuid())));
-        m_fresh = !m_path.empty();
+        // Held while the send runs, so that no program starting meanwhile
+        // takes it for one left behind.
+        m_hold = m_path.empty() ? -1 : HoldFolder(m_path);
+        if (m_hold < 0 && !m_path.empty()) rmdir(m_path.c_str());
+        m_fresh = m_hold >= 0;
         return m_fresh;
     }
     std::string SocketPath() const { return m_path + "/" + kSocketFileName; }
+    // The folder made for this send; empty when it is the runtime folder.
+    std::string FreshPath() const { return m_fresh ? m_path : std::string(); }
     // Where a fresh folder was to be made.
     const std::string& Parent() const { return m_parent; }
 
@@ -170,6 +186,7 @@ private:
     std::string m_path;
     std::string m_parent;
     bool m_fresh = false;
+    int m_hold = -1;
 };
 
 // One send attempt: the message, the handler that serves it and the
@@ -202,16 +219,21 @@ public:
     // status "0".
     bool Send(const std::string& dumpPath) {
         CSenderRequestHandler& handler = *m_handler;
+        // Outlives the sender and the folder: a logout in the middle of the
+        // send leaves neither behind.
+        CEndingSignalGuard endingSignals;
         CChildProcess sender;
         CLinkFolder folder;
         const bool haveFolder = folder.Make();
         const std::string socketPath = folder.SocketPath();
+        if (haveFolder) endingSignals.SetFiles(socketPath, folder.FreshPath());
         std::unique_ptr<CSenderLinkServer> server = g_serverFactory ? g_serverFactory() : nullptr;
         const bool listening = server && haveFolder && server->Listen(socketPath);
 
         m_source.ShowProgress();
         if (listening && StartSender(sender, *server, socketPath, m_messageId, handler)) {
-            server->SetPeriodicCheck(WatchSender(sender, handler), kSenderCheckMs);
+            endingSignals.SetChild(sender.Pid());
+            server->SetPeriodicCheck(WatchSender(sender, handler, *m_task), kSenderCheckMs);
         } else {
             if (server && !haveFolder) {
                 handler.OnNumberedText(kFinishedQuietly);
@@ -252,6 +274,11 @@ SenderLinkServerFactory SetSenderLinkServerFactory(SenderLinkServerFactory facto
     SenderLinkServerFactory previous = g_serverFactory;
     g_serverFactory = factory;
     return previous;
+}
+
+void RemoveLeftLinkFolders() {
+    RemoveUnheldFolders(TemporaryFolder(std::getenv(kTemporaryFolderVariable)),
+                        FreshFolderNamePrefix(static_cast<unsigned long>(getuid())), kSocketFileName);
 }
 
 bool TransmitElectronicMessage() {

@@ -18,3 +18,7 @@ SenderLinkServerFactory SetSenderLinkServerFactory(SenderLinkServerFactory facto
 // sender; a link that cannot be made or a sender that cannot be started
 // shows message 3515 with the link's status code in the dialog.
 bool TransmitElectronicMessage();
+
+// Removes the link folders of this user that a program ended without
+// removing (killed during a send) and that no running program holds.
+void RemoveLeftLinkFolders();

@@ -13,3 +13,16 @@ bool EnsurePrivateFolder(const std::string& path);
 // random characters (prefix holds the parent folder). Answers its path, or
 // the empty text when none could be made (errno tells why).
 std::string MakeFreshPrivateFolder(const std::string& prefix);
+
+// Holds the folder for as long as the answered descriptor stays open: a
+// lock that ends with this process however it ends. -1 when the path is not
+// a real folder or cannot be locked.
+int HoldFolder(const std::string& path);
+
+// Removes what a process that ended without cleaning up left in parent:
+// every folder whose name begins with namePrefix, that belongs to this
+// user, holds an entry of that name and is held (HoldFolder) by no running
+// process loses that entry and is then removed. A folder without the entry
+// may be one being set up and is left alone; symbolic links are never
+// followed.
+void RemoveUnheldFolders(const std::string& parent, const std::string& namePrefix, const std::string& entry);

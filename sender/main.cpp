@@ -3,6 +3,8 @@
 // standard input; it fetches the application over that link, sends it to
 // the receiving service and reports back. Its exit status is the final
 // status code.
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <wx/init.h>
 
@@ -27,6 +29,11 @@ std::string OwnConfigName() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The sender ends with the program that started it, however that ends,
+    // so that nothing is sent for a program that is gone. A program that
+    // ended before this took effect is no longer the parent by the time the
+    // link is checked below.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     // Started by hand, it may inherit a proxy or a TLS key log; only its
     // configuration decides where and how it connects.
     DropNetworkVariables();
@@ -52,7 +59,8 @@ int main(int argc, char** argv) {
     int status = failed;
     {
         WxSenderLink link;
-        if (link.Connect(start.socketPath, startNumber)) {
+        // Served only by the program that started it, while that still runs.
+        if (link.Connect(start.socketPath, startNumber) && link.PeerProcess() == getppid()) {
             SenderSession session(link, ProgramFolder());
             if (!untrusted.empty()) session.RefuseUntrustedFile(untrusted);
             status = static_cast<int>(session.Run(startNumber, start.secret, start.messageId));

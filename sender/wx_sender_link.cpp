@@ -1,6 +1,8 @@
 #include "sender/wx_sender_link.h"
 
+#include <sys/socket.h>
 #include <wx/ipc.h>
+#include <wx/socket.h>
 
 #include <cstring>
 #include <vector>
@@ -25,6 +27,15 @@ public:
 
     void LimitWaiting() {
         if (m_sock != nullptr) m_sock->SetTimeout(kSocketTimeoutSeconds);
+    }
+    // The listening process, as the system recorded it when it listened.
+    pid_t PeerProcess() const {
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (m_sock == nullptr ||
+            getsockopt(static_cast<int>(m_sock->GetSocket()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+            return 0;
+        return peer.pid;
     }
     // The program ending the link: nothing to clean up here, the sender
     // notices on its next request.
@@ -66,6 +77,10 @@ bool WxSenderLink::Connect(const std::string& socketPath, const std::string& sta
     if (state_->connection == nullptr) return false;
     state_->connection->LimitWaiting();
     return true;
+}
+
+pid_t WxSenderLink::PeerProcess() const {
+    return state_->connection ? state_->connection->PeerProcess() : 0;
 }
 
 void WxSenderLink::Disconnect() {

@@ -3,6 +3,8 @@
 // start number.
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
 
@@ -17,6 +19,8 @@ public:
     // the scrambler from startNumber. False when either fails.
     bool Connect(const std::string& socketPath, const std::string& startNumber);
     void Disconnect();
+    // The process that listens on the connected socket; 0 when unknown.
+    pid_t PeerProcess() const;
 
     bool Request(const std::string& item, std::string* reply) override;
     bool Poke(const std::string& item, const std::string& text) override;

@@ -109,12 +109,17 @@ inline std::string TemporaryFolder(const char* value) {
     return folder.empty() ? std::string("/tmp") : folder;
 }
 
+// How the name of a fresh socket folder of the user id begins.
+inline std::string FreshFolderNamePrefix(unsigned long uid) {
+    return kFreshFolderPrefix + std::to_string(uid) + "-";
+}
+
 // The prefix of a fresh socket folder in the temporary folder (the value
 // of kTemporaryFolderVariable, null when unset) for the user id.
 inline std::string FreshFolderPrefix(const char* temporaryFolder, unsigned long uid) {
     std::string parent = TemporaryFolder(temporaryFolder);
     if (parent.back() != '/') parent += '/';
-    return parent + kFreshFolderPrefix + std::to_string(uid) + "-";
+    return parent + FreshFolderNamePrefix(uid);
 }
 
 // The reply to kRequestProof for a start number text: the number plus

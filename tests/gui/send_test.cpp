@@ -5,17 +5,24 @@
 // document unsent.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -54,9 +61,16 @@
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
 
+extern char** environ;
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the send of the program ended by a signal runs against, for the
+// process that runs it.
+constexpr char kChildAddressVariable[] = "QV_TEST_SEND_ADDRESS";
+constexpr char kChildCertificateVariable[] = "QV_TEST_SEND_CA";
 
 const char kPin[] = "73915";
 
@@ -92,6 +106,35 @@ std::vector<pid_t> ProcessesOf(const std::string& program) {
         if (!error && exe == program) found.push_back(std::stoi(name));
     }
     return found;
+}
+
+// The process ids whose parent is that process.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // "pid (name) state ppid ...": the name may hold blanks.
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        pid_t ppid = 0;
+        if (rest >> state >> ppid && ppid == parent) found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// Whether the process has ended (gone, or a zombie not yet reaped).
+bool HasEnded(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
 }
 
 class SendTest : public ::testing::Test {
@@ -201,10 +244,11 @@ protected:
             timeoutMs);
     }
 
-    // Rewrites the sender's configuration with these retries.
-    void WriteSenderConfig(int retries, int retryDelay) {
+    // Rewrites the sender's configuration with these retries, sending to the
+    // test's service unless another address is given.
+    void WriteSenderConfig(int retries, int retryDelay, const std::string& address = std::string()) {
         std::ofstream(m_program + "qv2008d.cfg")
-            << "address = " << m_service->Address()
+            << "address = " << (address.empty() ? m_service->Address() : address)
             << "\ncertificate = qv2008d.cer\nconnect-timeout = 5\ntimeout = 30\nretries = " << retries
             << "\nretry-delay = " << retryDelay << "\n";
     }
@@ -288,7 +332,9 @@ TEST_F(SendTest, CancelWhileAStrangerHoldsTheLinkEndsTheSendAtOnce) {
         address.sun_family = AF_UNIX;
         const std::string path = m_runtime + "/" + sender_link::kSocketFileName;
         std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        EXPECT_EQ(connect(stranger, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        // Refused once the sender has proven the secret; one that got in
+        // before is held up no more than one that did not.
+        (void)!connect(stranger, reinterpret_cast<sockaddr*>(&address), sizeof address);
         letGo.StartOnce(8000);
         cancelledAt = std::chrono::steady_clock::now();
         Click(dialog.GetCancelButton());
@@ -336,6 +382,141 @@ TEST_F(SendTest, AResendAfterAnUnknownOutcomeCarriesTheSameIdentity) {
     EXPECT_NE(ids[2], ids[1]) << "the changed application came as a repeat of the first";
     EXPECT_EQ(m_service->AcceptedCount(), 2);
     EXPECT_NE(m_service->LastReceived().message.find("Jansen-de Vries"), std::string::npos);
+}
+
+// A local process that opens a new silent connection to the link every half
+// second keeps the toolkit reading first messages, one inside the other.
+// Cancel must still end the sender at once: a busy service the sender would
+// try again every second is asked nothing more from a second after Cancel.
+TEST_F(SendTest, CancelEndsTheSenderAtOnceWhileSilentConnectionsKeepComing) {
+    WriteSenderConfig(10, 1);
+    m_service->AnswerBusy(100);
+    const std::string path = m_runtime + "/" + sender_link::kSocketFileName;
+    std::atomic<bool> streaming{false};
+    std::thread stream;
+    const auto openSilentConnections = [&] {
+        std::vector<int> open;
+        for (int i = 0; i < 16 && streaming; ++i) {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+            (void)!connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            open.push_back(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        for (int fd : open) close(fd);
+    };
+    std::chrono::steady_clock::time_point streamStarted, cancelledAt;
+    int requestsASecondLater = -1;
+    bool senderGoneASecondLater = false;
+    wxTimer aSecondLater;
+    aSecondLater.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        requestsASecondLater = m_service->RequestCount();
+        senderGoneASecondLater = ProcessesOf(m_program + "qv2008d").empty();
+    });
+    const bool sent = SendWatching(
+        [&](WxProgressDialog& dialog) {
+        if (m_service->RequestCount() < 1) return false;
+        if (!streaming) {
+            streaming = true;
+            streamStarted = std::chrono::steady_clock::now();
+            stream = std::thread(openSilentConnections);
+            return false;
+        }
+        // Once the connections pile up.
+        if (std::chrono::steady_clock::now() - streamStarted < std::chrono::milliseconds(1200)) return false;
+        cancelledAt = std::chrono::steady_clock::now();
+        Click(dialog.GetCancelButton());
+        aSecondLater.StartOnce(1000);
+        return true;
+        },
+        60000);
+    streaming = false;
+    if (stream.joinable()) stream.join();
+    Pump(2000);
+    EXPECT_FALSE(m_timedOut);
+    EXPECT_FALSE(sent);
+    ASSERT_NE(requestsASecondLater, -1) << "the time after Cancel never came";
+    EXPECT_TRUE(senderGoneASecondLater);
+    EXPECT_EQ(m_service->RequestCount(), requestsASecondLater);
+    EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
+}
+
+// The program ended by a signal in the middle of a send, while the service
+// keeps the sender waiting for its answer: the sender goes with it within a
+// second. A logout's SIGTERM also takes the link's folder; the one SIGKILL
+// leaves is removed by the next start.
+TEST_F(SendTest, TheSenderEndsWithTheProgramInTheMiddleOfASend) {
+    const std::string folderPrefix = sender_link::FreshFolderNamePrefix(static_cast<unsigned long>(getuid()));
+    const auto linkFolders = [&](const std::string& temporary) {
+        std::vector<std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(temporary))
+            if (entry.path().filename().string().rfind(folderPrefix, 0) == 0) found.push_back(entry.path());
+        return found;
+    };
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
+        const std::string temporary = m_scratch + "tmp" + std::to_string(signal);
+        ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+        m_variables.Set("TMPDIR", temporary);
+        // A service of its own: one still waiting to answer an ended sender
+        // would keep the next one waiting.
+        const std::string serviceFolder = temporary + "/service/";
+        ASSERT_EQ(mkdir(serviceFolder.c_str(), 0700), 0);
+        LoopbackService service(serviceFolder);
+        ASSERT_TRUE(service.Start());
+        service.DelayAnswers(20000);
+        m_variables.Set(kChildAddressVariable, service.Address());
+        m_variables.Set(kChildCertificateVariable, service.CaCertificateFile());
+        // This test program, running only the send below.
+        std::string self = fs::read_symlink("/proc/self/exe");
+        std::string filter = "--gtest_filter=SendTest.DISABLED_SendsUntilEnded";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        pid_t program = 0;
+        const int spawned = posix_spawn(&program, self.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(spawned, 0);
+
+        const int requests = service.RequestCount();
+        std::vector<pid_t> senders;
+        for (int i = 0; i < 600 && (senders.empty() || service.RequestCount() == requests); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            senders = ChildrenOf(program);
+        }
+        ASSERT_EQ(senders.size(), 1u);
+        ASSERT_GT(service.RequestCount(), requests) << "the sender never reached the service";
+        EXPECT_EQ(linkFolders(temporary).size(), 1u);
+        kill(program, signal);
+        int status = 0;
+        waitpid(program, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_TRUE(HasEnded(senders.front()));
+        if (signal == SIGTERM) {
+            EXPECT_TRUE(linkFolders(temporary).empty());
+        } else {
+            EXPECT_EQ(linkFolders(temporary).size(), 1u);
+            RemoveLeftLinkFolders();
+            EXPECT_TRUE(linkFolders(temporary).empty());
+        }
+        if (!HasEnded(senders.front())) kill(senders.front(), SIGKILL);
+    }
+}
+
+// The send the test above ends, in a process of its own.
+TEST_F(SendTest, DISABLED_SendsUntilEnded) {
+    const char* address = std::getenv(kChildAddressVariable);
+    const char* certificate = std::getenv(kChildCertificateVariable);
+    if (!address || !certificate) GTEST_SKIP() << "run by TheSenderEndsWithTheProgramInTheMiddleOfASend";
+    m_variables.Unset("XDG_RUNTIME_DIR");
+    fs::copy_file(certificate, m_program + "qv2008d.cer", fs::copy_options::overwrite_existing);
+    WriteSenderConfig(0, 0, address);
+    SendWatching([](WxProgressDialog&) { return false; }, 60000);
 }
 
 // Escape while the sender waits to try a busy service again ends the send

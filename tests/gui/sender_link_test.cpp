@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,7 +85,55 @@ private:
     wxConnectionBase* m_connection = nullptr;
 };
 
+// The local socket at path, connected; -1 when it could not be.
+int ConnectTo(const std::string& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    close(fd);
+    return -1;
+}
+
+// The child of a fork shares the server's listening socket; it lets go of
+// it, as the sender, started with none of the program's descriptors, has
+// none.
+void CloseInheritedListener(const std::string& path) {
+    for (int fd = 3; fd < 1024; ++fd) {
+        sockaddr_un address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sun_family == AF_UNIX &&
+            path == address.sun_path && getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening)
+            close(fd);
+    }
+}
+
+// The most memory this process has held since the last reset, in kB.
+long PeakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 class SenderLinkServerTest : public ::testing::Test {
+public:
+    // The toolkit's IPC frames: a code, texts and data each after their
+    // length in four bytes, least significant first.
+    static std::string Length(std::uint32_t length) {
+        std::string bytes;
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>((length >> (8 * i)) & 0xFF);
+        return bytes;
+    }
+    static std::string Text(const std::string& text) { return Length(static_cast<std::uint32_t>(text.size())) + text; }
+
 protected:
     void SetUp() override {
         ASSERT_TRUE(ToolkitStarted());
@@ -104,6 +154,7 @@ protected:
         const pid_t child = fork();
         if (child == 0) {
             close(ends[0]);
+            CloseInheritedListener(socketPath);
             CTestClient client(socketPath);
             std::vector<std::string> seen;
             script(client, seen);
@@ -268,6 +319,81 @@ TEST_F(SenderLinkServerTest, ASilentConnectionIsDroppedWithoutHoldingUpTheSender
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"open", "open", "connected", "25", "dropped", "dropped"}));
     EXPECT_NE(server.GetCurrent(), nullptr);
+}
+
+// A connection that announces a frame of 4 GiB before the proof, and then
+// pours data after it, is ended without the program taking memory for it;
+// the sender behind it is served.
+TEST_F(SenderLinkServerTest, AnOversizedFrameBeforeTheProofEndsItsConnection) {
+    const std::string huge = Length(0xFFFFFFFFu);
+    const struct {
+        const char* what;
+        std::string header;
+    } frames[] = {
+        {"poke data", std::string(1, '\x03') + Text(sender_link::kPokeProof) + '\x01' + huge},
+        {"request item", std::string(1, '\x02') + huge},
+        {"execute data", std::string(1, '\x01') + '\x01' + huge},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        // A new send for each frame.
+        server.DisconnectClient();
+        ASSERT_TRUE(server.Listen(socketPath));
+        server.SetSession(kStart, kSecret, &provider);
+        ResetPeakResident();
+        const long before = PeakResidentKb();
+        const std::string header = frame.header;
+        const std::vector<std::string> seen = RunClient([&header](CTestClient& client, std::vector<std::string>& seen) {
+            alarm(20);
+            const int fd = ConnectTo(client.Path());
+            const std::string connect = std::string(1, '\x0A') + Text(sender_link::kTopic);
+            char answer = 0;
+            const bool accepted = write(fd, connect.data(), connect.size()) == static_cast<ssize_t>(connect.size()) &&
+                                  read(fd, &answer, 1) == 1 && answer == '\x0A';
+            seen.push_back(accepted ? "accepted" : "refused");
+            (void)!write(fd, header.data(), header.size());
+            // Up to 256 MB of data, for as long as the program takes it.
+            const std::vector<char> block(1 << 20, 'x');
+            for (int i = 0; i < 256; ++i) {
+                pollfd writable{fd, POLLOUT, 0};
+                if (poll(&writable, 1, 3000) != 1 || send(fd, block.data(), block.size(), MSG_NOSIGNAL) <= 0) break;
+            }
+            pollfd waiting{fd, POLLIN, 0};
+            char byte = 0;
+            while (poll(&waiting, 1, 4000) == 1 && read(fd, &byte, 1) == 1) {}
+            seen.push_back(poll(&waiting, 1, 0) == 1 ? "ended" : "kept");
+            close(fd);
+            seen.push_back(client.Connect() ? "connected" : "refused");
+            client.Send("P0", kSecret);
+            seen.push_back(client.Ask("R9"));
+        });
+        EXPECT_EQ(seen, (std::vector<std::string>{"accepted", "ended", "connected", "25"}));
+        EXPECT_LT(PeakResidentKb() - before, 8 * 1024);
+    }
+}
+
+// Once the sender has proven the secret nobody else reaches the program: a
+// later connection is refused before anything of it is read, so that not
+// even a connect frame announcing a topic of 4 GiB is looked at.
+TEST_F(SenderLinkServerTest, AfterTheProofNoOtherConnectionIsRead) {
+    ResetPeakResident();
+    const long before = PeakResidentKb();
+    const std::vector<std::string> seen = RunClient([](CTestClient& client, std::vector<std::string>& seen) {
+        alarm(20);
+        seen.push_back(client.Connect() ? "connected" : "refused");
+        client.Send("P0", kSecret);
+        seen.push_back(client.Ask("R9"));
+        const int fd = ConnectTo(client.Path());
+        seen.push_back(fd < 0 ? "refused" : "open");
+        if (fd >= 0) {
+            const std::string connect = std::string(1, '\x0A') + Length(0xFFFFFFFFu);
+            (void)!write(fd, connect.data(), connect.size());
+            close(fd);
+        }
+        seen.push_back(client.Ask("R9"));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"connected", "25", "refused", "25"}));
+    EXPECT_LT(PeakResidentKb() - before, 8 * 1024);
 }
 
 }  // namespace

@@ -145,6 +145,41 @@ TEST(PrivateFolderTest, OnlyARealFolderOfOursWithoutRightsForOthers) {
     EXPECT_FALSE(EnsurePrivateFolder("/"));
 }
 
+// Folders left by a program that ended during a send go; those a running
+// program holds, those still being set up (no entry yet), other names and
+// symbolic links stay.
+TEST(PrivateFolderTest, OnlyUnheldFoldersWithTheirEntryAreRemoved) {
+    const std::string parent = MakeTestScratchFolder("left-folders");
+    const auto make = [&](const std::string& name, bool withEntry) {
+        const std::string path = parent + name;
+        EXPECT_EQ(mkdir(path.c_str(), 0700), 0);
+        if (withEntry) std::ofstream(path + "/link") << "";
+        return path;
+    };
+    const std::string left = make("qv-1-left", true);
+    const std::string held = make("qv-1-held", true);
+    const std::string settingUp = make("qv-1-new", false);
+    const std::string other = make("other", true);
+    const std::string target = make("target", true);
+    ASSERT_EQ(symlink(target.c_str(), (parent + "qv-1-link").c_str()), 0);
+    const int hold = HoldFolder(held);
+    ASSERT_GE(hold, 0);
+    // A second hold, as another program would try, fails while it is held.
+    EXPECT_EQ(HoldFolder(held), -1);
+
+    RemoveUnheldFolders(parent.substr(0, parent.size() - 1), "qv-1-", "link");
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(held + "/link"));
+    EXPECT_TRUE(fs::exists(settingUp));
+    EXPECT_TRUE(fs::exists(other + "/link"));
+    EXPECT_TRUE(fs::exists(target + "/link"));
+    EXPECT_TRUE(fs::is_symlink(parent + "qv-1-link"));
+
+    close(hold);
+    RemoveUnheldFolders(parent, "qv-1-", "link");
+    EXPECT_FALSE(fs::exists(held));
+}
+
 TEST(SystemRandomTest, FillsTheBuffer) {
     unsigned char a[16] = {}, b[16] = {};
     ASSERT_TRUE(SystemRandomBytes(a, sizeof a));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include <wx/socket.h>
 
@@ -18,6 +19,26 @@ constexpr std::size_t kMaxWaiting = 16;
 // at once. Until then the toolkit may be waiting on it.
 constexpr std::chrono::milliseconds kProofGrace{1500};
 constexpr std::chrono::milliseconds kPeerWatchInterval{250};
+
+// The toolkit's IPC frames from the peer: a code; then, by code, a text
+// (its length in four bytes, least significant first, and its bytes), a
+// format byte and data (its length likewise, and its bytes).
+enum FrameCode : unsigned char {
+    kExecute = 1,      // format, data
+    kRequest = 2,      // text, format
+    kPoke = 3,         // text, format, data
+    kAdviseStart = 4,  // text
+    kAdvise = 6,       // text, format, data
+    kAdviseStop = 7,   // text
+};
+constexpr std::size_t kLengthBytes = 4;
+// Before the proof a frame carries an item name and at most the secret.
+constexpr std::uint32_t kMaxItemBeforeProof = 32;
+constexpr std::uint32_t kMaxDataBeforeProof = 256;
+
+std::uint32_t LengthAt(const unsigned char* bytes) {
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
 
 // Item names are ASCII; anything else matches no item.
 std::string ItemName(const wxString& item) {
@@ -45,6 +66,43 @@ int CIpcConnection::Descriptor() const {
 void CIpcConnection::End() {
     m_ended = true;
     Disconnect();
+}
+
+std::size_t CIpcConnection::PeekInput(unsigned char* buffer, std::size_t size) {
+    // The toolkit keeps what is peeked and hands it out first; it never
+    // waits here. Only bytes of this frame's head are asked for, so none of
+    // a later frame is held back from the socket's notice.
+    m_sock->Peek(buffer, static_cast<wxUint32>(size));
+    return m_sock->LastCount();
+}
+
+CIpcConnection::FrameHead CIpcConnection::CheckNextFrame() {
+    if (m_sock == nullptr) return FrameHead::Fits;
+    unsigned char head[1 + kLengthBytes + kMaxItemBeforeProof + 1 + kLengthBytes];
+    if (PeekInput(head, 1) < 1) return FrameHead::Partial;
+    std::size_t dataLengthAt = 0;
+    switch (head[0]) {
+        case kExecute:
+            dataLengthAt = 2;
+            break;
+        case kRequest:
+        case kPoke:
+        case kAdviseStart:
+        case kAdvise:
+        case kAdviseStop: {
+            if (PeekInput(head, 1 + kLengthBytes) < 1 + kLengthBytes) return FrameHead::Partial;
+            const std::uint32_t item = LengthAt(head + 1);
+            if (item > kMaxItemBeforeProof) return FrameHead::TooLarge;
+            if (head[0] != kPoke && head[0] != kAdvise) return FrameHead::Fits;
+            dataLengthAt = 1 + kLengthBytes + item + 1;
+            break;
+        }
+        default:
+            // Nothing more is read for any other code.
+            return FrameHead::Fits;
+    }
+    if (PeekInput(head, dataLengthAt + kLengthBytes) < dataLengthAt + kLengthBytes) return FrameHead::Partial;
+    return LengthAt(head + dataLengthAt) > kMaxDataBeforeProof ? FrameHead::TooLarge : FrameHead::Fits;
 }
 
 bool CIpcConnection::OnExecute(const wxString&, const void*, size_t, wxIPCFormat) {
@@ -97,6 +155,7 @@ bool CIpcConnection::OnDisconnect() {
 CIpcServer::CIpcServer() = default;
 
 CIpcServer::~CIpcServer() {
+    if (m_filtering) wxEvtHandler::RemoveFilter(this);
     m_checkTimer.Stop();
     m_peerWatch.Stop();
     DisconnectClient();
@@ -110,6 +169,8 @@ bool CIpcServer::Listen(const std::string& socketPath) {
     // The watch runs beside the toolkit's waits, so a connection that keeps
     // the toolkit waiting is ended within the grace.
     m_peerWatch.Start(socketPath, kProofGrace, kPeerWatchInterval);
+    if (!m_filtering) wxEvtHandler::AddFilter(this);
+    m_filtering = true;
     return true;
 }
 
@@ -153,6 +214,36 @@ void CIpcServer::OnProven(CIpcConnection* connection) {
     m_peerWatch.Keep(connection->Descriptor());
     for (const std::unique_ptr<CIpcConnection>& other : m_connections)
         if (other.get() != connection) other->End();
+    // No one else is served: the socket stops listening, so that a later
+    // connection is refused before anything of it is read. The toolkit
+    // reads a new connection's topic whole, whatever length it announces
+    // (and 4 GiB is enough to end the program), before asking whether to
+    // accept it.
+    if (m_server) {
+        m_server->SetClientData(nullptr);
+        m_server->Destroy();
+        m_server = nullptr;
+    }
+}
+
+int CIpcServer::FilterEvent(wxEvent& event) {
+    if (m_current || event.GetEventType() != wxEVT_SOCKET) return Event_Skip;
+    const wxSocketEvent& socketEvent = static_cast<const wxSocketEvent&>(event);
+    if (socketEvent.GetSocketEvent() != wxSOCKET_INPUT) return Event_Skip;
+    for (const std::unique_ptr<CIpcConnection>& connection : m_connections) {
+        if (connection->IsEnded() || !connection->OwnsSocket(socketEvent.GetSocket())) continue;
+        switch (connection->CheckNextFrame()) {
+            case CIpcConnection::FrameHead::Fits:
+                return Event_Skip;
+            case CIpcConnection::FrameHead::TooLarge:
+                connection->End();
+                return Event_Processed;
+            case CIpcConnection::FrameHead::Partial:
+                // The rest of the head comes with a new notice.
+                return Event_Processed;
+        }
+    }
+    return Event_Skip;
 }
 
 std::unique_ptr<CSenderLinkServer> CreateWxSenderLinkServer() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/eventfilter.h>
 #include <wx/ipc.h>
 #include <wx/timer.h>
 
@@ -29,6 +30,16 @@ public:
     int Descriptor() const;
     // Ends the connection; it stays with the server.
     void End();
+    // Whether the toolkit's socket is this connection's.
+    bool OwnsSocket(const wxSocketBase* socket) const { return m_sock != nullptr && m_sock == socket; }
+
+    // What the head of the next frame the peer sent says, looked at without
+    // taking it in.
+    enum class FrameHead { Fits, Partial, TooLarge };
+    // Whether the next frame's texts and data fit in what a frame before the
+    // proof ever carries; the toolkit would make room for whatever length a
+    // frame announces before reading it.
+    FrameHead CheckNextFrame();
 
     // Any command is accepted and does nothing.
     bool OnExecute(const wxString& topic, const void* data, size_t size, wxIPCFormat format) override;
@@ -44,13 +55,19 @@ public:
     bool OnDisconnect() override;
 
 private:
+    // Up to size bytes of what the peer sent, left for the toolkit to read;
+    // answers how many there were.
+    std::size_t PeekInput(unsigned char* buffer, std::size_t size);
+
     CIpcServer& m_server;
     std::unique_ptr<CSenderLinkSession> m_session;
     wxString m_adviseItem;
     bool m_ended = false;
 };
 
-class CIpcServer : public wxServer, public CSenderLinkServer {
+// Also a filter of the toolkit's events: until one connection has proven
+// the secret, every frame is checked before the toolkit reads it.
+class CIpcServer : public wxServer, public CSenderLinkServer, public wxEventFilter {
 public:
     CIpcServer();
     ~CIpcServer() override;
@@ -68,6 +85,10 @@ public:
     void OnProven(CIpcConnection* connection);
     // The proven connection, or null.
     CIpcConnection* GetCurrent() const { return m_current; }
+    // Ends a connection before the proof whose next frame announces more
+    // than such a frame ever carries, before the toolkit reads it; holds
+    // back the toolkit while the frame's head is still on its way.
+    int FilterEvent(wxEvent& event) override;
 
 private:
     std::string m_startNumber;
@@ -84,6 +105,8 @@ private:
     wxTimer m_checkTimer;
     // Drops every connection but the proven one once it had its time.
     CLinkPeerWatch m_peerWatch;
+    // Whether this is among the toolkit's event filters.
+    bool m_filtering = false;
 };
 
 // The toolkit's sender link server.
