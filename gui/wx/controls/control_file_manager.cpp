@@ -191,14 +191,17 @@ WxFileManagerDialog::WxFileManagerDialog(const std::string& caption, const std::
 bool WxFileManagerDialog::Build(CControlOwner* owner) {
     WxGuiSystem* gui = WxGuiSystem::Get();
     WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
-    const wxRect frame = main ? main->GetRect() : WorkAreaOf(nullptr);
-    const wxSize size(frame.width * 9 / 10, frame.height * 8 / 10);
-    const wxPoint position = CentredPosition(main, size);
+    // Of the main window's client area: the toolkit's idea of its frame
+    // may be wrong until the window manager reports it.
+    const wxRect frame = ClientAreaOnScreen(main);
+    wxSize size(frame.width * 9 / 10, frame.height * 8 / 10);
+    size.DecTo(LargestClientSize(main));
     StyleBeforeCreation(this, main, GetNormalFont(), DialogColour(kTextColour, wxSYS_COLOUR_BTNTEXT),
                         DialogColour(kBackgroundColour, wxSYS_COLOUR_BTNFACE));
-    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, size,
+    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), CentredPosition(main, size), size,
                 wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog"))
         return false;
+    SetClientSize(size);
     HideUntilShown();
 
     // Documents opened through the alternative route have no send state.

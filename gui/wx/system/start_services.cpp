@@ -15,6 +15,7 @@
 
 #include "core/env/environment.h"
 #include "gui/wx/look/wx_text.h"
+#include "gui/wx/system/help_controller.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool InitHelpSystem() {
 wxHtmlHelpController* OpenHelpBook() {
     const std::string book = HelpBookPath();
     if (book.empty()) return nullptr;
-    auto controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+    auto controller = std::make_unique<WxHelpController>(wxHF_DEFAULT_STYLE);
     wxLogNull quiet;
     if (!controller->AddBook(wxFileName(ToWxString(book)))) return nullptr;
     const wxHtmlBookRecArray& books = controller->GetHelpData()->GetBookRecArray();
