@@ -47,6 +47,7 @@ bool WxControlPopup::Build(CControlOwner* owner) {
     // The client size, not the whole window's: the toolkit's guess of the
     // frame may be wrong until the window manager reports it.
     SetClientSize(size);
+    m_givenSize = size;
     HideUntilShown();
     SetProgramIcon(this);
     Bind(wxEVT_CLOSE_WINDOW, &WxControlPopup::OnClose, this);
@@ -69,16 +70,24 @@ void WxControlPopup::FitToChildren() {
     WxControlBase* area = GetContentArea();
     if (!area || !area->GetWindow()) return;
     wxSizer* sizer = area->GetWindow()->GetSizer();
-    const int content = sizer ? sizer->GetMinSize().x : area->GetWindow()->GetBestSize().x;
-    // The frame keeps its height (and a size the person chose), so a change
-    // on the screen never shrinks it away from its button bar; it only
-    // widens for content wider than the frame, up to the screen's width.
+    wxSize needed = sizer ? sizer->GetMinSize() : area->GetWindow()->GetBestSize();
+    WxControlBase* pane = GetContextPane();
+    if (pane && pane->GetWindow() && pane->GetWindow()->IsShown()) needed.y += pane->GetWindow()->GetBestSize().y;
+    // The frame grows for content larger than it (rows added on the screen
+    // would push the button bar out), as far as the screen allows, and
+    // never shrinks, so that a size the person chose stays.
     const wxSize current = GetClientSize();
-    const int width = std::min(std::max(current.x, content), LargestClientSize(GetParent()).x);
-    if (width != current.x) {
-        SetClientSize(width, current.y);
-        // Until it shows, the frame stays centred at its new width.
-        if (!IsShown()) CentreOn(this, GetParent());
+    const wxSize largest = LargestClientSize(GetParent());
+    const wxSize size(std::min(std::max(current.x, needed.x), largest.x),
+                      std::min(std::max(current.y, needed.y), largest.y));
+    if (size != current) {
+        SetClientSize(size);
+        m_givenSize = size;
+        // Until it shows, the frame stays centred at its new size; a shown
+        // frame that grew past the screen's edge goes back to the centre.
+        const wxRect area = WorkAreaOf(this);
+        const wxRect client = ClientAreaOnScreen(this);
+        if (!IsShown() || !area.Contains(client)) CentreOn(this, GetParent());
     }
     Layout();
 }
@@ -143,5 +152,9 @@ void WxControlPopup::OnActivate(wxActivateEvent& event) {
 void WxControlPopup::OnDestroy(wxWindowDestroyEvent& event) {
     event.Skip();
     if (event.GetEventObject() != this) return;
-    if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->KeepPopupSize(m_sizeKey, GetClientSize());
+    // Only a size the person gave it: one the program gave it for this
+    // opening's content would open the next one as large.
+    const wxSize size = GetClientSize();
+    if (size == m_givenSize) return;
+    if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->KeepPopupSize(m_sizeKey, size);
 }
