@@ -85,9 +85,8 @@ void WxControlPopup::FitToChildren() {
         m_givenSize = size;
         // Until it shows, the frame stays centred at its new size; a shown
         // frame that grew past the screen's edge goes back to the centre.
-        const wxRect area = WorkAreaOf(this);
-        const wxRect client = ClientAreaOnScreen(this);
-        if (!IsShown() || !area.Contains(client)) CentreOn(this, GetParent());
+        const wxRect screen = WorkAreaOf(this);
+        if (!IsShown() || !screen.Contains(ClientAreaOnScreen(this))) CentreOn(this, GetParent());
     }
     Layout();
 }

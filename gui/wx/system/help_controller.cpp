@@ -11,6 +11,8 @@ namespace {
 
 // The help window's size is kept under this name, beside the pop-ups'.
 const char kSizeKey[] = "help";
+// The toolkit's own first size of its help window, frame included.
+const wxSize kOwnSize(700, 480);
 
 }  // namespace
 
@@ -23,7 +25,7 @@ wxHtmlHelpFrame* WxHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     // window manager puts a new window: on the main window instead, as the
     // program's other windows, and at the client size the person left.
     wxSize size = gui->GetPopupSize(kSizeKey);
-    if (size == wxDefaultSize) size = frame->GetClientSize();
+    if (size == wxDefaultSize) size = kOwnSize - FrameAllowance(main);
     size.DecTo(LargestClientSize(main));
     frame->SetClientSize(size);
     frame->Move(CentredPosition(main, size));
