@@ -125,7 +125,9 @@ void ExpectAtFirstPlace(const wxRect& first, const wxRect& now, const std::strin
 TEST(WindowPlacesTest, EveryWindowOpensWhereAndAsLargeAsItFirstDid) {
     const char* manager = std::getenv("QV_WINDOW_MANAGER");
     if (!manager || !*manager)
-        GTEST_SKIP() << "no window manager runs: openbox is not installed (scripts/install-deps.sh installs it)";
+        GTEST_SKIP()
+            << "no window manager runs: run_on_own_x_server.sh --window-manager starts openbox where it is installed "
+               "(scripts/install-deps.sh installs it)";
 
     const std::string scratch = MakeTestScratchFolder("window-places");
     ASSERT_FALSE(scratch.empty());
