@@ -42,12 +42,13 @@ function(qv_test_code target)
   target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
-# qv_test(<name> DIR <folder under tests/> [DEPS <targets...>] [TOOLKIT] [E2E])
+# qv_test(<name> DIR <folder under tests/> [DEPS <targets...>] [TOOLKIT] [E2E] [WINDOW_MANAGER])
 # One GoogleTest executable from the .cpp files of one test folder; TOOLKIT
-# for the window tests, E2E for the end-to-end runs of the whole program.
+# for the window tests, E2E for the end-to-end runs of the whole program,
+# WINDOW_MANAGER for window tests under a window manager (openbox).
 # Every test carries one label: headless, window or e2e (ctest -L / -LE).
 function(qv_test name)
-  cmake_parse_arguments(T "NEEDS_DISPLAY;TOOLKIT;E2E" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "NEEDS_DISPLAY;TOOLKIT;E2E;WINDOW_MANAGER" "DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -71,6 +72,10 @@ function(qv_test name)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/run_on_own_x_server.sh)
     set(label window)
     set(cost 10)
+  endif()
+  if(T_WINDOW_MANAGER)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/run_on_own_x_server.sh
+                                                                 --window-manager)
   endif()
   if(T_E2E)
     set(label e2e)

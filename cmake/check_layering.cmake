@@ -85,7 +85,7 @@ set(upward_includes
 # Where the toolkit's headers may appear: the toolkit layer, the program,
 # the sender, the window tests, the sender tests' link server and the
 # start-up measurement.
-set(toolkit_units gui/wx app sender tests/gui tests/gui_secrets tests/helpbook tests/sender tests/e2e bench/start)
+set(toolkit_units gui/wx app sender tests/gui tests/gui_secrets tests/helpbook tests/sender tests/e2e tests/window_manager bench/start)
 # Folders whose includes are checked in both ways, and folders where only
 # the toolkit rule applies.
 set(layer_folders core form submission platform gui screens app sender tools)

@@ -247,8 +247,9 @@ CValue& CFormDocument::ACTDoAfdrukken(CValue& result, const CValue&, bool, bool)
         fileName = choice->filename(name).ToText();
     }
     CValue preview;
-    PrintLayout(layout, waitBetweenPages, fileName, IsTrue(choice->preview(preview)));
-    return result = CValue::FromBool(true);
+    // A print that failed (its messages were shown) keeps the pop-up open
+    // with its choices, so that the person can correct them.
+    return result = CValue::FromBool(PrintLayout(layout, waitBetweenPages, fileName, IsTrue(choice->preview(preview))));
 }
 
 CValue& CFormDocument::PRTNaam(CValue& result, const CValue&, bool, bool) {

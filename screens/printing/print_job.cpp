@@ -145,9 +145,8 @@ bool CPrintJob::Run(const std::string& layoutName, bool stepFlag, const std::str
 
 bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview) {
     CElementContainer* top = GetTopContainer();
-    if (top && top != GetMainContainer()) {
-        if (CElementView* view = top->GetOwnView()) view->Hide();
-    }
+    CElementView* hidden = top && top != GetMainContainer() ? top->GetOwnView() : nullptr;
+    if (hidden) hidden->Hide();
     bool result = false;
     std::string written;
     {
@@ -158,6 +157,8 @@ bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::str
     }
     if (!result) {
         ShowQueuedMessages(false);
+        // The pop-up that asked for the print stays, to be corrected.
+        if (hidden && GetTopContainer() == top) hidden->Show();
     } else if (!written.empty()) {
         ShowMessageNow(MessageKindInfo, ReplacePlaceholder(NumberedMessageText(kFileWrittenMessage), written));
     }

@@ -69,6 +69,6 @@ private:
 };
 
 // Runs a print layout from the top container: a pop-up is hidden first, a
-// failed print shows the queued messages, and a text file written says where
-// it went (message 2919). Answers the run's result.
+// failed print shows the queued messages and the pop-up again, and a text
+// file written says where it went (message 2919). Answers the run's result.
 bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview);

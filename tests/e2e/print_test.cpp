@@ -1,6 +1,7 @@
 // Printing as a person does it: the print pop-up's "Op de printer" opens the
-// toolkit's printer dialog, in Dutch, whose Cancel ends in a message, and
-// "Eerst laten zien op het scherm" opens the preview window.
+// toolkit's printer dialog, in Dutch, whose Cancel ends in a message,
+// "Eerst laten zien op het scherm" opens the preview window, and a file
+// that cannot be made leaves the pop-up open to correct its name.
 #include <gtest/gtest.h>
 #include <libintl.h>
 #include <unistd.h>
@@ -105,6 +106,43 @@ TEST_F(PrintTest, FirstOnTheScreenOpensThePreview) {
     m_session->Shot("preview");
     EXPECT_TRUE(RequestClose(preview));
     Pump(300);
+}
+
+TEST_F(PrintTest, AFileThatCannotBeMadeKeepsThePopUpWithItsChoices) {
+    ProgramSession& s = *m_session;
+    s.PressToolbar(kPrintButton);
+    ASSERT_EQ("PRINT", s.Screen());
+    s.Choose("printerInst.aangifte", 'Y');
+    s.Choose("printerInst.destination", 'B');
+    // A folder that is not there (the field holds 35 characters).
+    const std::string missingFolder = "/geen-map-qv2008/afdruk";
+    s.Type("printerInst.filename", missingFolder);
+    std::vector<std::string> said;
+    wxTimer answer;
+    answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (WxMessageDialog* dialog = OpenMessage()) {
+            said.push_back(TextOf(dialog));
+            dialog->EndModal(wxID_OK);
+        }
+    });
+    answer.Start(300);
+    AcceptPopup();
+    ASSERT_EQ(1u, said.size());
+    EXPECT_NE(std::string::npos, said[0].find("kan niet worden aangemaakt")) << said[0];
+    ASSERT_EQ("PRINT", s.Screen()) << "the pop-up closed";
+    EXPECT_TRUE(GetTopContainer()->GetOwnView()->IsShown());
+    EXPECT_EQ("Y", ProgramSession::Text("printerInst.aangifte"));
+    EXPECT_EQ("B", ProgramSession::Text("printerInst.destination"));
+    EXPECT_EQ(missingFolder, s.Shown("printerInst.filename"));
+
+    // The name corrected, the print goes to its file.
+    s.Type("printerInst.filename", "afdruk");
+    said.clear();
+    AcceptPopup();
+    answer.Stop();
+    EXPECT_NE("PRINT", s.Screen());
+    ASSERT_EQ(1u, said.size());
+    EXPECT_NE(std::string::npos, said[0].find("afdruk.txt")) << said[0];
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ const std::vector<TourStop>& TourStops() {
         {S::Full, "AANGEVER", 0, nullptr, nullptr},
         {S::Full, "JOHULP", 0, "AANGEVER", "Rekenhulp jaaropgaven"},
         {S::Full, "LSHULP", 0, "AANGEVER", "Rekenhulp loonstroken"},
+        {S::Full, "LSHULP", 0, "AANGEVER", "Rekenhulp loonstroken", 3},
         {S::Full, "HUISHDN", 0, nullptr, nullptr},
         {S::Full, "PARTNER", 0, nullptr, nullptr},
         {S::Full, "IBHULP", 0, "PARTNER", "Rekenhulp aanslag inkomstenbelasting"},
@@ -215,6 +216,7 @@ const std::vector<TourStop>& TourStops() {
 std::string StopName(const TourStop& stop) {
     std::string name = stop.screen;
     if (std::string(stop.screen) == "KIND") name += std::to_string(stop.row);
+    if (stop.more > 0) name += "-" + std::to_string(stop.more + 1);
     return name + "." + StateName(stop.state);
 }
 
@@ -298,6 +300,7 @@ wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
         }
         if (stop.from) s.PressButton(stop.button);
     }
+    for (int i = 0; i < stop.more; ++i) s.PressButton("Nog een");
     if (s.Screen() != stop.screen) {
         problem = std::string(stop.screen) + " did not open (" + s.Screen() + " shows)";
         return nullptr;

@@ -35,6 +35,9 @@ struct TourStop {
     // button's caption. Without: a pop-up is opened as the tool bar does.
     const char* from;
     const char* button;
+    // How often the pop-up's "Nog een ..." button is pressed once it shows
+    // (rows added to its list).
+    int more = 0;
 };
 
 // Every stop, grouped by state in the order of the states.

@@ -29,6 +29,7 @@
 #include "core/text/message_queue.h"
 #include "form/form_environment.h"
 #include "gui/display_settings.h"
+#include "gui/wx/controls/control_base.h"
 #include "gui/wx/controls/control_file_manager.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/system/wx_gui_system.h"
@@ -186,6 +187,32 @@ TEST_F(FileManagerTest, ListsSortsAndOpensTheChosenDocument) {
     EXPECT_TRUE(dialog->IsModified()) << "a document was opened";
     EXPECT_EQ(GetCurrentDocument()->GetPath(), folder + "c.QVD");
     EXPECT_TRUE(presenter->Shown().empty());
+}
+
+// Over the program's main window the dialog is narrower than the screen;
+// still every column shows beside the others, the file's name too.
+TEST_F(FileManagerTest, EveryColumnShowsOverTheMainWindow) {
+    SaveDocument("123456782.QVD", "123456782", "Van den Bergh-Schoonhoven");
+    NumberOwner mainOwner{0, 0};
+    auto* main = dynamic_cast<WxControlBase*>(gui->CreateMainWindow(&mainOwner, "Kroostvergoeding"));
+    ASSERT_NE(main, nullptr);
+    main->LayoutChildren();
+    Pump(200);
+    Make(folder);
+    Run([&] {
+        wxListCtrl* list = dialog->GetList();
+        ASSERT_EQ(list->GetItemCount(), 1);
+        int right = 0;
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxRect cell;
+            ASSERT_TRUE(list->GetSubItemRect(0, column, cell));
+            EXPECT_GE(cell.width, list->GetTextExtent(list->GetItemText(0, column)).x) << "column " << column;
+            right = std::max(right, cell.GetRight());
+        }
+        EXPECT_LE(right, list->GetClientSize().x) << "the last column lies outside the list";
+        dialog->EndModal(kFileManagerCancelId);
+    });
+    main->Destroy();
 }
 
 // Every word the dialog shows is Dutch: its buttons and the folder tree's

@@ -53,6 +53,7 @@
 #include "gui/wx/controls/control_task_label.h"
 #include "gui/wx/controls/control_toolbar.h"
 #include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/paint_context.h"
@@ -988,7 +989,7 @@ TEST_F(LayoutControlTest, APopupStandsOverTheMainWindowAndClosesWhenItsViewAgree
     ASSERT_NE(nullptr, area);
     EXPECT_EQ(area, popup->GetContentArea());
     context()->SetParent(area);
-    new TestChild(&screenOwner, 200, 2000);
+    auto* screen = new TestChild(&screenOwner, 200, 100);
     popup->LayoutChildren();
     popup->RefreshTree();
     popup->wxFrame::Show();
@@ -997,8 +998,16 @@ TEST_F(LayoutControlTest, APopupStandsOverTheMainWindowAndClosesWhenItsViewAgree
     const wxRect frame = popup->GetScreenRect();
     EXPECT_TRUE(over.Contains(frame.GetTopLeft())) << "placed over the main window";
     EXPECT_TRUE(over.Contains(frame.GetBottomRight()));
-    popup->FitToChildren();
-    EXPECT_EQ(height, popup->GetSize().y) << "taller content keeps the frame's height";
+    EXPECT_EQ(height, popup->GetSize().y) << "smaller content keeps the frame's height";
+
+    // Content taller than the screen: the frame grows as far as the screen
+    // allows, stays on it, and the rest of the content scrolls.
+    screen->SetMinSize(wxSize(200, 2000));
+    popup->RefreshTree();
+    Pump(200);
+    EXPECT_EQ(LargestClientSize(main).y, popup->GetClientSize().y);
+    EXPECT_TRUE(WorkAreaOf(popup).Contains(popup->GetScreenRect())) << "on the screen";
+    EXPECT_GT(area->GetVirtualSize().y, area->GetClientSize().y) << "the rest scrolls";
 
     owner.canClose = false;
     EXPECT_FALSE(popup->Close(false));

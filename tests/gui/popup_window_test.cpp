@@ -1,8 +1,8 @@
 // A pop-up screen on real windows: the pop-up frame over the disabled main
 // window, accept writing its entry's value into the application document,
 // closing the frame asking whether the change may go, the frame and a
-// question opening centred on the main window wherever it went, and the
-// size the person gave the frame kept.
+// question opening centred on the main window wherever it went, the size
+// the person gave the frame kept, and the program icon in its title bar.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,6 +34,7 @@
 #include "screens/elements/element_input.h"
 #include "screens/elements/page_base.h"
 #include "screens/elements/view.h"
+#include "server_rect.h"
 #include "support/in_memory_text_services.h"
 #include "support/recording_message_presenter.h"
 #include "support/scratch_folder.h"
@@ -49,38 +50,6 @@ namespace fs = std::filesystem;
 
 const char kInitials[] = "aangever.sVoorletters";
 
-// What the X server says of the window now: where its client area is on
-// the screen and how large it is (empty when it is not shown).
-wxRect ServerRectNow(wxTopLevelWindow* window) {
-    const std::vector<unsigned long> ids =
-        FindWindowsByTitle(window->GetTitle().ToStdString(wxConvUTF8), nullptr, getpid());
-    if (ids.size() != 1) return wxRect();
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return wxRect();
-    XWindowAttributes attributes;
-    int x = 0, y = 0;
-    Window child = 0;
-    wxRect rect;
-    if (XGetWindowAttributes(display, ids[0], &attributes) &&
-        XTranslateCoordinates(display, ids[0], DefaultRootWindow(display), 0, 0, &x, &y, &child))
-        rect = wxRect(x, y, attributes.width, attributes.height);
-    XCloseDisplay(display);
-    return rect;
-}
-
-// The same, once a window manager has finished placing the window: two
-// readings a little apart agree.
-wxRect ServerRect(wxTopLevelWindow* window) {
-    wxRect last = ServerRectNow(window);
-    for (int tries = 0; tries < 40; ++tries) {
-        Pump(50);
-        const wxRect now = ServerRectNow(window);
-        if (now == last && !now.IsEmpty()) return now;
-        last = now;
-    }
-    return last;
-}
-
 // Moves or resizes the window as a person does: through the X server (and
 // the window manager, when one runs), not through the toolkit.
 void MoveOnServer(wxTopLevelWindow* window, const wxPoint* to, const wxSize* size) {
@@ -93,6 +62,25 @@ void MoveOnServer(wxTopLevelWindow* window, const wxPoint* to, const wxSize* siz
     if (size) XResizeWindow(display, ids[0], size->x, size->y);
     XCloseDisplay(display);
     ServerRect(window);
+}
+
+// Whether the X server holds an icon for the window's title bar.
+bool HasTitleBarIcon(wxTopLevelWindow* window) {
+    const std::vector<unsigned long> ids =
+        FindWindowsByTitle(window->GetTitle().ToStdString(wxConvUTF8), nullptr, getpid());
+    if (ids.size() != 1) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, ids[0], XInternAtom(display, "_NET_WM_ICON", False), 0, 1, False,
+                                          AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+                       items > 0;
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return found;
 }
 
 // The centre of the inner window lies on the outer one's (within the
@@ -207,6 +195,14 @@ TEST_F(PopupWindowTest, TypedValueIsAcceptedIntoTheDocument) {
     EXPECT_EQ(CChangeJournal::Depth(), 0);
     EXPECT_TRUE(dynamic_cast<wxWindow*>(main->GetOwnView()->GetControl())->IsEnabled());
     EXPECT_TRUE(PumpUntilWindowGone("Instellingen", 5000)) << "the frame is gone";
+}
+
+TEST_F(PopupWindowTest, HasTheProgramIconAsTheMainWindowHas) {
+    ASSERT_TRUE(HasTitleBarIcon(MainWindow()));
+    WxControlPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    ServerRect(popup);
+    EXPECT_TRUE(HasTitleBarIcon(popup));
 }
 
 TEST_F(PopupWindowTest, ClosingTheFrameAsksAndRollsBack) {

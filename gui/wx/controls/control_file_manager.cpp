@@ -191,14 +191,17 @@ WxFileManagerDialog::WxFileManagerDialog(const std::string& caption, const std::
 bool WxFileManagerDialog::Build(CControlOwner* owner) {
     WxGuiSystem* gui = WxGuiSystem::Get();
     WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
-    const wxRect frame = main ? main->GetRect() : WorkAreaOf(nullptr);
-    const wxSize size(frame.width * 9 / 10, frame.height * 8 / 10);
-    const wxPoint position = CentredPosition(main, size);
+    // Of the main window's client area: the toolkit's idea of its frame
+    // may be wrong until the window manager reports it.
+    const wxRect frame = ClientAreaOnScreen(main);
+    wxSize size(frame.width * 9 / 10, frame.height * 8 / 10);
+    size.DecTo(LargestClientSize(main));
     StyleBeforeCreation(this, main, GetNormalFont(), DialogColour(kTextColour, wxSYS_COLOUR_BTNTEXT),
                         DialogColour(kBackgroundColour, wxSYS_COLOUR_BTNFACE));
-    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, size,
+    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), CentredPosition(main, size), size,
                 wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog"))
         return false;
+    SetClientSize(size);
     HideUntilShown();
 
     // Documents opened through the alternative route have no send state.
@@ -370,17 +373,44 @@ void WxFileManagerDialog::ShowEntries() {
     EnableOpen();
 }
 
+namespace {
+
+// The width that shows both the column's title and every row's text.
+int FittingColumnWidth(wxListCtrl* list, int column) {
+    list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+    const int title = list->GetColumnWidth(column);
+    list->SetColumnWidth(column, wxLIST_AUTOSIZE);
+    return std::max(title, list->GetColumnWidth(column));
+}
+
+}  // namespace
+
 void WxFileManagerDialog::SizeColumns() {
     m_columnsSized = true;
     const int columns = m_list->GetColumnCount();
-    int others = 0;
+    int widths = 0;
     for (int column = 0; column < columns; ++column) {
-        if (column == DocumentColumnNames) continue;
-        m_list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-        others += m_list->GetColumnWidth(column);
+        const int width = FittingColumnWidth(m_list, column);
+        m_list->SetColumnWidth(column, width);
+        widths += width;
     }
-    const int width = m_rightPanel->GetClientSize().x - others - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
-    m_list->SetColumnWidth(DocumentColumnNames, std::max(width, 80));
+    // Columns wider than the list widen the dialog as far as the screen
+    // allows, so that every column shows; "Naam" takes what room is left.
+    const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X));
+    int room = m_rightPanel->GetClientSize().x - scrollBar;
+    if (widths > room) room += Widen(widths - room);
+    const int names = m_list->GetColumnWidth(DocumentColumnNames);
+    m_list->SetColumnWidth(DocumentColumnNames, std::max(names, names + room - widths));
+}
+
+int WxFileManagerDialog::Widen(int extra) {
+    const wxSize client = GetClientSize();
+    const int width = std::min(client.x + extra, LargestClientSize(GetParent()).x);
+    if (width <= client.x) return 0;
+    SetClientSize(width, client.y);
+    Layout();
+    if (!IsShown()) CentreOn(this, GetParent());
+    return width - client.x;
 }
 
 long WxFileManagerDialog::GetSelectedRow() const {

@@ -63,7 +63,12 @@ private:
 
     // Fills the list control from the entries in their sorted order.
     void ShowEntries();
+    // Every column as wide as its title and texts; "Naam" also takes the
+    // room left.
     void SizeColumns();
+    // Widens the dialog by up to `extra` pixels, as far as the screen
+    // allows; answers by how much.
+    int Widen(int extra);
     void EnableOpen();
     // The chosen row's document is opened; false when the dialog should
     // run again.

@@ -24,10 +24,7 @@ bool WxControlMain::Build(CControlOwner* owner) {
                 wxDEFAULT_FRAME_STYLE, wxEmptyString))
         return false;
     HideUntilShown();
-    if (CBitmapStore* store = GetBitmapStore()) {
-        const wxIcon icon = store->GetProgramIcon();
-        if (icon.IsOk()) SetIcon(icon);
-    }
+    SetProgramIcon(this);
     Bind(wxEVT_MENU, &WxControlMain::OnExitCommand, this, wxID_EXIT);
     Bind(wxEVT_CLOSE_WINDOW, &WxControlMain::OnClose, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlMain::OnSysColourChanged, this);

@@ -14,6 +14,7 @@
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/window_place.h"
+#include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
 #include "gui/wx/look/wx_text.h"
@@ -26,22 +27,29 @@ WxControlPopup::WxControlPopup(const std::string& title) : WxTopLevelControl(tit
 bool WxControlPopup::Build(CControlOwner* owner) {
     WxGuiSystem* gui = WxGuiSystem::Get();
     WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr;
+    // The pop-up's own size is that of the whole window, frame included; a
+    // frame as wide as the main window's is taken off for the client area.
+    const wxSize own(ContentWidth() + ScaleLength(4), static_cast<int>(1.3 * ExplanationHeight()));
+    wxSize size = own - FrameAllowance(main);
     // A pop-up opens at the size it had when the person last closed it in
     // this session, but never smaller than its own size, so that a frame
     // made small once does not cut off the content every time after.
-    wxSize size(ContentWidth() + ScaleLength(4), static_cast<int>(1.3 * ExplanationHeight()));
     m_sizeKey = WxTopLevelControl::GetTitle();
     if (gui) size.IncTo(gui->GetPopupSize(m_sizeKey));
-    const wxRect area = WorkAreaOf(main);
-    size.DecTo(area.GetSize());
-    const wxPoint position = CentredPosition(main, size);
+    size.DecTo(LargestClientSize(main));
     const bool system = GetDisplaySettings().IsSystemColourMode();
     StyleBeforeCreation(this, main, GetNormalFont(),
                         system ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT) : ToWxColour(GetColour(19)),
                         system ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE) : ToWxColour(GetColour(10)));
-    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), position, size, wxDEFAULT_FRAME_STYLE))
+    if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), CentredPosition(main, size), size,
+                wxDEFAULT_FRAME_STYLE))
         return false;
+    // The client size, not the whole window's: the toolkit's guess of the
+    // frame may be wrong until the window manager reports it.
+    SetClientSize(size);
+    m_givenSize = size;
     HideUntilShown();
+    SetProgramIcon(this);
     Bind(wxEVT_CLOSE_WINDOW, &WxControlPopup::OnClose, this);
     Bind(wxEVT_ACTIVATE, &WxControlPopup::OnActivate, this);
     Bind(wxEVT_DESTROY, &WxControlPopup::OnDestroy, this);
@@ -62,16 +70,23 @@ void WxControlPopup::FitToChildren() {
     WxControlBase* area = GetContentArea();
     if (!area || !area->GetWindow()) return;
     wxSizer* sizer = area->GetWindow()->GetSizer();
-    const int content = sizer ? sizer->GetMinSize().x : area->GetWindow()->GetBestSize().x;
-    // The frame keeps its height (and a size the person chose), so a change
-    // on the screen never shrinks it away from its button bar; it only
-    // widens for content wider than the frame, up to the screen's width.
+    wxSize needed = sizer ? sizer->GetMinSize() : area->GetWindow()->GetBestSize();
+    WxControlBase* pane = GetContextPane();
+    if (pane && pane->GetWindow() && pane->GetWindow()->IsShown()) needed.y += pane->GetWindow()->GetBestSize().y;
+    // The frame grows for content larger than it (rows added on the screen
+    // would push the button bar out), as far as the screen allows, and
+    // never shrinks, so that a size the person chose stays.
     const wxSize current = GetClientSize();
-    const int width = std::min(std::max(current.x, content), WorkAreaOf(this).width);
-    if (width != current.x) {
-        SetClientSize(width, current.y);
-        // Until it shows, the frame stays centred at its new width.
-        if (!IsShown()) CentreOn(this, GetParent());
+    const wxSize largest = LargestClientSize(GetParent());
+    const wxSize size(std::min(std::max(current.x, needed.x), largest.x),
+                      std::min(std::max(current.y, needed.y), largest.y));
+    if (size != current) {
+        SetClientSize(size);
+        m_givenSize = size;
+        // Until it shows, the frame stays centred at its new size; a shown
+        // frame that grew past the screen's edge goes back to the centre.
+        const wxRect screen = WorkAreaOf(this);
+        if (!IsShown() || !screen.Contains(ClientAreaOnScreen(this))) CentreOn(this, GetParent());
     }
     Layout();
 }
@@ -136,5 +151,9 @@ void WxControlPopup::OnActivate(wxActivateEvent& event) {
 void WxControlPopup::OnDestroy(wxWindowDestroyEvent& event) {
     event.Skip();
     if (event.GetEventObject() != this) return;
-    if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->KeepPopupSize(m_sizeKey, GetSize());
+    // Only a size the person gave it: one the program gave it for this
+    // opening's content would open the next one as large.
+    const wxSize size = GetClientSize();
+    if (size == m_givenSize) return;
+    if (WxGuiSystem* gui = WxGuiSystem::Get()) gui->KeepPopupSize(m_sizeKey, size);
 }

@@ -14,12 +14,12 @@ public:
     explicit WxControlPopup(const std::string& title);
 
     // The frame centred on the main window, at the pop-up's size or the
-    // larger size it had when it last closed in this session.
+    // larger size the person gave it when it last closed in this session.
     bool Build(CControlOwner* owner) override;
     // Puts context pane and content area into the frame's sizer once.
     bool LayoutChildren() override;
-    // The frame keeps its height (content taller than the frame scrolls)
-    // and widens for wider content; it never shrinks.
+    // The frame grows for larger content as far as the screen allows
+    // (beyond, the content scrolls); it never shrinks.
     void FitToChildren() override;
     void Activate() override;
     void Deactivate() override;
@@ -29,11 +29,13 @@ public:
 private:
     void OnClose(wxCloseEvent& event);
     void OnActivate(wxActivateEvent& event);
-    // Keeps the frame's size for the next opening.
+    // Keeps a size the person gave the frame for the next opening.
     void OnDestroy(wxWindowDestroyEvent& event);
 
     // The title at opening: the pop-up's size is kept under it.
     std::string m_sizeKey;
+    // The client size the program last gave the frame.
+    wxSize m_givenSize;
     CControl* m_rememberedFocus = nullptr;
     bool m_activating = false;
 

@@ -165,8 +165,10 @@ bool WxProgressDialog::Build(CControlOwner* owner) {
     Bind(wxEVT_CLOSE_WINDOW, &WxProgressDialog::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &WxProgressDialog::OnCharHook, this);
 
-    Fit();
-    // Centred at the size the contents gave it.
+    // Centred at the size the contents gave it. The client size, not the
+    // whole window's: the toolkit's guess of the frame may be wrong until
+    // the window manager reports it.
+    SetClientSize(sizer->ComputeFittingClientSize(this));
     CentreOn(this, main);
     SetOwner(owner);
     WxControlBase::Show();
@@ -261,7 +263,7 @@ void WxProgressDialog::Done() {
 
 void WxProgressDialog::HideButtons() {
     GetSizer()->Show(m_buttonRow, false);
-    Fit();
+    SetClientSize(GetSizer()->ComputeFittingClientSize(this));
 }
 
 void WxProgressDialog::OnOk(wxCommandEvent&) {

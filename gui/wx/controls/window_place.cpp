@@ -3,7 +3,20 @@
 #include <algorithm>
 
 #include <wx/display.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
+
+namespace {
+
+// The frame's left and top edges. The toolkit gives only the frame's whole
+// width and height; the side edges are taken as equal and the rest of the
+// height as the title bar.
+wxPoint FrameOffset(const wxSize& allowance) {
+    const int side = allowance.x / 2;
+    return wxPoint(side, std::max(0, allowance.y - side));
+}
+
+}  // namespace
 
 wxRect WorkAreaOf(const wxWindow* window) {
     int index = window ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
@@ -11,15 +24,35 @@ wxRect WorkAreaOf(const wxWindow* window) {
     return wxDisplay(static_cast<unsigned>(index)).GetClientArea();
 }
 
-wxPoint CentredPosition(const wxWindow* over, const wxSize& size) {
-    const wxRect area = WorkAreaOf(over);
-    const wxRect target = over ? over->GetScreenRect() : area;
-    const int x = target.x + (target.width - size.x) / 2;
-    const int y = target.y + (target.height - size.y) / 2;
-    return wxPoint(std::max(area.x, std::min(x, area.GetRight() + 1 - size.x)),
-                   std::max(area.y, std::min(y, area.GetBottom() + 1 - size.y)));
+wxRect ClientAreaOnScreen(const wxWindow* window) {
+    if (!window) return WorkAreaOf(nullptr);
+    return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
 }
 
-void CentreOn(wxWindow* window, const wxWindow* over) {
-    if (window) window->Move(CentredPosition(over, window->GetSize()));
+wxSize FrameAllowance(const wxWindow* window) {
+    const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
+    if (!top) return wxSize(0, 0);
+    const wxSize allowance = top->GetSize() - top->GetClientSize();
+    return wxSize(std::max(0, allowance.x), std::max(0, allowance.y));
+}
+
+wxPoint CentredPosition(const wxWindow* over, const wxSize& clientSize) {
+    const wxRect area = WorkAreaOf(over);
+    const wxRect target = ClientAreaOnScreen(over);
+    const wxSize allowance = FrameAllowance(over);
+    const wxPoint offset = FrameOffset(allowance);
+    const wxSize frame = clientSize + allowance;
+    const int x = target.x + (target.width - clientSize.x) / 2 - offset.x;
+    const int y = target.y + (target.height - clientSize.y) / 2 - offset.y;
+    return wxPoint(std::max(area.x, std::min(x, area.GetRight() + 1 - frame.x)),
+                   std::max(area.y, std::min(y, area.GetBottom() + 1 - frame.y)));
+}
+
+void CentreOn(wxTopLevelWindow* window, const wxWindow* over) {
+    if (window) window->Move(CentredPosition(over, window->GetClientSize()));
+}
+
+wxSize LargestClientSize(const wxWindow* over) {
+    const wxSize room = WorkAreaOf(over).GetSize() - FrameAllowance(over);
+    return wxSize(std::max(1, room.x), std::max(1, room.y));
 }

@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/toplevel.h>
 
 #include "core/env/environment.h"
 #include "gui/colour_table.h"
@@ -98,6 +99,13 @@ bool ReadItemBytes(const std::string& itemName, std::string& bytes) {
 }
 
 }  // namespace
+
+void SetProgramIcon(wxTopLevelWindow* window) {
+    CBitmapStore* store = GetBitmapStore();
+    if (!store || !window) return;
+    const wxIcon icon = store->GetProgramIcon();
+    if (icon.IsOk()) window->SetIcon(icon);
+}
 
 CBitmapStore* GetBitmapStore() {
     return g_store;

@@ -16,6 +16,8 @@
 
 #include "gui/colour.h"
 
+class wxTopLevelWindow;
+
 enum class NamedPicture {
     ArrowLeft,
     PercentSign,
@@ -109,3 +111,6 @@ private:
 // The process-wide store of the GUI system, or null.
 CBitmapStore* GetBitmapStore();
 void SetBitmapStore(CBitmapStore* store);
+// Gives the window the program icon, when the store has one; a window
+// without keeps the desktop's generic icon in its title bar.
+void SetProgramIcon(wxTopLevelWindow* window);

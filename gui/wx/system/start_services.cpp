@@ -8,55 +8,18 @@
 #include <wx/image.h>
 #include <wx/imagjpeg.h>
 #include <wx/imagxpm.h>
-#include <wx/listbox.h>
 #include <wx/log.h>
-#include <wx/scrolwin.h>
 #include <wx/snglinst.h>
 #include <wx/sysopt.h>
-#include <wx/treectrl.h>
 #include <wx/utils.h>
 
 #include "core/env/environment.h"
 #include "gui/wx/look/wx_text.h"
+#include "gui/wx/system/help_controller.h"
 
 namespace {
 
 std::unique_ptr<wxSingleInstanceChecker> g_instanceChecker;
-
-// The room a list of the help window takes until the window's first layout:
-// more than its own scroll bars need.
-constexpr int kListRoom = 120;
-
-// Gives every list under the window the room of its scroll bars. The help
-// window's lists stand at their toolkit's default size (42 x 63 for the
-// index) until the window's first layout, but the toolkit places them once
-// before it, as the window shows, and complains of scroll bars without
-// room.
-void GiveListsRoom(wxWindow* window) {
-    for (wxWindow* child : window->GetChildren()) {
-        const bool list = dynamic_cast<wxListBox*>(child) || dynamic_cast<wxTreeCtrl*>(child) ||
-                          dynamic_cast<wxScrollHelperBase*>(child);
-        if (list) {
-            wxSize size = child->GetSize();
-            size.IncTo(wxSize(kListRoom, kListRoom));
-            child->SetSize(size);
-        }
-        GiveListsRoom(child);
-    }
-}
-
-// The help controller whose window gives its lists room before it shows.
-class HelpController : public wxHtmlHelpController {
-public:
-    using wxHtmlHelpController::wxHtmlHelpController;
-
-protected:
-    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
-        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
-        if (frame) GiveListsRoom(frame);
-        return frame;
-    }
-};
 
 void AddImageHandler(wxImageHandler* handler) {
     if (wxImage::FindHandler(handler->GetName())) {
@@ -110,7 +73,7 @@ bool InitHelpSystem() {
 wxHtmlHelpController* OpenHelpBook() {
     const std::string book = HelpBookPath();
     if (book.empty()) return nullptr;
-    auto controller = std::make_unique<HelpController>(wxHF_DEFAULT_STYLE);
+    auto controller = std::make_unique<WxHelpController>(wxHF_DEFAULT_STYLE);
     wxLogNull quiet;
     if (!controller->AddBook(wxFileName(ToWxString(book)))) return nullptr;
     const wxHtmlBookRecArray& books = controller->GetHelpData()->GetBookRecArray();

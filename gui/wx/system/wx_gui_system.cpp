@@ -304,8 +304,15 @@ void WxGuiSystem::ToggleFullScreen() {
 }
 
 wxSize WxGuiSystem::GetPopupSize(const std::string& title) const {
+    // A size kept in the enlarged window is no size for the window's own
+    // scale, nor the other way round.
     const auto kept = m_popupSizes.find(title);
-    return kept == m_popupSizes.end() ? wxDefaultSize : kept->second;
+    if (kept == m_popupSizes.end() || kept->second.scale != ScaleLength(100)) return wxDefaultSize;
+    return kept->second.clientSize;
+}
+
+void WxGuiSystem::KeepPopupSize(const std::string& title, const wxSize& clientSize) {
+    m_popupSizes[title] = KeptSize{clientSize, ScaleLength(100)};
 }
 
 int WxGuiSystem::RunCalculator() {

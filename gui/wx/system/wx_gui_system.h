@@ -122,10 +122,12 @@ public:
     void SendColoursChanged();
     // F11: the main window in or out of full-screen mode.
     void ToggleFullScreen();
-    // The size the pop-up of this title had when it last closed in this
-    // session; wxDefaultSize before its first closing.
+    // The client size the window of this title (a pop-up, the help) had
+    // when it last closed in this session, at the present scale;
+    // wxDefaultSize before its first closing or when the scale changed since.
     wxSize GetPopupSize(const std::string& title) const;
-    void KeepPopupSize(const std::string& title, const wxSize& size) { m_popupSizes[title] = size; }
+    // Keeps the client size for the next opening, at the present scale.
+    void KeepPopupSize(const std::string& title, const wxSize& clientSize);
 
 protected:
     bool StartFonts() override;
@@ -153,7 +155,12 @@ private:
     wxHtmlHelpController* m_helpController = nullptr;
     // The start found the help book; it is opened when first asked for.
     bool m_helpBookFound = false;
-    std::map<std::string, wxSize> m_popupSizes;
+    // A kept client size and the scale (ScaleLength (100)) it was kept at.
+    struct KeptSize {
+        wxSize clientSize;
+        int scale = 0;
+    };
+    std::map<std::string, KeptSize> m_popupSizes;
 };
 
 // Creates the GUI system and sets the global pointer.
