@@ -3,6 +3,7 @@
 #include "core/env/environment.h"
 #include "core/node/cached_truth.h"
 #include "core/text/text_services.h"
+#include "core/value/value.h"
 #include "form/answer_path.h"
 #include "form/bank_address.h"
 #include "form/children.h"
@@ -30,6 +31,8 @@ QV_END_MEMBERS
 namespace {
 
 constexpr int kNameLabelMessage = 16153;
+// What a print to file through the printer dialog is named after first.
+constexpr char kPrintNameProduct[] = "Kroostvergoeding 2008";
 
 bool IsTrue(const CValue& value) {
     return ValueIsTrue(value);
@@ -42,6 +45,19 @@ bool IsScreenDone(Node* node) {
     if (!node->IsActive()) return true;
     CValue done;
     return IsTrue(node->bDone(done));
+}
+
+// The name a print is offered under as a file: the product, what is printed
+// and, when the application's file is named after its citizen service number,
+// that number ("Kroostvergoeding 2008 aanvraag 12345678").
+std::string PrintName(const char* what, const std::string& documentPath) {
+    std::string name = std::string(kPrintNameProduct) + " " + what;
+    const size_t slash = documentPath.rfind('/');
+    std::string number = documentPath.substr(slash == std::string::npos ? 0 : slash + 1);
+    const size_t dot = number.rfind('.');
+    if (dot != std::string::npos) number.resize(dot);
+    if (IsAllDigits(number)) name += " " + number;
+    return name;
 }
 
 }  // namespace
@@ -233,8 +249,9 @@ CValue& CFormDocument::ACTDoAfdrukken(CValue& result, const CValue&, bool, bool)
     CValue what;
     choice->aangifte(what);
     const char letter = what.IsEmpty() ? ' ' : ValueToChar(what);
-    const char* layout = letter == 'A' ? "aangifte.PRT" : letter == 'Y' ? "bereken.PRT" : nullptr;
-    if (!layout) return result = CValue::FromBool(false);
+    if (letter != 'A' && letter != 'Y') return result = CValue::FromBool(false);
+    const bool application = letter == 'A';
+    const char* layout = application ? "aangifte.PRT" : "bereken.PRT";
 
     SelectApplicant();
     CValue wait;
@@ -247,9 +264,13 @@ CValue& CFormDocument::ACTDoAfdrukken(CValue& result, const CValue&, bool, bool)
         fileName = choice->filename(name).ToText();
     }
     CValue preview;
+    // The file the document has; a document not saved yet has none (asking
+    // GetFileName would name it, and record it as the last document).
+    const std::string printName = PrintName(application ? "aanvraag" : "berekening", GetPath());
     // A print that failed (its messages were shown) keeps the pop-up open
     // with its choices, so that the person can correct them.
-    return result = CValue::FromBool(PrintLayout(layout, waitBetweenPages, fileName, IsTrue(choice->preview(preview))));
+    return result = CValue::FromBool(
+               PrintLayout(layout, waitBetweenPages, fileName, IsTrue(choice->preview(preview)), printName));
 }
 
 CValue& CFormDocument::PRTNaam(CValue& result, const CValue&, bool, bool) {

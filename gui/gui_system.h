@@ -111,8 +111,11 @@ public:
     // The picture named by the owner's caption.
     virtual CControl* CreateBitmap(CControlOwner* owner) = 0;
     // Printer or preview with an empty file name; null with the output's
-    // error code kept when it cannot be realised.
-    virtual CControl* CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview) = 0;
+    // error code kept when it cannot be realised. The printer dialog offers
+    // a print to file named after the print name (no folder, no extension;
+    // empty gives the printout's generic title).
+    virtual CControl* CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview,
+                                        const std::string& printName) = 0;
     virtual CControl* CreatePrintLine(CControlOwner* owner, int row, int column, int style, int op, int count,
                                       int width, int penStyle, bool horizontal) = 0;
     virtual CControl* CreatePrintArrow(CControlOwner* owner, int row, int column, int style, int endRow, int endColumn,

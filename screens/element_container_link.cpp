@@ -64,6 +64,6 @@ bool CElementScreenLink::CloseProgressDialog() {
 }
 
 bool CElementScreenLink::PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName,
-                                     bool preview) {
-    return RunPrintLayout(layoutName, stepFlag, fileName, preview);
+                                     bool preview, const std::string& printName) {
+    return RunPrintLayout(layoutName, stepFlag, fileName, preview, printName);
 }

@@ -31,7 +31,8 @@ public:
     bool ShowProgressDialog() override;
     bool CloseProgressDialog() override;
     // A print job on the layout, from the top container.
-    bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview) override;
+    bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview,
+                     const std::string& printName) override;
     void RefreshMainPage(bool store) override;
     void RemakeMainPage() override;
     void RefreshTaskList(bool toFirst) override;

@@ -368,13 +368,15 @@ bool FileExists(const std::string& path);
 // of the function key being handled.
 bool AreKeysHeld(int key);
 // Screens: the document manager dialog on a folder, the screen "BESTAND" as
-// a dialog, the progress container, a print layout in the top container.
+// a dialog, the progress container, a print layout in the top container
+// (printName as CScreenLink::PrintLayout takes it).
 bool OpenDocumentManager(const std::string& folder);
 bool OpenFileScreen();
 bool CreateProgressDialog();
 bool ShowProgressDialog();
 bool CloseProgressDialog();
-bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview);
+bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview,
+                 const std::string& printName);
 // The root document's foreign-document flag.
 uint8_t GetDocumentStateByte();
 bool IsChanged(int node, int member, bool savedFieldsOnly);

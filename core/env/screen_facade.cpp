@@ -56,9 +56,10 @@ bool CloseProgressDialog() {
     return screens && screens->CloseProgressDialog();
 }
 
-bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview) {
+bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview,
+                 const std::string& printName) {
     CScreenLink* screens = GetScreenLink();
-    return screens && screens->PrintLayout(layoutName, stepFlag, fileName, preview);
+    return screens && screens->PrintLayout(layoutName, stepFlag, fileName, preview, printName);
 }
 
 bool CProgramEnvironment::OpenDocumentManager(const std::string& folder) {

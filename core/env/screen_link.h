@@ -23,9 +23,11 @@ public:
     virtual bool ShowProgressDialog() = 0;
     virtual bool CloseProgressDialog() = 0;
     // Runs a print layout in the top container; an empty file name prints
-    // to the printer or preview.
-    virtual bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName,
-                             bool preview) = 0;
+    // to the printer or preview. The print name says what is printed (no
+    // folder, no extension): the printer dialog offers a print to file
+    // under it; empty offers the printout's generic title.
+    virtual bool PrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview,
+                             const std::string& printName) = 0;
     // The main container's page refresh, storing the page's values first
     // when asked.
     virtual void RefreshMainPage(bool store) = 0;

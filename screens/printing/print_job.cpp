@@ -38,11 +38,12 @@ void QueueError(int message) {
 
 // ---- The view.
 
-CPrintJobView::CPrintJobView(CScreenElement* element, const std::string& fileName, bool preview)
-    : CElementView(element), m_fileName(fileName), m_preview(preview) {}
+CPrintJobView::CPrintJobView(CScreenElement* element, const std::string& fileName, bool preview,
+                             const std::string& printName)
+    : CElementView(element), m_fileName(fileName), m_preview(preview), m_printName(printName) {}
 
 CControl* CPrintJobView::CreateControl(CGuiSystem& gui) {
-    return gui.CreatePrintOutput(this, m_fileName, m_preview);
+    return gui.CreatePrintOutput(this, m_fileName, m_preview, m_printName);
 }
 
 // ---- The job.
@@ -73,8 +74,8 @@ void CPrintJob::EndBlock() {
     }
 }
 
-bool CPrintJob::Prepare(bool stepFlag, const std::string& fileName, bool preview) {
-    if (!GetOwnView()) SetView(std::make_unique<CPrintJobView>(this, fileName, preview));
+bool CPrintJob::Prepare(bool stepFlag, const std::string& fileName, bool preview, const std::string& printName) {
+    if (!GetOwnView()) SetView(std::make_unique<CPrintJobView>(this, fileName, preview, printName));
     CPrintJobView* view = GetPrintView();
     ClearGuiError();
     view->Create();
@@ -108,14 +109,15 @@ bool CPrintJob::CloseTextFile() {
     return false;
 }
 
-bool CPrintJob::Run(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview) {
+bool CPrintJob::Run(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview,
+                    const std::string& printName) {
     CRegistryScope scope(&GetRegistry());
     std::string text;
     CTextServices* services = GetTextServices();
     if (!services || !services->LoadItemText(layoutName.c_str(), kPrintSection, text)) return false;
     SetName(layoutName);
 
-    bool ok = Prepare(stepFlag, fileName, preview);
+    bool ok = Prepare(stepFlag, fileName, preview, printName);
     if (ok && !ParseScript(text.c_str(), this, true)) {
         if (!m_document->IsCancelled()) QueueError(kLayoutFailedMessage);
         ok = false;
@@ -143,7 +145,8 @@ bool CPrintJob::Run(const std::string& layoutName, bool stepFlag, const std::str
     return ok;
 }
 
-bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview) {
+bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview,
+                    const std::string& printName) {
     CElementContainer* top = GetTopContainer();
     CElementView* hidden = top && top != GetMainContainer() ? top->GetOwnView() : nullptr;
     if (hidden) hidden->Hide();
@@ -152,7 +155,7 @@ bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::str
     {
         // The job's progress dialog goes with the job, before any message.
         CPrintJob job;
-        result = job.Run(layoutName, stepFlag, fileName, preview);
+        result = job.Run(layoutName, stepFlag, fileName, preview, printName);
         written = job.GetWrittenFile();
     }
     if (!result) {

@@ -14,10 +14,11 @@
 class CPrintDocument;
 
 // The print output's owner: its caption is the text file's name (empty for
-// printer or preview).
+// printer or preview); the print name is what the printer dialog offers a
+// print to file under.
 class CPrintJobView : public CElementView {
 public:
-    CPrintJobView(CScreenElement* element, const std::string& fileName, bool preview);
+    CPrintJobView(CScreenElement* element, const std::string& fileName, bool preview, const std::string& printName);
 
     const std::string& GetFileName() const { return m_fileName; }
     bool IsPreview() const { return m_preview; }
@@ -29,6 +30,7 @@ protected:
 private:
     std::string m_fileName;
     bool m_preview;
+    std::string m_printName;
 };
 
 class CPrintJob : public CPageBase {
@@ -39,8 +41,10 @@ public:
 
     // Runs the layout; false when it is missing, or when the print failed
     // with a message queued. A print the user cancelled, or one that failed
-    // without a message, answers true.
-    bool Run(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview);
+    // without a message, answers true. The print name says what is printed
+    // (as CScreenLink::PrintLayout takes it).
+    bool Run(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview,
+             const std::string& printName = std::string());
 
     // ---- Page operations.
     void SelectRecord(const std::string& path) override;
@@ -59,7 +63,7 @@ public:
 
 private:
     // The output, the document's start and the step flag.
-    bool Prepare(bool stepFlag, const std::string& fileName, bool preview);
+    bool Prepare(bool stepFlag, const std::string& fileName, bool preview, const std::string& printName);
     // Closes the text file now, so a write error is known before the run
     // answers; false when it failed.
     bool CloseTextFile();
@@ -71,4 +75,5 @@ private:
 // Runs a print layout from the top container: a pop-up is hidden first, a
 // failed print shows the queued messages and the pop-up again, and a text
 // file written says where it went (message 2919). Answers the run's result.
-bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview);
+bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::string& fileName, bool preview,
+                    const std::string& printName = std::string());

@@ -31,7 +31,7 @@ public:
     bool CreateProgressDialog() override { return false; }
     bool ShowProgressDialog() override { return false; }
     bool CloseProgressDialog() override { return false; }
-    bool PrintLayout(const std::string&, bool, const std::string&, bool) override { return false; }
+    bool PrintLayout(const std::string&, bool, const std::string&, bool, const std::string&) override { return false; }
     void RefreshMainPage(bool) override {}
     void RefreshField(int, int) override {}
     void RefreshTaskList(bool) override {}

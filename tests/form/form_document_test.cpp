@@ -136,6 +136,7 @@ public:
         bool wait;
         std::string file;
         bool preview;
+        std::string name;
     };
     std::vector<Print> prints;
 
@@ -148,8 +149,9 @@ public:
     bool CreateProgressDialog() override { return false; }
     bool ShowProgressDialog() override { return false; }
     bool CloseProgressDialog() override { return false; }
-    bool PrintLayout(const std::string& layout, bool wait, const std::string& file, bool preview) override {
-        prints.push_back({layout, wait, file, preview});
+    bool PrintLayout(const std::string& layout, bool wait, const std::string& file, bool preview,
+                     const std::string& name) override {
+        prints.push_back({layout, wait, file, preview, name});
         return true;
     }
     void RefreshMainPage(bool) override {}
@@ -194,6 +196,44 @@ TEST_F(FormDocumentTest, PrintActionChoosesTheLayoutAndTheOutput) {
     EXPECT_FALSE(screens.prints[1].wait);
     EXPECT_EQ(screens.prints[1].file, "aanvraag");
     EXPECT_TRUE(screens.prints[1].preview);
+}
+
+// The printer dialog offers a print to file under the print's name: what is
+// printed and, once the application has its file, the number that file is
+// named after, so two applications printed one after the other differ.
+TEST_F(FormDocumentTest, PrintIsNamedAfterWhatIsPrintedAndTheApplicationsFile) {
+    ASSERT_TRUE(Started());
+    CRecordingScreenLink screens;
+    struct Case {
+        char what;
+        std::string documentPath;
+        const char* name;
+    } const cases[] = {
+        {'A', DataFolder() + "12345678.QVD", "Kroostvergoeding 2008 aanvraag 12345678"},
+        {'Y', DataFolder() + "12345678.QVD", "Kroostvergoeding 2008 berekening 12345678"},
+        {'A', DataFolder() + "87654321.QVD", "Kroostvergoeding 2008 aanvraag 87654321"},
+        {'A', "/elders/aanvraag jan.QVD", "Kroostvergoeding 2008 aanvraag"},
+        {'Y', "/elders/123.45.QVD", "Kroostvergoeding 2008 berekening"},
+        {'A', "", "Kroostvergoeding 2008 aanvraag"},
+        {'Y', "", "Kroostvergoeding 2008 berekening"},
+    };
+    for (const Case& c : cases) {
+        Document().SetDocumentPath(c.documentPath);
+        SetChar("printerInst.aangifte", c.what);
+        screens.prints.clear();
+        ASSERT_TRUE(Truth("ACTDoAfdrukken()"));
+        ASSERT_EQ(screens.prints.size(), 1u);
+        EXPECT_EQ(screens.prints[0].name, c.name) << c.documentPath;
+    }
+
+    // A number typed but not saved yet names no file: the print neither
+    // shows it nor gives the document its file.
+    SetText("aangever.soFi.sNr", "123456782");
+    screens.prints.clear();
+    ASSERT_TRUE(Truth("ACTDoAfdrukken()"));
+    ASSERT_EQ(screens.prints.size(), 1u);
+    EXPECT_EQ(screens.prints[0].name, "Kroostvergoeding 2008 berekening");
+    EXPECT_EQ(Document().GetPath(), "");
 }
 
 TEST_F(FormDocumentTest, PrintChoiceKnowsWhenThereIsNoPartner) {

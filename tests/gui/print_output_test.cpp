@@ -139,8 +139,9 @@ protected:
         Pump(20);
     }
 
-    WxPrintOutput* MakeOutput(bool preview, const std::string& fileName = std::string()) {
-        return dynamic_cast<WxPrintOutput*>(GetGuiSystem()->CreatePrintOutput(nullptr, fileName, preview));
+    WxPrintOutput* MakeOutput(bool preview, const std::string& fileName = std::string(),
+                              const std::string& printName = std::string()) {
+        return dynamic_cast<WxPrintOutput*>(GetGuiSystem()->CreatePrintOutput(nullptr, fileName, preview, printName));
     }
 
     // Page 1: a text, a plain line, a vertical line and an arrow; page 2: a text.
@@ -365,9 +366,10 @@ TEST_F(PrintOutputTest, CancelledPrinterDialogQueuesItsMessage) {
 }
 
 // Print to file through the printer dialog, as a person does it: the dialog
-// offers a file in the documents folder named after the document; the file
-// is readable by its owner only. When it cannot be written, one message says
-// what failed and the toolkit's own error box stays away.
+// offers a file in the documents folder named after what is printed, so the
+// next print of another application or layout does not take its place; the
+// file is readable by its owner only. When it cannot be written, one message
+// says what failed and the toolkit's own error box stays away.
 TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
     // What the toolkit logs while it lives.
     struct ToolkitLog : wxLog {
@@ -402,9 +404,9 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
     const std::string documents = m_folder + "Documenten";
     ASSERT_EQ(0, mkdir(documents.c_str(), 0700));
     m_variables.Set("XDG_DOCUMENTS_DIR", documents);
-    const std::string path = documents + "/" + WxPrintOutput::kTitle + ".pdf";
+    const std::string application = documents + "/Kroostvergoeding 2008 aanvraag 12345678.pdf";
     {
-        WxPrintOutput* output = MakeOutput(false);
+        WxPrintOutput* output = MakeOutput(false, "", "Kroostvergoeding 2008 aanvraag 12345678");
         ASSERT_NE(nullptr, output);
         ComposeTwoPages();
         ResetMessageQueue();
@@ -413,14 +415,15 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
     }
     Pump(200);
     struct stat info {};
-    ASSERT_EQ(0, stat(path.c_str(), &info)) << path;
+    ASSERT_EQ(0, stat(application.c_str(), &info)) << application;
     EXPECT_EQ(0600u, info.st_mode & 0777);
-    EXPECT_EQ("%PDF", ReadFile(path).substr(0, 4));
+    EXPECT_EQ("%PDF", ReadFile(application).substr(0, 4));
     EXPECT_EQ(0, PendingMessageCount());
-    // The same from the preview's print button.
-    ASSERT_EQ(0, unlink(path.c_str()));
+    // The same from the preview's print button, for the calculation of
+    // another application: the first file stays.
+    const std::string calculation = documents + "/Kroostvergoeding 2008 berekening 87654321.pdf";
     {
-        WxPrintOutput* output = MakeOutput(true);
+        WxPrintOutput* output = MakeOutput(true, "", "Kroostvergoeding 2008 berekening 87654321");
         ASSERT_NE(nullptr, output);
         ComposeTwoPages();
         ASSERT_EQ(1, output->Output());
@@ -428,8 +431,9 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
         EXPECT_EQ(1, throughDialog([&] { return preview->Print(true) ? 1 : 0; }));
     }
     Pump(200);
-    ASSERT_EQ(0, stat(path.c_str(), &info)) << path;
+    ASSERT_EQ(0, stat(calculation.c_str(), &info)) << calculation;
     EXPECT_EQ(0600u, info.st_mode & 0777);
+    EXPECT_EQ(0, stat(application.c_str(), &info)) << application;
 
     // A documents folder that is not there.
     const std::string gone = m_folder + "weg/Documenten";
@@ -456,7 +460,7 @@ TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {
     CGuiSystem* gui = GetGuiSystem();
     const std::string path = m_folder + "aangifte";
     {
-        CControl* output = gui->CreatePrintOutput(nullptr, path, false);
+        CControl* output = gui->CreatePrintOutput(nullptr, path, false, "");
         ASSERT_NE(nullptr, output);
         // Page items made meanwhile are kept undrawn; only the lines count.
         EXPECT_NE(nullptr, gui->CreatePrintText(nullptr, "niet in het bestand", 0, 0, 0));
@@ -474,14 +478,14 @@ TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {
 
     // Cancel on the overwrite question: no output, no message, the file stays.
     presenter.ScriptAnswers({MessageResultCancel});
-    EXPECT_EQ(nullptr, gui->CreatePrintOutput(nullptr, path, false));
+    EXPECT_EQ(nullptr, gui->CreatePrintOutput(nullptr, path, false, ""));
     EXPECT_EQ(kGuiErrorFailed, gui->GetLastError());
     EXPECT_EQ(0, PendingMessageCount());
     EXPECT_EQ(nullptr, WxPrintOutput::GetCurrent());
     EXPECT_EQ("Naam aanvrager: J. Jansen\n\n", ReadFile(path + ".txt"));
 
     // A name with two colons is refused with 2001.
-    EXPECT_EQ(nullptr, gui->CreatePrintOutput(nullptr, m_folder + "a:b:c", false));
+    EXPECT_EQ(nullptr, gui->CreatePrintOutput(nullptr, m_folder + "a:b:c", false, ""));
     EXPECT_EQ(kGuiErrorFailed, gui->GetLastError());
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(1u, queued.size());
@@ -491,7 +495,7 @@ TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {
     // takes nothing more.
     const std::string fullPath = m_folder + "vol.txt";
     CFileSizeLimit diskFull(0);
-    CControl* full = gui->CreatePrintOutput(nullptr, fullPath, false);
+    CControl* full = gui->CreatePrintOutput(nullptr, fullPath, false, "");
     ASSERT_NE(nullptr, full);
     CControl* line = gui->CreatePrintFileLine(nullptr);
     line->SetLabel("Regel");
@@ -531,7 +535,7 @@ protected:
 
 TEST_F(PrintOutputProductTest, PicturesPrintCentredOnTheirRowAndMissingOnesAreNotMade) {
     CGuiSystem* gui = GetGuiSystem();
-    auto* output = dynamic_cast<WxPrintOutput*>(gui->CreatePrintOutput(nullptr, "", false));
+    auto* output = dynamic_cast<WxPrintOutput*>(gui->CreatePrintOutput(nullptr, "", false, ""));
     ASSERT_NE(nullptr, output);
     EXPECT_EQ(nullptr, gui->CreatePrintBitmap(nullptr, 3, 4, "bestaatniet.bmp"));
     EXPECT_EQ(kGuiErrorFailed, gui->GetLastError());  // the composer prints its substitute instead
@@ -558,7 +562,7 @@ TEST_F(PrintOutputProductTest, TheTestVariantMarksEveryPage) {
         return count;
     };
     CGuiSystem* gui = GetGuiSystem();
-    auto* output = dynamic_cast<WxPrintOutput*>(gui->CreatePrintOutput(nullptr, "", false));
+    auto* output = dynamic_cast<WxPrintOutput*>(gui->CreatePrintOutput(nullptr, "", false, ""));
     ASSERT_NE(nullptr, output);
     ASSERT_NE(nullptr, gui->CreatePrintText(nullptr, "Pagina 1", 0, 0, 0));
     gui->NewPrintPage();

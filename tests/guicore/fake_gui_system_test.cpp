@@ -148,9 +148,9 @@ TEST_F(FakeGuiSystemTest, KindsWithoutAControlAndFailedCreations) {
     EXPECT_NE(nullptr, gui.CreateButton(nullptr, 16, "Akkoord"));
 
     gui.FailNextCreation("PrintOutput", kGuiErrorFailed);
-    EXPECT_EQ(nullptr, gui.CreatePrintOutput(nullptr, "", false));
+    EXPECT_EQ(nullptr, gui.CreatePrintOutput(nullptr, "", false, ""));
     EXPECT_EQ(kGuiErrorFailed, gui.GetLastError());
-    EXPECT_NE(nullptr, gui.CreatePrintOutput(nullptr, "", false));
+    EXPECT_NE(nullptr, gui.CreatePrintOutput(nullptr, "", false, ""));
     EXPECT_EQ(GuiErrorNone, gui.GetLastError());
 
     gui.SetDisplayDepth(8);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "core/value/value.h"
 #include "screen_test_tree.h"
@@ -302,6 +303,16 @@ TEST_F(PrintJobTest, APopupIsHiddenWhileItsPrintRuns) {
     EXPECT_FALSE(shownDuringPrint);
     // The progress dialog closed back to the pop-up.
     EXPECT_EQ(GetTopContainer(), &popup);
+}
+
+// The print's name, which the printer dialog offers a print to file under,
+// goes from where the print starts to the output.
+TEST_F(PrintJobTest, ThePrintNameReachesTheOutput) {
+    Layout("ok { (+) \"een\" }");
+    EXPECT_TRUE(PrintLayout("test.PRT", false, "", false, "Kroostvergoeding 2008 aanvraag 12345678"));
+    EXPECT_EQ(gui.PrintName(), "Kroostvergoeding 2008 aanvraag 12345678");
+    EXPECT_TRUE(PrintLayout("test.PRT", false, "", true, "Kroostvergoeding 2008 berekening"));
+    EXPECT_EQ(gui.PrintName(), "Kroostvergoeding 2008 berekening");
 }
 
 TEST_F(PrintJobTest, PreviewOpensAfterTheProgressDialogClosed) {

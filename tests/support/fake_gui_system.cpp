@@ -429,7 +429,8 @@ CControl* FakeGuiSystem::CreateBitmap(CControlOwner* owner) {
     return Make("Bitmap", owner, {});
 }
 
-CControl* FakeGuiSystem::CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview) {
+CControl* FakeGuiSystem::CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview,
+                                           const std::string& printName) {
     // Like the toolkit's output: a file name opens the text file first.
     std::shared_ptr<CPrintTextFile> file;
     const std::string path = PrintFileName(fileName);
@@ -445,6 +446,7 @@ CControl* FakeGuiSystem::CreatePrintOutput(CControlOwner* owner, const std::stri
     if (!made) return nullptr;
     m_printPages.clear();
     m_printFile = file;
+    m_printName = printName;
     if (file) {
         // As the toolkit's output does, the label is the file's full path.
         made->SetLabel(path);

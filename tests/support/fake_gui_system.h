@@ -80,6 +80,8 @@ public:
     // The pages of the newest print output (printer or preview); the first
     // page is made by the first item.
     const std::vector<FakePrintPage>& PrintPages() const { return m_printPages; }
+    // The print name the last print output was made with.
+    const std::string& PrintName() const { return m_printName; }
     // A page's text items as "<row>,<column>:<text>", in order.
     std::vector<std::string> PrintPageTexts(size_t page) const;
 
@@ -162,7 +164,8 @@ public:
     CControl* CreateValueField(CControlOwner* owner, int maxLength, int width) override;
     CControl* CreateInstruction(CControlOwner* owner) override;
     CControl* CreateBitmap(CControlOwner* owner) override;
-    CControl* CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview) override;
+    CControl* CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview,
+                                const std::string& printName) override;
     CControl* CreatePrintLine(CControlOwner* owner, int row, int column, int style, int op, int count, int width,
                               int penStyle, bool horizontal) override;
     CControl* CreatePrintArrow(CControlOwner* owner, int row, int column, int style, int endRow, int endColumn,
@@ -236,4 +239,5 @@ private:
     // The open text file of a print to a file, written through the
     // program's own print text file.
     std::shared_ptr<CPrintTextFile> m_printFile;
+    std::string m_printName;
 };

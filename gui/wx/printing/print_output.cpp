@@ -38,15 +38,17 @@ wxWindow* MainWindow() {
 
 }  // namespace
 
-WxPrintOutput::WxPrintOutput() : WxControlBase(nullptr, false) {
+WxPrintOutput::WxPrintOutput(const std::string& printName) : WxControlBase(nullptr, false) {
     m_dialogData.SetMinPage(1);
     m_dialogData.SetMaxPage(9999);
     m_dialogData.SetFromPage(1);
     m_dialogData.SetToPage(9999);
     // A print to file goes where the program's own one goes, named after
-    // the document.
+    // what is printed.
+    const bool named = !printName.empty() && printName.find('/') == std::string::npos;
     const std::string documents = DocumentsFolder();
-    if (!documents.empty()) OfferPrintFile(m_dialogData.GetPrintData(), documents + "/" + kTitle + ".pdf");
+    if (!documents.empty())
+        OfferPrintFile(m_dialogData.GetPrintData(), documents + "/" + (named ? printName : kTitle) + ".pdf");
     g_current = this;
 }
 

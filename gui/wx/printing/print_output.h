@@ -23,7 +23,10 @@ public:
     // Title of the printouts and of the preview frame.
     static constexpr const char* kTitle = "Tarvelonkantoor document";
 
-    WxPrintOutput();
+    // The printer dialog offers a print to file in the documents folder,
+    // named after the print name (what is printed; no folder) or, without
+    // one, after the title.
+    explicit WxPrintOutput(const std::string& printName);
     // Closes the file (a failed write queues the message of its cause and
     // sets the GUI last error), lets the preview frame go, stops being
     // current.

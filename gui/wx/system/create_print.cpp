@@ -27,9 +27,10 @@ CControl* JoinOutput(WxPrintItem* item) {
 
 }  // namespace
 
-CControl* WxGuiSystem::CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview) {
+CControl* WxGuiSystem::CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview,
+                                         const std::string& printName) {
     ClearLastError();
-    auto* output = new WxPrintOutput;
+    auto* output = new WxPrintOutput(printName);
     output->SetOwner(owner);
     output->SetLabel(fileName);
     output->SetPreview(preview);

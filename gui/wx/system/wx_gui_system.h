@@ -73,7 +73,8 @@ public:
     CControl* CreateValueField(CControlOwner* owner, int maxLength, int width) override;
     CControl* CreateInstruction(CControlOwner* owner) override;
     CControl* CreateBitmap(CControlOwner* owner) override;
-    CControl* CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview) override;
+    CControl* CreatePrintOutput(CControlOwner* owner, const std::string& fileName, bool preview,
+                                const std::string& printName) override;
     CControl* CreatePrintLine(CControlOwner* owner, int row, int column, int style, int op, int count, int width,
                               int penStyle, bool horizontal) override;
     CControl* CreatePrintArrow(CControlOwner* owner, int row, int column, int style, int endRow, int endColumn,
