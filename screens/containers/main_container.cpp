@@ -110,6 +110,13 @@ bool AskQueuedMessages() {
     }
 }
 
+// What a screen's opening queued (its start actions' notices, or why it
+// could not be shown) is shown as it opens: left queued, it would pop up at
+// the next click or TAB, over work on another screen.
+void ShowOpeningMessages() {
+    ShowQueuedMessages(false);
+}
+
 CProgramEnvironment* Environment() {
     return HasEnvironment() ? GetEnvironment() : nullptr;
 }
@@ -305,7 +312,7 @@ bool CMainContainer::ShowTask(CTaskEntry* task) {
     if (CElementView* view = task->GetOwnView())
         if (view->CanFocus()) view->TakeFocus();
     const bool shown = ShowScreen(task->GetScreenName(), task->IsApplicant(), task->GetRecordPath());
-    if (!shown) ShowQueuedMessages(false);
+    ShowOpeningMessages();
     BeginScreenTransaction(task->GetScreenName());
     return shown;
 }
@@ -459,7 +466,8 @@ void CMainContainer::RefreshTaskList(bool toFirst) {
     task->Activate();
     if (CElementView* view = task->GetOwnView())
         if (view->CanFocus()) view->TakeFocus();
-    if (!ShowScreen(task->GetScreenName(), task->IsApplicant(), task->GetRecordPath())) ShowQueuedMessages(false);
+    ShowScreen(task->GetScreenName(), task->IsApplicant(), task->GetRecordPath());
+    ShowOpeningMessages();
     PlaceFirstFocus(false);
     menu->Reset();
     if (GetMainScreenPage()) GetMainScreenPage()->Reset();
