@@ -14,8 +14,9 @@ struct NumberForm {
     // Digits after the decimal comma (0: whole numbers).
     int decimals = 0;
     // The most digits the editing form keeps before the comma (0: none).
+    // A sign is always kept: where the field takes none, its check refuses
+    // it.
     int integerDigits = 0;
-    bool negativeAllowed = false;
 };
 
 // The sizes of a numeric entry.
