@@ -70,9 +70,9 @@ bool CanShow(CScreenElement* subject) {
 // shown it.
 std::string CaptionOf(CScreenElement* subject) {
     CElementView* view = subject->GetOwnView();
-    const std::string* kept = view ? view->GetKeptCaption() : nullptr;
+    const CSecretText* kept = view ? view->GetKeptCaption() : nullptr;
     if (!kept) return subject->GetViewCaption();
-    std::string caption = *kept;
+    std::string caption(*kept);
     if (HasEnvironment() && GetEnvironment()->HasPlaceholders(caption)) ExpandOnOwnPage(subject, caption, kCaptionRoom);
     return caption;
 }
