@@ -466,8 +466,9 @@ void CMainContainer::RefreshTaskList(bool toFirst) {
     task->Activate();
     if (CElementView* view = task->GetOwnView())
         if (view->CanFocus()) view->TakeFocus();
-    ShowScreen(task->GetScreenName(), task->IsApplicant(), task->GetRecordPath());
-    ShowOpeningMessages();
+    // What the screen's opening queued waits for the caller: the program's
+    // start shows it once the main window stands.
+    if (!ShowScreen(task->GetScreenName(), task->IsApplicant(), task->GetRecordPath())) ShowQueuedMessages(false);
     PlaceFirstFocus(false);
     menu->Reset();
     if (GetMainScreenPage()) GetMainScreenPage()->Reset();

@@ -649,8 +649,8 @@ TEST_F(MainContainerTest, ADocumentOpenedUnderTheTaskListKeepsItsTicksAtTheNextA
 }
 
 // What a screen's start action says shows as the screen opens, whether a
-// click in the task list, an accept or an opened document brings it, and
-// is never left waiting to pop up over work on another screen.
+// click in the task list or an accept brings it, and is never left waiting
+// to pop up over work on another screen.
 TEST_F(MainContainerTest, WhatAScreenSaysAsItOpensShowsThenAndIsNotLeftWaiting) {
     ScriptItems items = kScreens;
     for (auto& item : items)
@@ -672,11 +672,6 @@ TEST_F(MainContainerTest, WhatAScreenSaysAsItOpensShowsThenAndIsNotLeftWaiting) 
     ASSERT_TRUE(main->Accept());
     ASSERT_EQ(Screen(), "VIERDE");
     EXPECT_EQ(ShownNumbers(), (std::vector<int>{7001, 7001}));
-    EXPECT_EQ(PendingMessageCount(), 0);
-
-    // So does a document opened on it.
-    GetScreenLink()->RefreshTaskList(false);
-    EXPECT_EQ(ShownNumbers(), (std::vector<int>{7001, 7001, 7001}));
     EXPECT_EQ(PendingMessageCount(), 0);
     Finish();
 }
