@@ -110,9 +110,9 @@ bool AskQueuedMessages() {
     }
 }
 
-// What a screen's opening queued (its start actions' notices, or why it
-// could not be shown) is shown as it opens: left queued, it would pop up at
-// the next click or TAB, over work on another screen.
+// What a screen's opening queued (its start actions' notices) is shown once
+// the screen stands, focused and without the busy cursor: left queued, it
+// would pop up at the next click or TAB, over work on another screen.
 void ShowOpeningMessages() {
     ShowQueuedMessages(false);
 }
@@ -312,7 +312,7 @@ bool CMainContainer::ShowTask(CTaskEntry* task) {
     if (CElementView* view = task->GetOwnView())
         if (view->CanFocus()) view->TakeFocus();
     const bool shown = ShowScreen(task->GetScreenName(), task->IsApplicant(), task->GetRecordPath());
-    ShowOpeningMessages();
+    if (!shown) ShowQueuedMessages(false);
     BeginScreenTransaction(task->GetScreenName());
     return shown;
 }
@@ -359,18 +359,21 @@ bool CMainContainer::Accept() {
         menu->Reset();
         ::Validate(menu);
     }
-    CBusyScope busy;
-    CTaskEntry* next = GetNextTask(true);
-    if (next) {
-        ShowTask(next);
-    } else if (page) {
-        // Without a task list the screen stays, in a new journal level.
-        BeginScreenTransaction(page->GetName());
+    {
+        CBusyScope busy;
+        CTaskEntry* next = GetNextTask(true);
+        if (next) {
+            ShowTask(next);
+        } else if (page) {
+            // Without a task list the screen stays, in a new journal level.
+            BeginScreenTransaction(page->GetName());
+        }
+        RefreshAfterMove();
+        CFieldReference* done = next ? next->GetValueReference() : nullptr;
+        PlaceFirstFocus(done && done->IsTrue());
+        FireEvent(ScreenEventInfo);
     }
-    RefreshAfterMove();
-    CFieldReference* done = next ? next->GetValueReference() : nullptr;
-    PlaceFirstFocus(done && done->IsTrue());
-    FireEvent(ScreenEventInfo);
+    ShowOpeningMessages();
     return true;
 }
 
@@ -389,6 +392,7 @@ bool CMainContainer::GoTo(CTaskEntry* task) {
     CGuiSystem* gui = GetGuiSystem();
     if (!gui || !gui->IsScreenReaderMode()) PlaceFirstFocus(false);
     FireEvent(ScreenEventInfo);
+    ShowOpeningMessages();
     return true;
 }
 
