@@ -38,11 +38,12 @@ CNumericOutcome Reject() {
     return outcome;
 }
 
-// The sign toggled as the minus keys do it.
+// The sign toggled as the minus keys do it. Where no negative is allowed
+// the key is refused aloud, so the person learns the sign was not taken.
 CNumericOutcome ToggleSign(const CNumericEntry& entry) {
+    if (!entry.negativeAllowed) return Reject();
     CNumericOutcome outcome;
     outcome.action = NumericKeyAction::Consume;
-    if (!entry.negativeAllowed) return outcome;
     outcome.setText = true;
     outcome.armTimer = true;
     if (entry.text == "-") {

@@ -65,7 +65,8 @@ struct CNumericOutcome {
 };
 
 // Key-down: the caret steps over a thousands dot or the comma for
-// Backspace, Delete, "," and ".", and the minus keys toggle the sign.
+// Backspace, Delete, "," and ".", and the minus keys toggle the sign (or
+// beep where no negative is allowed).
 CNumericOutcome NumericKeyDown(const CNumericEntry& entry, int key);
 // Character: digits within the owner's limits, one decimal comma (typed
 // as "," or "."), control characters; everything else beeps.

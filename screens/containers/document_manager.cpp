@@ -47,8 +47,9 @@ public:
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override {
-        const std::string* caption = GetKeptCaption();
-        return gui.CreateFileManagerDialog(this, caption ? *caption : std::string(), m_container->GetFolder());
+        const CSecretText* caption = GetKeptCaption();
+        return gui.CreateFileManagerDialog(this, caption ? std::string(*caption) : std::string(),
+                                           m_container->GetFolder());
     }
 
 private:

@@ -70,9 +70,9 @@ bool CanShow(CScreenElement* subject) {
 // shown it.
 std::string CaptionOf(CScreenElement* subject) {
     CElementView* view = subject->GetOwnView();
-    const std::string* kept = view ? view->GetKeptCaption() : nullptr;
+    const CSecretText* kept = view ? view->GetKeptCaption() : nullptr;
     if (!kept) return subject->GetViewCaption();
-    std::string caption = *kept;
+    std::string caption(*kept);
     if (HasEnvironment() && GetEnvironment()->HasPlaceholders(caption)) ExpandOnOwnPage(subject, caption, kCaptionRoom);
     return caption;
 }
@@ -108,6 +108,13 @@ bool AskQueuedMessages() {
             return false;
         }
     }
+}
+
+// What a screen's opening queued (its start actions' notices) is shown once
+// the screen stands, focused and without the busy cursor: left queued, it
+// would pop up at the next click or TAB, over work on another screen.
+void ShowOpeningMessages() {
+    ShowQueuedMessages(false);
 }
 
 CProgramEnvironment* Environment() {
@@ -352,18 +359,21 @@ bool CMainContainer::Accept() {
         menu->Reset();
         ::Validate(menu);
     }
-    CBusyScope busy;
-    CTaskEntry* next = GetNextTask(true);
-    if (next) {
-        ShowTask(next);
-    } else if (page) {
-        // Without a task list the screen stays, in a new journal level.
-        BeginScreenTransaction(page->GetName());
+    {
+        CBusyScope busy;
+        CTaskEntry* next = GetNextTask(true);
+        if (next) {
+            ShowTask(next);
+        } else if (page) {
+            // Without a task list the screen stays, in a new journal level.
+            BeginScreenTransaction(page->GetName());
+        }
+        RefreshAfterMove();
+        CFieldReference* done = next ? next->GetValueReference() : nullptr;
+        PlaceFirstFocus(done && done->IsTrue());
+        FireEvent(ScreenEventInfo);
     }
-    RefreshAfterMove();
-    CFieldReference* done = next ? next->GetValueReference() : nullptr;
-    PlaceFirstFocus(done && done->IsTrue());
-    FireEvent(ScreenEventInfo);
+    ShowOpeningMessages();
     return true;
 }
 
@@ -382,6 +392,7 @@ bool CMainContainer::GoTo(CTaskEntry* task) {
     CGuiSystem* gui = GetGuiSystem();
     if (!gui || !gui->IsScreenReaderMode()) PlaceFirstFocus(false);
     FireEvent(ScreenEventInfo);
+    ShowOpeningMessages();
     return true;
 }
 
@@ -459,6 +470,8 @@ void CMainContainer::RefreshTaskList(bool toFirst) {
     task->Activate();
     if (CElementView* view = task->GetOwnView())
         if (view->CanFocus()) view->TakeFocus();
+    // What the screen's opening queued waits for the caller: the program's
+    // start shows it once the main window stands.
     if (!ShowScreen(task->GetScreenName(), task->IsApplicant(), task->GetRecordPath())) ShowQueuedMessages(false);
     PlaceFirstFocus(false);
     menu->Reset();

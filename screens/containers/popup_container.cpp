@@ -67,8 +67,8 @@ public:
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override {
-        const std::string* caption = GetKeptCaption();
-        return gui.CreatePopup(this, caption ? *caption : std::string());
+        const CSecretText* caption = GetKeptCaption();
+        return gui.CreatePopup(this, caption ? std::string(*caption) : std::string());
     }
 };
 

@@ -17,8 +17,8 @@ public:
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override {
-        const std::string* caption = GetKeptCaption();
-        return gui.CreateProgressDialog(this, caption ? *caption : std::string());
+        const CSecretText* caption = GetKeptCaption();
+        return gui.CreateProgressDialog(this, caption ? std::string(*caption) : std::string());
     }
 };
 

@@ -27,9 +27,19 @@ const char kFilteredNotice[] =
     "U kunt bijvoorbeeld geen karakters met accenten (diakritische karakters) gebruiken.\n"
     "U kunt deze bijvoorbeeld vervangen door dezelfde karakters zonder accent.";
 const char kCutNotice[] = "De waarde is aangepast, omdat deze meer karakters bevatte dan is toegestaan.";
+const char kNoNegativeNotice[] = "Hier kunt u geen negatief getal invullen. Vul het getal in zonder minteken.";
 
 void QueueNumbered(int number, CScreenElement* subject) {
     QueueMessage(MessageKindError, NumberedMessageText(number), subject);
+}
+
+// A typed or pasted minus in a number field that takes no negatives is
+// kept up to here so that it is refused aloud, never stored thrown away.
+// Queues the notice and answers true when the text is refused.
+bool RefusesNegative(const CInputView* view, const std::string* text, CScreenElement* subject) {
+    if (view->IsNegativeAllowed() || text->empty() || text->front() != '-') return false;
+    QueueMessage(MessageKindError, kNoNegativeNotice, subject);
+    return true;
 }
 
 // Wipes a plain copy of a typed text when it goes out of scope: a PIN or a
@@ -118,6 +128,7 @@ bool CInputElement::ValidateText(const std::string* text) {
             return false;
         case InputKindAmount:
         case InputKindFactor:
+            if (RefusesNegative(view, checked, this)) return false;
             if (IsNumberText(checked) && IsAmountInRange(checked)) return true;
             if (!queued) QueueNumbered(kNumberMessage, this);
             return false;
@@ -138,6 +149,7 @@ bool CInputElement::ValidateText(const std::string* text) {
             return true;
         case InputKindCount:
         case InputKindPercent:
+            if (RefusesNegative(view, checked, this)) return false;
             if (IsNumberText(checked)) return true;
             QueueNumbered(kNumberMessage, this);
             return false;

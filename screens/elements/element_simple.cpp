@@ -133,7 +133,7 @@ public:
     bool CanFocus() override { return false; }
     // The explanation text; the caption once replaced stays.
     std::string GetCaption() override {
-        if (const std::string* kept = GetKeptCaption()) return *kept;
+        if (const CSecretText* kept = GetKeptCaption()) return std::string(*kept);
         std::string text = LoadExplanation(m_toggle->GetExplanationKey());
         KeepCaption(text);
         return text;

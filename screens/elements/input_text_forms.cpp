@@ -34,7 +34,8 @@ bool AllZeros(std::string_view digits) {
 
 // The display and the editing form read a number alike; editing caps the
 // digits before the comma, leaves the decimals unpadded and keeps a comma
-// only when one was typed.
+// only when one was typed. A sign stays even where the field takes no
+// negatives: the field's check refuses it, and the person sees why.
 std::string FormatNumber(std::string_view text, const NumberForm& form, bool editing) {
     if (text.empty()) return std::string();
     const size_t decimals = form.decimals > 0 ? static_cast<size_t>(form.decimals) : 0;
@@ -43,7 +44,7 @@ std::string FormatNumber(std::string_view text, const NumberForm& form, bool edi
     size_t at = SkipBlanks(text, 0);
     bool negative = false;
     if (at < text.size() && text[at] == '-') {
-        negative = form.negativeAllowed;
+        negative = true;
         ++at;
     }
 
@@ -122,7 +123,7 @@ std::string NumberStoredForm(std::string_view shown, const NumberForm& form) {
     size_t at = SkipBlanks(shown, 0);
     bool negative = false;
     if (at < shown.size() && (shown[at] == '-' || shown[at] == '+')) {
-        negative = shown[at] == '-' && form.negativeAllowed;
+        negative = shown[at] == '-';
         ++at;
     }
 

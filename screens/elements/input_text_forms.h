@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-// How a number field reads and writes its text.
+// How a number field reads and writes its text. A sign is always kept:
+// where the field takes none, the field's check refuses it.
 struct NumberForm {
     // Digits after the decimal comma (0: whole numbers).
     int decimals = 0;
     // The most digits the editing form keeps before the comma (0: none).
     int integerDigits = 0;
-    bool negativeAllowed = false;
 };
 
 // The sizes of a numeric entry.

@@ -199,7 +199,11 @@ void CElementView::SetCaption(const std::string& text) {
 }
 
 void CElementView::KeepCaption(const std::string& text) {
-    m_caption = std::make_unique<std::string>(text);
+    if (m_caption) {
+        *m_caption = text;
+    } else {
+        m_caption.emplace(text);
+    }
 }
 
 std::string CElementView::GetCaption() {
@@ -208,7 +212,7 @@ std::string CElementView::GetCaption() {
         KeepCaption(text);
         return text;
     }
-    return m_caption ? *m_caption : std::string();
+    return m_caption ? std::string(*m_caption) : std::string();
 }
 
 bool CElementView::OnClickedFocus() {
@@ -412,8 +416,8 @@ void CCaptionedView::RefreshCaption() {
         // The task list's captions expand beside a screen opened on a record.
         ExpandOnOwnPage(GetElement(), text, kExpansionRoom);
         GetControl()->SetLabel(Cut(text));
-    } else if (const std::string* kept = GetKeptCaption()) {
-        GetControl()->SetLabel(*kept);
+    } else if (const CSecretText* kept = GetKeptCaption()) {
+        GetControl()->SetLabel(std::string(*kept));
     }
 }
 

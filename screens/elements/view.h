@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/value/secret_text.h"
 #include "gui/control_owner.h"
 
 class CControl;
@@ -97,8 +99,8 @@ public:
     void SetInteractive(int32_t word) { m_interactive = word; }
     // Gives the control the focus again, without events.
     void RestoreFocus();
-    // The kept caption, without asking the control.
-    const std::string* GetKeptCaption() const { return m_caption.get(); }
+    // The kept caption, without asking the control; null when none.
+    const CSecretText* GetKeptCaption() const { return m_caption ? &*m_caption : nullptr; }
 
 protected:
     // The creation context is set up; makes the control of the kind.
@@ -109,7 +111,8 @@ protected:
     CElementView* FindParentView();
     // The view of the container the element lies in, else the root's.
     CElementView* FindContainerView();
-    // Keeps a copy without touching the control.
+    // Keeps a copy without touching the control. The copy may be a typed
+    // DigiD user name: it is wiped when it is replaced or dropped.
     void KeepCaption(const std::string& text);
     void ClearKeptCaption() { m_caption.reset(); }
     void SetShownFlag(bool shown) { m_shown = shown; }
@@ -121,7 +124,7 @@ private:
     bool m_enabled = true;
     bool m_captionStale = false;
     bool m_focusLock = false;
-    std::unique_ptr<std::string> m_caption;
+    std::optional<CSecretText> m_caption;
     int32_t m_interactive = 1;
 };
 

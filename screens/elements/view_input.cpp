@@ -188,7 +188,6 @@ NumberForm CInputView::GetNumberForm(bool editing) const {
     NumberForm form;
     form.decimals = m_decimals;
     form.integerDigits = m_integerDigits;
-    form.negativeAllowed = m_negativeAllowed;
     if (editing && m_kind == InputKindValueDisplay && m_decimals == 0) form.integerDigits = m_maxLength;
     return form;
 }

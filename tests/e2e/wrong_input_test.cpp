@@ -13,6 +13,7 @@
 
 #include "application_steps.h"
 #include "core/text/text_services.h"
+#include "core/value/value.h"
 #include "program_session.h"
 
 namespace {
@@ -134,6 +135,38 @@ TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountAndTooManyHours) {
     EXPECT_FALSE(s.TaskTicked("KIND", 0));
     EXPECT_EQ("250", s.Shown(hours));
     EXPECT_DOUBLE_EQ(250, ProgramSession::Read(hours).number);
+}
+
+// After the send period, "Wat wilt u doen?" says so as it opens, also when
+// it is reached from a screen whose refused entry was dropped; the notice
+// does not wait to come up later over typing on another screen.
+TEST_F(WrongInputTest, TheSendPeriodNoticeShowsAsItsScreenOpensNotOverLaterTyping) {
+    ProgramSession& s = *m_session;
+    ApplicationSteps steps(s, m_household);
+    ASSERT_NO_FATAL_FAILURE(SaveApplicant());
+    const std::string income = "aangever.inkomen.inkomstenbelasting.invoer.wBedrag";
+    steps.FillWork("aangever");
+    s.Choose("aangever.inkomen.jaarlijksAangifte.cAntwoord", 'J');
+    s.Type(income, "31450");
+    ASSERT_NO_FATAL_FAILURE(steps.Accept("AANGEVER", 0, "HUISHDN"));
+    SetClockForTesting([](LocalDateTime& now) {
+        now = {2009, 6, 15, 10, 30, 0};
+        return true;
+    });
+
+    s.OpenTask("PERSOON");
+    s.TypeOnly("aangever.soFi.sNr", "");
+    // The emptied number is refused and dropped (OK, OK); then the screen opens.
+    s.OpenTask("GAATDOEN");
+    ASSERT_EQ("GAATDOEN", s.Screen());
+    EXPECT_TRUE(Saw(s.Dialogs(), MessageStart(15238))) << Listed(s.Dialogs());
+
+    s.OpenTask("PERSOON");
+    s.OpenTask("AANGEVER");
+    s.Type(income, "3102");
+    EXPECT_TRUE(s.Dialogs().empty()) << Listed(s.Dialogs());
+    EXPECT_EQ("3102", Digits(s.Shown(income)));
+    EXPECT_DOUBLE_EQ(3102, ProgramSession::Read(income).number);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/uiaction.h>
@@ -204,6 +205,54 @@ TEST_F(InputControlTest, IdleCommitStoresDropsItsMessagesAndStaysModified) {
     owner.commitMessage.clear();
     Key(WXK_TAB);
     EXPECT_EQ(owner.committed, (std::vector<std::string>{"420", "420"}));
+}
+
+// A paste longer than the entry takes goes in as typing does: what fits
+// replaces the selection, the rest is cut off with a beep; the old text is
+// not lost for nothing.
+TEST_F(InputControlTest, AnOverlongPasteTakesWhatFitsAsTypingDoes) {
+    NumberOwner& owner = Owner(0, 0);
+    auto* text = Place<WxControlIText>(WxGuiSystem::Get()->CreateTextEntry(&owner, 35, 30, 0), owner, 0);
+    ASSERT_TRUE(text);
+    const std::string pasted = "Van den Bergh-Oppenheimer tot Walderveen en Zonnebloem";  // 54
+    const std::string room = pasted.substr(0, 35);
+    struct Case {
+        const char* what;
+        std::string before;
+        bool selectAll;
+        long caret;
+        std::string after;
+    } const cases[] = {
+        {"over the selected old value", "Jansen", true, 0, room},
+        {"at the end of a text", "Jansen", false, 6, "Jansen" + pasted.substr(0, 29)},
+        {"into a full entry", room, false, 3, room},
+    };
+    Focus(text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        text->ChangeValue(ToWxString(c.before));
+        if (c.selectAll) {
+            text->SelectAll();
+        } else {
+            text->SetInsertionPoint(c.caret);
+        }
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(ToWxString(pasted)));
+        wxTheClipboard->Close();
+        Key('V', wxMOD_CONTROL);
+        Pump(150);
+        EXPECT_EQ(Shown(text), c.after);
+    }
+    // Ten thousand characters are no different.
+    text->ChangeValue("Jansen");
+    text->SelectAll();
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(wxString('x', 10000)));
+    wxTheClipboard->Close();
+    Key('V', wxMOD_CONTROL);
+    Pump(150);
+    EXPECT_EQ(Shown(text), std::string(35, 'x'));
+    EXPECT_TRUE(text->IsModified());
 }
 
 TEST_F(InputControlTest, ValueDisplayShowsAnOverlongNumberEmpty) {

@@ -34,6 +34,7 @@
 #include "core/node/node_path.h"
 #include "core/node/node_state.h"
 #include "core/text/message_queue.h"
+#include "core/value/value.h"
 #include "form/answer_path.h"
 #include "form/form_environment.h"
 #include "form/product_colours.h"
@@ -227,6 +228,12 @@ protected:
     void Start(std::initializer_list<const char*> names) {
         for (const char* name : names) std::ofstream(legacyFolder + name, std::ios::binary) << lastYear;
         ResetProcessState();
+        // A day inside the send period: after it, the first screen that opens
+        // after the take-over says so in a box of its own.
+        SetClockForTesting([](LocalDateTime& now) {
+            now = {2008, 6, 15, 12, 0, 0};
+            return true;
+        });
         SetEnvironmentFactory(CreateFormEnvironment);
         RegisterTextTemplates();
         SetProductColourSetter(SetProductColour);

@@ -135,7 +135,7 @@ TEST(NumericKeysTest, MinusTogglesTheSign) {
         bool modified;
     };
     const Case cases[] = {
-        // Without negatives the key stops silently.
+        // Without negatives the key is refused with the beep.
         {"12", '-', false, false, "", false},
         {"", '-', true, true, "-", false},
         {"0", '-', true, true, "-", false},
@@ -150,7 +150,7 @@ TEST(NumericKeysTest, MinusTogglesTheSign) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " key " + std::to_string(c.key));
         const CNumericOutcome outcome = NumericKeyDown(Entry(owner, c.text, 1, c.negativeAllowed), c.key);
-        EXPECT_EQ(outcome.action, Action::Consume);
+        EXPECT_EQ(outcome.action, c.negativeAllowed ? Action::Consume : Action::Reject);
         EXPECT_EQ(outcome.setText, c.setText);
         if (!c.setText) continue;
         EXPECT_EQ(outcome.text, c.result);

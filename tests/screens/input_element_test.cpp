@@ -106,6 +106,8 @@ std::vector<std::string> QueuedTexts() {
 
 }  // namespace
 
+const char kNoNegative[] = "Hier kunt u geen negatief getal invullen. Vul het getal in zonder minteken.";
+
 TEST(InputChecks, EachKindRefusesWithItsMessage) {
     struct Case {
         std::function<CInputElement*()> make;
@@ -123,6 +125,11 @@ TEST(InputChecks, EachKindRefusesWithItsMessage) {
         {Kind<CAmountInputElement>(13, false), "9999999999999", "Ongeldig getal."},
         {Kind<CAmountInputElement>(13, false), "999999999999", nullptr},
         {Kind<CFactorInputElement>(13, true), "-9999999999999", "Ongeldig getal."},
+        // A sign where the field takes none is refused, never dropped.
+        {Kind<CAmountInputElement>(0, false), "-5000", kNoNegative},
+        {Kind<CAmountInputElement>(0, true), "-5000", nullptr},
+        {Kind<CFactorInputElement>(0, false), "-1,5", kNoNegative},
+        {Kind<CPercentInputElement>(0), "-5", kNoNegative},
         // Too long for the field: refused without a message of its own.
         {Kind<CAmountInputElement>(0, false), "123456789012", ""},
         {Kind<CBalanceInputElement>(0, true), "1-2", "Ongeldig getal."},
@@ -273,8 +280,13 @@ TEST(TypedInputRoad, NumbersAreStoredInTheirStoredFormAndShownInTheirDisplayForm
     ASSERT_TRUE(s.Commit(same, s.Shown(same)));
     EXPECT_DOUBLE_EQ(ReadNumber("aangever.wBedrag"), 1234.5);
 
-    // No negatives here: a typed minus goes; decimals are cut, not rounded.
-    ASSERT_TRUE(s.Commit(amount, "-12,349"));
+    // No negatives here: the sign stays for the member's own rule to
+    // refuse, and nothing is stored.
+    EXPECT_FALSE(s.Commit(amount, "-12,349"));
+    EXPECT_EQ(QueuedTexts(), std::vector<std::string>({"melding 9001"}));
+    EXPECT_DOUBLE_EQ(ReadNumber("aangever.wBedrag"), 1234.5);
+    // Decimals are cut, not rounded.
+    ASSERT_TRUE(s.Commit(amount, "12,349"));
     EXPECT_DOUBLE_EQ(ReadNumber("aangever.wBedrag"), 12.34);
     EXPECT_EQ(s.Shown(same), "12,34");
 

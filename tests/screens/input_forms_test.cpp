@@ -9,10 +9,9 @@
 
 namespace {
 
-NumberForm Form(int decimals, bool negativeAllowed, int integerDigits = 0) {
+NumberForm Form(int decimals, int integerDigits = 0) {
     NumberForm form;
     form.decimals = decimals;
-    form.negativeAllowed = negativeAllowed;
     form.integerDigits = integerDigits;
     return form;
 }
@@ -20,7 +19,6 @@ NumberForm Form(int decimals, bool negativeAllowed, int integerDigits = 0) {
 struct NumberCase {
     const char* text;
     int decimals;
-    bool negativeAllowed;
     const char* expected;
 };
 
@@ -28,64 +26,64 @@ struct NumberCase {
 
 TEST(InputForms, NumberDisplayForm) {
     const NumberCase cases[] = {
-        {"-1234567,5", 2, true, "-1.234.567,50"},
-        {"1234,5", 2, false, "1.234,50"},
-        {"1234,5000", 2, false, "1.234,50"},
+        {"-1234567,5", 2, "-1.234.567,50"},
+        {"1234,5", 2, "1.234,50"},
+        {"1234,5000", 2, "1.234,50"},
         // The shown form may be longer than twice the stored text.
-        {"1", 2, false, "1,00"},
-        {"1", 12, false, "1,000000000000"},
+        {"1", 2, "1,00"},
+        {"1", 12, "1,000000000000"},
         // Decimals are cut, never rounded.
-        {"0,999", 2, false, "0,99"},
-        {"12,99", 0, false, "12"},
+        {"0,999", 2, "0,99"},
+        {"12,99", 0, "12"},
         // The empty field shows empty; a number without digits shows 0.
-        {"", 2, false, ""},
-        {",", 2, false, "0,00"},
-        {"  007", 0, false, "7"},
-        {"1.234.567", 0, false, "1.234.567"},
-        {"1 234", 0, false, "1.234"},
-        {"123", 0, false, "123"},
-        {"1000", 0, false, "1.000"},
-        // A minus without a value, or where none is allowed, goes.
-        {"-0,00", 2, true, "0,00"},
-        {"-12", 0, false, "12"},
-        {"-12", 0, true, "-12"},
-        {"12, 5", 2, false, "12,50"},
+        {"", 2, ""},
+        {",", 2, "0,00"},
+        {"  007", 0, "7"},
+        {"1.234.567", 0, "1.234.567"},
+        {"1 234", 0, "1.234"},
+        {"123", 0, "123"},
+        {"1000", 0, "1.000"},
+        // A minus without a value goes; any other stays, also where the
+        // field takes no negatives, for the field's check to refuse.
+        {"-0,00", 2, "0,00"},
+        {"-12", 0, "-12"},
+        {"12, 5", 2, "12,50"},
         // Anything else ends the number.
-        {"12a5", 0, false, "12"},
-        {"12,5a9", 2, false, "12,50"},
+        {"12a5", 0, "12"},
+        {"12,5a9", 2, "12,50"},
     };
     for (const NumberCase& c : cases)
-        EXPECT_EQ(NumberDisplayForm(c.text, Form(c.decimals, c.negativeAllowed)), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(NumberDisplayForm(c.text, Form(c.decimals)), c.expected) << '"' << c.text << '"';
 }
 
 TEST(InputForms, NumberStoredForm) {
     const NumberCase cases[] = {
-        {"1.234,50", 2, false, "1234,5"},
-        {"-1.234.567,50", 2, true, "-1234567,5"},
-        {"-1.234", 0, false, "1234"},
-        {"+12", 0, true, "12"},
-        {"0,00", 2, false, "0"},
-        {"000", 0, false, "0"},
-        {"007,10", 2, false, "7,1"},
-        {",5", 2, false, "0,5"},
+        {"1.234,50", 2, "1234,5"},
+        {"-1.234.567,50", 2, "-1234567,5"},
+        {"-1.234", 0, "-1234"},
+        {"+12", 0, "12"},
+        {"0,00", 2, "0"},
+        {"000", 0, "0"},
+        {"007,10", 2, "7,1"},
+        {",5", 2, "0,5"},
         // Cut to the field's decimals, not rounded.
-        {"1,999", 2, false, "1,99"},
-        {"12,5", 0, false, "12"},
-        {"-0,0", 2, true, "0"},
-        {"", 2, false, ""},
-        {"-", 0, true, ""},
-        {" 1 234 ", 0, false, "1234"},
+        {"1,999", 2, "1,99"},
+        {"12,5", 0, "12"},
+        {"-0,0", 2, "0"},
+        {"", 2, ""},
+        {"-", 0, ""},
+        {" 1 234 ", 0, "1234"},
         // What no number holds stays, for the field's check to refuse.
-        {"12a", 0, false, "12a"},
-        {"1,5x", 2, false, "1,5x"},
+        {"12a", 0, "12a"},
+        {"1,5x", 2, "1,5x"},
     };
     for (const NumberCase& c : cases)
-        EXPECT_EQ(NumberStoredForm(c.text, Form(c.decimals, c.negativeAllowed)), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(NumberStoredForm(c.text, Form(c.decimals)), c.expected) << '"' << c.text << '"';
 }
 
 TEST(InputForms, StoredAndShownFormsGoRoundWithoutChange) {
     for (const char* stored : {"1234,5", "-98765432,01", "0", "7", "1000000"}) {
-        const NumberForm form = Form(2, true);
+        const NumberForm form = Form(2);
         EXPECT_EQ(NumberStoredForm(NumberDisplayForm(stored, form), form), stored);
     }
 }
@@ -111,11 +109,12 @@ TEST(InputForms, NumberEditingForm) {
         {"123456789012", 0, 0, "123.456.789.012"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NumberEditingForm(c.text, Form(c.decimals, true, c.integerDigits)), c.expected)
-            << '"' << c.text << '"';
+        EXPECT_EQ(NumberEditingForm(c.text, Form(c.decimals, c.integerDigits)), c.expected) << '"' << c.text << '"';
+    // A pasted sign stays in view where the field takes none.
+    EXPECT_EQ(NumberEditingForm("-5000", Form(0, 9)), "-5.000");
     // A long text grows past any fixed buffer: the form is a new string.
     const std::string typed(40, '1');
-    EXPECT_EQ(NumberEditingForm(typed, Form(2, false, 40)).size(), 40u + 13u);
+    EXPECT_EQ(NumberEditingForm(typed, Form(2, 40)).size(), 40u + 13u);
 }
 
 TEST(InputForms, NumericLayout) {

@@ -647,3 +647,31 @@ TEST_F(MainContainerTest, ADocumentOpenedUnderTheTaskListKeepsItsTicksAtTheNextA
     EXPECT_FALSE(Task("TWEEDE")->IsDone());
     Finish();
 }
+
+// What a screen's start action says shows as the screen opens, whether a
+// click in the task list or an accept brings it, and is never left waiting
+// to pop up over work on another screen.
+TEST_F(MainContainerTest, WhatAScreenSaysAsItOpensShowsThenAndIsNotLeftWaiting) {
+    ScriptItems items = kScreens;
+    for (auto& item : items)
+        if (item.name == "VIERDE.SCR") item.bytes += "\nsinit </aangever.ACTMeld()>";
+    texts.reset();
+    archive.reset();
+    archive = std::make_unique<ScriptArchive>(items);
+    texts = std::make_unique<NumberedTexts>(archive.get());
+    Start();
+
+    ASSERT_TRUE(Click("VIERDE"));
+    EXPECT_EQ(ShownNumbers(), std::vector<int>{7001});
+    EXPECT_EQ(PendingMessageCount(), 0);
+    ASSERT_TRUE(Click("EERSTE"));
+    EXPECT_EQ(ShownNumbers(), std::vector<int>{7001});
+
+    // Accepting the screen before it opens it too.
+    ASSERT_TRUE(Click("TWEEDE"));
+    ASSERT_TRUE(main->Accept());
+    ASSERT_EQ(Screen(), "VIERDE");
+    EXPECT_EQ(ShownNumbers(), (std::vector<int>{7001, 7001}));
+    EXPECT_EQ(PendingMessageCount(), 0);
+    Finish();
+}

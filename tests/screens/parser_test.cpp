@@ -70,8 +70,8 @@ protected:
 private:
     static void Collect(CScreenElement* element, std::vector<std::string>& texts) {
         if (dynamic_cast<CLabelElement*>(element) && element->GetOwnView()) {
-            const std::string* caption = element->GetOwnView()->GetKeptCaption();
-            texts.push_back(caption ? *caption : std::string());
+            const CSecretText* caption = element->GetOwnView()->GetKeptCaption();
+            texts.push_back(caption ? std::string(*caption) : std::string());
         }
         if (ElementList* children = element->GetChildren()) {
             CPointerListIterator<CScreenElement> it(*children);

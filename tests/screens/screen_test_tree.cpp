@@ -25,6 +25,7 @@ QV_BEGIN_MEMBERS(CScrPerson)
     QV_MEMBER(Dubbel, Rule)
     QV_MEMBER(VISBedrag, Rule)
     QV_MEMBER(ACTNee, Rule)
+    QV_MEMBER(ACTMeld, Rule)
 QV_END_MEMBERS
 
 CValue& CScrPerson::TXTGroet(CValue& result, const CValue&, bool, bool) {
@@ -46,6 +47,11 @@ CValue& CScrPerson::VISBedrag(CValue& result, const CValue&, bool, bool) {
 
 CValue& CScrPerson::ACTNee(CValue& result, const CValue&, bool, bool) {
     return result = CValue::FromBool(false);
+}
+
+CValue& CScrPerson::ACTMeld(CValue& result, const CValue&, bool, bool) {
+    QueueMessage(MessageKindInfo, "melding 7001", nullptr, MessageButtonsOk);
+    return result = CValue::FromBool(true);
 }
 
 bool CScrPerson::IsActive() {

@@ -39,6 +39,9 @@ public:
     QV_RULE(VISBedrag);
     // Always false.
     QV_RULE(ACTNee);
+    // Queues the notice "melding 7001" and answers true, as a screen's
+    // start action that warns does.
+    QV_RULE(ACTMeld);
 
     bool IsActive() override;
     // A negative amount is refused with message 9001.

@@ -157,8 +157,8 @@ std::string DumpElement(CScreenElement* element) {
     if (element->GetColourKind() != ColourKindNone)
         line += " colour=" + std::to_string(element->GetColourKind()) + "/" + std::to_string(element->GetColourValue());
     if (CElementView* view = element->GetOwnView()) {
-        const std::string* caption = view->GetKeptCaption();
-        if (caption && !caption->empty()) line += " \"" + *caption + "\"";
+        const CSecretText* caption = view->GetKeptCaption();
+        if (caption && !caption->empty()) line += " \"" + std::string(*caption) + "\"";
     }
     Add(line, "explain", element->GetExplanationIndex(false), -1);
     Add(line, "value", Binding(element->GetValueReference()));

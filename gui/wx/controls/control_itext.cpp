@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/dc.h>
+#include <wx/valtext.h>
 
 #include "core/text/message_queue.h"
 #include "core/value/wipe.h"
@@ -35,6 +37,16 @@ int BackgroundSlot(bool readOnly) {
     return readOnly ? 23 : 22;
 }
 
+// The text on the clipboard; empty when it holds none.
+wxString ClipboardText() {
+    wxString text;
+    wxClipboardLocker locker;
+    if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) return text;
+    wxTextDataObject data;
+    if (wxTheClipboard->GetData(data)) text = data.GetText();
+    return text;
+}
+
 }  // namespace
 
 void WxTextEntryControl::Destroy() {
@@ -47,6 +59,7 @@ WxControlIText::WxControlIText() : WxTextEntryControl(this, true) {
     Bind(ControlEvent::IdleCommit, &WxControlIText::OnDrawFrameEvent, this);
     Bind(wxEVT_TEXT_MAXLEN, [](wxCommandEvent& event) { event.Skip(); });
     Bind(wxEVT_TEXT, &WxControlIText::OnTextUpdated, this);
+    Bind(wxEVT_TEXT_PASTE, &WxControlIText::OnPaste, this);
     Bind(wxEVT_TIMER, &WxControlIText::OnCommitTimer, this, kCommitTimerId);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlIText::OnSysColourChanged, this);
     Bind(ControlEvent::LookChanged, &WxControlIText::OnLookChanged, this);
@@ -318,6 +331,32 @@ void WxControlIText::OnTextUpdated(wxCommandEvent& event) {
         return;
     }
     if (wxTextCtrl::IsModified()) ArmCommitTimer();
+}
+
+void WxControlIText::OnPaste(wxClipboardTextEvent& event) {
+    // GTK's limit refuses an insertion that does not fit as a whole, after
+    // the selection it was to replace is gone. A paste goes in as typing
+    // does: what fits replaces the selection, the rest is cut off aloud.
+    if (IsMultiLine() || m_maxLength <= 0 || !IsEditable()) {
+        event.Skip();
+        return;
+    }
+    wxString pasted = ClipboardText();
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    const long room = std::max(0L, m_maxLength - (GetLastPosition() - (to - from)));
+    if (static_cast<long>(pasted.length()) <= room) {
+        WipeWxString(pasted);
+        event.Skip();
+        return;
+    }
+    if (!wxValidator::IsSilent()) wxBell();
+    if (room > 0) {
+        wxString fits = pasted.Left(static_cast<size_t>(room));
+        Replace(from, to, fits);
+        WipeWxString(fits);
+    }
+    WipeWxString(pasted);
 }
 
 // ---- Idle commit.

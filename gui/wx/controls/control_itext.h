@@ -15,6 +15,7 @@
 #include "core/value/secret_text.h"
 #include "gui/wx/controls/control_base.h"
 
+class wxClipboardTextEvent;
 class wxValidator;
 
 // The character class a text entry is created with.
@@ -108,6 +109,8 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnDrawFrameEvent(wxCommandEvent& event);
     void OnCommitTimer(wxTimerEvent& event);
+    // A paste longer than the room left: what fits goes in, with a beep.
+    void OnPaste(wxClipboardTextEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);
     void FilterKey(CInputEvent& event);
