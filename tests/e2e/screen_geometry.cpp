@@ -188,12 +188,15 @@ private:
             }
     }
 
-    // A value left empty leaves no word or comma hanging: "Sanne , geboren",
-    // "Opvang:  bij ,", "A Jansen en".
+    // A value left empty leaves no word, comma or blank hanging: "Sanne ,
+    // geboren", "Opvang:  bij ,", "A Jansen en", " Ede".
     void CheckLooseEnds(wxWindow* window, wxString text) {
         text.Replace("\n", " ");
+        // One blank in front is a value left empty; the name band's indent
+        // of several is meant.
+        bool loose = text.StartsWith(" ") && !text.StartsWith("  ");
         text.Trim().Trim(false);
-        bool loose = text.Contains(" ,") || text.Contains("  ");
+        loose = loose || text.Contains(" ,") || text.Contains("  ");
         for (const char* end : {",", ":", " en", " bij", " geboren"})
             if (text.EndsWith(end)) loose = true;
         if (loose) Add(Describe(window) + " leaves a word or comma hanging where a value is empty");
