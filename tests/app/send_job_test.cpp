@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/send_job.h"
+#include "core/doc/document_base.h"
 #include "core/env/electronic_send.h"
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
@@ -102,6 +103,8 @@ TEST_F(SendJobTest, AMessageThatCannotBeBuiltIsReportedAndNothingIsSent) {
         EXPECT_EQ(queued[0].kind, MessageKindError);
         EXPECT_EQ(queued[0].text.rfind("Uw aanvraag kon niet worden klaargemaakt om te verzenden.", 0), 0u)
             << queued[0].text;
+        // Each case starts anew, its document closed as at the program's end.
+        CloseDocument();
         StopEnvironment();
     }
 }

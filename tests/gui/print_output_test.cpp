@@ -429,6 +429,7 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
         ASSERT_EQ(1, output->Output());
         wxPrintPreviewBase* preview = output->GetPreviewFrame()->GetPreview();
         EXPECT_EQ(1, throughDialog([&] { return preview->Print(true) ? 1 : 0; }));
+        output->Destroy();
     }
     Pump(200);
     ASSERT_EQ(0, stat(calculation.c_str(), &info)) << calculation;
