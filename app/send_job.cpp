@@ -123,16 +123,16 @@ bool StartSender(CChildProcess& sender, CSenderLinkServer& server, const std::st
     return started;
 }
 
-// A cancelled send ends the sender here, at once: the dialog's modal run
-// returns only when the toolkit is done with every connection it is
-// reading, which a stream of silent connections can put off for as long as
-// it lasts, while the sender would go on sending.
 // A sender that ended without finishing (it crashed, or could not reach
 // the link) is a failure of the link: the dialog shows it and offers OK.
 // It must have been seen ended twice, so that reports it sent just before
 // its end are taken first.
 std::function<void()> WatchSender(CChildProcess& sender, CIpcDataProvider& provider, CProgressTask& task) {
     return [&sender, &provider, &task, seenEnded = 0, reported = false]() mutable {
+        // A cancelled send ends the sender here, at once: the dialog's modal
+        // run returns only when the toolkit is done with every connection it
+        // is reading, which a stream of silent connections can put off for as
+        // long as it lasts, while the sender would go on sending.
         if (task.IsCancelled()) {
             if (sender.IsRunning()) sender.Kill();
             return;

@@ -131,7 +131,6 @@ CReplacementFile::~CReplacementFile() {
 
 bool CReplacementFile::Create(const std::string& target) {
     Abandon();
-    m_failed = false;
     m_failure = ReplaceOutcome::Done;
     // No name: nothing to replace, and a new file would land in whatever the
     // working folder is.
@@ -165,20 +164,17 @@ bool CReplacementFile::Create(const std::string& target) {
 }
 
 bool CReplacementFile::Write(std::string_view bytes) {
-    if (m_fd < 0 || m_failed) return false;
-    m_failed = !WriteAllBytes(m_fd, bytes.data(), bytes.size());
-    if (m_failed) m_failure = FailureOf(errno);
-    return !m_failed;
+    if (m_fd < 0 || Failed()) return false;
+    if (!WriteAllBytes(m_fd, bytes.data(), bytes.size())) m_failure = FailureOf(errno);
+    return !Failed();
 }
 
 bool CReplacementFile::Commit() {
     if (m_fd < 0) return false;
     // Renamed while still open and locked, so that no sweep takes it first.
-    if (!m_failed && (::fsync(m_fd) != 0 || ::rename(m_temp.c_str(), m_target.c_str()) != 0)) {
-        m_failed = true;
+    if (!Failed() && (::fsync(m_fd) != 0 || ::rename(m_temp.c_str(), m_target.c_str()) != 0))
         m_failure = FailureOf(errno);
-    }
-    if (m_failed) {
+    if (Failed()) {
         Abandon();
         return false;
     }

@@ -44,10 +44,12 @@ public:
     ReplaceOutcome Failure() const { return m_failure; }
 
 private:
+    // Whether a Write or Commit since the last Create failed.
+    bool Failed() const { return m_failure != ReplaceOutcome::Done; }
+
     std::string m_target;
     std::string m_temp;
     int m_fd = -1;
-    bool m_failed = false;
     ReplaceOutcome m_failure = ReplaceOutcome::Done;
 };
 

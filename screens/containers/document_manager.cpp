@@ -47,9 +47,7 @@ public:
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override {
-        const CSecretText* caption = GetKeptCaption();
-        return gui.CreateFileManagerDialog(this, caption ? std::string(*caption) : std::string(),
-                                           m_container->GetFolder());
+        return gui.CreateFileManagerDialog(this, KeptCaptionText(), m_container->GetFolder());
     }
 
 private:

@@ -66,10 +66,7 @@ public:
     }
 
 protected:
-    CControl* CreateControl(CGuiSystem& gui) override {
-        const CSecretText* caption = GetKeptCaption();
-        return gui.CreatePopup(this, caption ? std::string(*caption) : std::string());
-    }
+    CControl* CreateControl(CGuiSystem& gui) override { return gui.CreatePopup(this, KeptCaptionText()); }
 };
 
 }  // namespace

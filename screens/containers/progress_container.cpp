@@ -16,10 +16,7 @@ public:
     explicit CProgressView(CScreenElement* element) : CContainerView(element, false) {}
 
 protected:
-    CControl* CreateControl(CGuiSystem& gui) override {
-        const CSecretText* caption = GetKeptCaption();
-        return gui.CreateProgressDialog(this, caption ? std::string(*caption) : std::string());
-    }
+    CControl* CreateControl(CGuiSystem& gui) override { return gui.CreateProgressDialog(this, KeptCaptionText()); }
 };
 
 CProgressContainer* TopProgressContainer() {

@@ -212,7 +212,7 @@ std::string CElementView::GetCaption() {
         KeepCaption(text);
         return text;
     }
-    return m_caption ? std::string(*m_caption) : std::string();
+    return KeptCaptionText();
 }
 
 bool CElementView::OnClickedFocus() {

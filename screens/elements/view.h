@@ -101,6 +101,8 @@ public:
     void RestoreFocus();
     // The kept caption, without asking the control; null when none.
     const CSecretText* GetKeptCaption() const { return m_caption ? &*m_caption : nullptr; }
+    // A plain copy of the kept caption; empty when none.
+    std::string KeptCaptionText() const { return m_caption ? std::string(*m_caption) : std::string(); }
 
 protected:
     // The creation context is set up; makes the control of the kind.

@@ -39,8 +39,7 @@ int CMessageView::HelpIndex() {
 std::string CMessageView::BoxText(int helpIndex) {
     // The kept caption is the script's text; the control's label would be
     // the text of a box already shown.
-    const CSecretText* caption = GetKeptCaption();
-    std::string text = caption ? std::string(*caption) : std::string();
+    std::string text = KeptCaptionText();
     if (text.empty()) return text;
     CutToMessageLength(text);
     if (m_message->HasExplanationHint()) {

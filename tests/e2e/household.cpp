@@ -76,9 +76,7 @@ public:
 };
 
 void ResetProcess() {
-    if (GetCurrentDocument()) CloseDocument();
     ResetEnvironmentForTesting();
-    ResetNodeStateForTesting();
     ResetMessageQueue();
     GetAnswerPath().ResetForTesting();
     CVerzend::ResetSharedForTesting();

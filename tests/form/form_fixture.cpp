@@ -45,10 +45,8 @@ bool ProvideMessagesArchive(const std::string& programFolder) {
 
 // Everything process-wide that a document of an earlier test could leave.
 void ResetProcessState() {
-    // A document left behind would stay the current one.
-    if (GetCurrentDocument()) CloseDocument();
+    // Closes a document left behind, which would stay the current one.
     ResetEnvironmentForTesting();
-    ResetNodeStateForTesting();
     ResetMessageQueue();
     GetAnswerPath().ResetForTesting();
     CVerzend::ResetSharedForTesting();

@@ -46,7 +46,6 @@ void ResetProcessState() {
     if (GetCurrentDocument()) CloseDocument();
     ResetApplicationStartForTesting();
     ResetEnvironmentForTesting();
-    ResetNodeStateForTesting();
     ResetMessageQueue();
     GetAnswerPath().ResetForTesting();
     CVerzend::ResetSharedForTesting();

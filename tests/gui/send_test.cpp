@@ -83,9 +83,7 @@ void Click(wxWindow* window) {
 
 // What a document of an earlier test could leave behind.
 void ResetDocumentState() {
-    if (GetCurrentDocument()) CloseDocument();
     ResetEnvironmentForTesting();
-    ResetNodeStateForTesting();
     ResetMessageQueue();
     GetAnswerPath().ResetForTesting();
     CVerzend::ResetSharedForTesting();

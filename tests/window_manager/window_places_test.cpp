@@ -134,27 +134,20 @@ TEST(WindowPlacesTest, EveryWindowOpensWhereAndAsLargeAsItFirstDid) {
     ScreenTour tour(scratch);
     ASSERT_TRUE(tour.Begin(TourState::Full));
     using S = TourState;
-    const std::vector<Opener> openers =
-        {
-            {"Instellingen",
-             [](ScreenTour& t) {
-        return MeasurePopup(t, {S::Full, "SETTINGS", 0, nullptr, nullptr});
-             }},
-            {"Afdrukken",
-             [](ScreenTour& t) {
-        return MeasurePopup(t, {S::Full, "PRINT", 0, nullptr, nullptr});
-             }},
-                              {"Bestanden",
-                               [](ScreenTour& t) {
-        return MeasurePopup(t, {S::Full, "BESTAND", 0, nullptr, nullptr});
-                               }},
-        {"Rekenhulp loonstroken",
-         [](ScreenTour& t) {
-        return MeasurePopup(t, {S::Full, "LSHULP", 0, "AANGEVER", "Rekenhulp loonstroken"});
-         }},
-        {"the help", MeasureHelp}, {"the document manager", MeasureDocumentManager},
-        {"the send dialog", MeasureSendDialog},
+    const auto popup = [](TourStop stop) {
+        return [stop](ScreenTour& t) {
+            return MeasurePopup(t, stop);
         };
+    };
+    const std::vector<Opener> openers = {
+        {"Instellingen", popup({S::Full, "SETTINGS", 0, nullptr, nullptr})},
+        {"Afdrukken", popup({S::Full, "PRINT", 0, nullptr, nullptr})},
+        {"Bestanden", popup({S::Full, "BESTAND", 0, nullptr, nullptr})},
+        {"Rekenhulp loonstroken", popup({S::Full, "LSHULP", 0, "AANGEVER", "Rekenhulp loonstroken"})},
+        {"the help", MeasureHelp},
+        {"the document manager", MeasureDocumentManager},
+        {"the send dialog", MeasureSendDialog},
+    };
 
     std::vector<wxRect> first;
     for (const Opener& opener : openers) {
@@ -165,7 +158,7 @@ TEST(WindowPlacesTest, EveryWindowOpensWhereAndAsLargeAsItFirstDid) {
                                std::string(opener.name) + ", opening " + std::to_string(opening));
     }
 
-    // Opened in the enlarged window, each is larger; back at the window's
+    // Opened in the enlarged window, each still shows; back at the window's
     // own size, it is as large as at first again.
     SetScaling(true);
     for (const Opener& opener : openers) EXPECT_FALSE(opener.measure(tour).IsEmpty()) << opener.name << " enlarged";
