@@ -64,7 +64,8 @@ bool OpenDocumentsOfKind(CProgramEnvironment& environment, int32_t kindBits) {
     return OpenDocumentManagerAt(std::string());
 }
 
-// Leaves the open document for a new, empty one.
+// Leaves the open document for a new, empty one, whose first screen shows
+// what its opening queued.
 bool StartNewDocument(CProgramEnvironment& environment) {
     CMainContainer* main = GetMainScreenContainer();
     if (!main) return false;
@@ -74,6 +75,7 @@ bool StartNewDocument(CProgramEnvironment& environment) {
     if (CDocumentBase* document = GetCurrentDocument()) document->MarkTakeOverDone();
     environment.AfterDocumentOpened();
     environment.ReloadScreens();
+    ShowOpeningMessages();
     return true;
 }
 

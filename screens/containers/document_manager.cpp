@@ -8,6 +8,7 @@
 #include "gui/control.h"
 #include "gui/creation_context.h"
 #include "gui/gui_system.h"
+#include "screens/containers/main_container.h"
 #include "screens/containers/popup_container.h"
 #include "screens/elements/view.h"
 
@@ -18,6 +19,8 @@ constexpr size_t kMaxFolderLength = 259;
 
 // The document's state byte when the dialog opened.
 uint8_t g_stateByteAtOpening = 0;
+// Whether the dialog opened a document.
+bool g_documentOpened = false;
 
 // The dialog's view: showing it runs the dialog; a document opened in it
 // accepts the container, anything else cancels it.
@@ -107,7 +110,12 @@ bool CDocumentManagerContainer::Close() {
 
 bool OpenDocumentManagerDialog(const std::string& folder) {
     g_stateByteAtOpening = GetDocumentStateByte();
-    return OpenModal(new CDocumentManagerContainer(), folder, std::string());
+    g_documentOpened = false;
+    const bool ran = OpenModal(new CDocumentManagerContainer(), folder, std::string());
+    // The opened document's first screen stands once the dialog and the busy
+    // cursor around it are gone.
+    if (g_documentOpened) ShowOpeningMessages();
+    return ran;
 }
 
 bool OpenDocumentManagerAt(const std::string& folder) {
@@ -126,4 +134,5 @@ void CloseDocumentManager(bool accepted) {
         environment->BeginTransaction();
     environment->EnableAllDocumentKinds();
     if (GetDocumentStateByte() != g_stateByteAtOpening) environment->SetForceChanged(false);
+    g_documentOpened = accepted;
 }

@@ -32,7 +32,8 @@ private:
 };
 
 // Keeps the document's state byte and opens the document manager on the
-// folder; false when its dialog could not be made.
+// folder; false when its dialog could not be made. A document opened in it
+// brings what its first screen's opening queued once the dialog is gone.
 bool OpenDocumentManagerDialog(const std::string& folder);
 // Commits the current view first: when it cannot, the queued messages are
 // asked with Ok and Cancel, and a Cancel opens nothing.

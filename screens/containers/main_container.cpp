@@ -110,13 +110,6 @@ bool AskQueuedMessages() {
     }
 }
 
-// What a screen's opening queued (its start actions' notices) is shown once
-// the screen stands, focused and without the busy cursor: left queued, it
-// would pop up at the next click or TAB, over work on another screen.
-void ShowOpeningMessages() {
-    ShowQueuedMessages(false);
-}
-
 CProgramEnvironment* Environment() {
     return HasEnvironment() ? GetEnvironment() : nullptr;
 }
@@ -127,6 +120,10 @@ void Validate(CScreenElement* element) {
 }
 
 }  // namespace
+
+void ShowOpeningMessages() {
+    ShowQueuedMessages(false);
+}
 
 CMainContainer* GetMainScreenContainer() {
     return g_mainScreenContainer;
@@ -470,8 +467,8 @@ void CMainContainer::RefreshTaskList(bool toFirst) {
     task->Activate();
     if (CElementView* view = task->GetOwnView())
         if (view->CanFocus()) view->TakeFocus();
-    // What the screen's opening queued waits for the caller: the program's
-    // start shows it once the main window stands.
+    // What the screen's opening queued waits for the caller to show once the
+    // screen stands: at the program's start only after the main window is up.
     if (!ShowScreen(task->GetScreenName(), task->IsApplicant(), task->GetRecordPath())) ShowQueuedMessages(false);
     PlaceFirstFocus(false);
     menu->Reset();

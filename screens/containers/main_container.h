@@ -106,6 +106,11 @@ private:
 // The main container while it exists.
 CMainContainer* GetMainScreenContainer();
 
+// Shows what a screen's opening queued (its start actions' notices), once
+// the screen stands, focused and without the busy cursor: left queued, it
+// would pop up at the next click or key, over work on another screen.
+void ShowOpeningMessages();
+
 // Raises a screen page's messages in the mode and runs its Save and Okay
 // events; false when a message or an event refused (the main screen's and
 // a pop-up's validation).

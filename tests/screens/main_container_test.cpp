@@ -3,6 +3,7 @@
 // history and the stop action, with scripted answers to its questions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@
 #include "gui/control.h"
 #include "gui/display_settings.h"
 #include "screen_test_tree.h"
+#include "screens/containers/action_documents.h"
 #include "screens/containers/commit_bar.h"
 #include "screens/containers/context_pane.h"
+#include "screens/containers/document_manager.h"
 #include "screens/containers/main_container.h"
 #include "screens/containers/navigation_history.h"
 #include "screens/containers/page_menu.h"
@@ -81,7 +84,31 @@ class RecordingEnvironment : public CScrEnvironment {
 public:
     void PrepareScreenTable(const std::string& screen) override { calls.push_back("prepare " + screen); }
     void StoreScreenTable(const std::string& screen) override { calls.push_back("store " + screen); }
+    // As the product: the task list starts again on the document now open.
+    void ReloadScreens() override {
+        if (CScreenLink* screens = GetScreenLink()) screens->RefreshTaskList(true);
+    }
+    char GetManagementChoice() override { return managementChoice; }
     std::vector<std::string> calls;
+    char managementChoice = ' ';
+};
+
+// Answers Ok to every box and calls back as each comes up.
+class CallbackPresenter : public CMessagePresenter {
+public:
+    explicit CallbackPresenter(std::function<void(const MessageRequest&)> onShow)
+        : m_previous(SetMessagePresenter(this)), m_onShow(std::move(onShow)) {}
+    ~CallbackPresenter() override { SetMessagePresenter(m_previous); }
+    CallbackPresenter(const CallbackPresenter&) = delete;
+    CallbackPresenter& operator=(const CallbackPresenter&) = delete;
+    MessageResult ShowMessageBox(const MessageRequest& request) override {
+        m_onShow(request);
+        return MessageResultOk;
+    }
+
+private:
+    CMessagePresenter* m_previous;
+    std::function<void(const MessageRequest&)> m_onShow;
 };
 
 int g_saves = 0;
@@ -210,6 +237,16 @@ protected:
             if (text.rfind("melding ", 0) == 0) numbers.push_back(std::stoi(text.substr(8)));
         }
         return numbers;
+    }
+    // The screens, the one named saying "melding 7001" as it opens.
+    void SayAsItOpens(const std::string& screen) {
+        ScriptItems items = kScreens;
+        for (auto& item : items)
+            if (item.name == screen + ".SCR") item.bytes += "\nsinit </aangever.ACTMeld()>";
+        texts.reset();
+        archive.reset();
+        archive = std::make_unique<ScriptArchive>(items);
+        texts = std::make_unique<NumberedTexts>(archive.get());
     }
     // Goes to a task as a click in the task list does.
     bool Click(const std::string& screen) { return main->GoTo(Task(screen)); }
@@ -652,13 +689,7 @@ TEST_F(MainContainerTest, ADocumentOpenedUnderTheTaskListKeepsItsTicksAtTheNextA
 // click in the task list or an accept brings it, and is never left waiting
 // to pop up over work on another screen.
 TEST_F(MainContainerTest, WhatAScreenSaysAsItOpensShowsThenAndIsNotLeftWaiting) {
-    ScriptItems items = kScreens;
-    for (auto& item : items)
-        if (item.name == "VIERDE.SCR") item.bytes += "\nsinit </aangever.ACTMeld()>";
-    texts.reset();
-    archive.reset();
-    archive = std::make_unique<ScriptArchive>(items);
-    texts = std::make_unique<NumberedTexts>(archive.get());
+    SayAsItOpens("VIERDE");
     Start();
 
     ASSERT_TRUE(Click("VIERDE"));
@@ -673,5 +704,46 @@ TEST_F(MainContainerTest, WhatAScreenSaysAsItOpensShowsThenAndIsNotLeftWaiting) 
     ASSERT_EQ(Screen(), "VIERDE");
     EXPECT_EQ(ShownNumbers(), (std::vector<int>{7001, 7001}));
     EXPECT_EQ(PendingMessageCount(), 0);
+    Finish();
+}
+
+// A document opened or started while the program runs brings its first
+// screen's message as that screen stands, not at a later move or keystroke.
+TEST_F(MainContainerTest, WhatTheFirstScreenSaysShowsAsADocumentOpensWhileTheProgramRuns) {
+    SayAsItOpens("EERSTE");
+    Start();
+    // The program's start shows what the first screen said itself.
+    DiscardMessages();
+    // Where each box comes up: its text, the screen, the busy cursor's depth.
+    std::vector<std::string> shownOver;
+    CallbackPresenter watch([&](const MessageRequest& box) {
+        shownOver.push_back(box.text + " over " + Screen() + ", busy " + std::to_string(gui.BusyDepth()));
+    });
+
+    auto throughTheManager = [this] {
+        gui.SetShowAction("FileManagerDialog", [](FakeControl& dialog) { dialog.SetModified(true); });
+        return OpenDocumentManagerAt(std::string());
+    };
+    auto aNewOne = [this] {
+        Environment().managementChoice = 'Z';
+        return RunDocumentManagement();
+    };
+    struct Case {
+        const char* how;
+        std::function<bool()> open;
+    };
+    const Case cases[] = {
+        {"an existing application through the document manager", throughTheManager},
+        {"a new application from the document management's choice", aNewOne},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        shownOver.clear();
+        ASSERT_TRUE(Click("TWEEDE"));
+        ASSERT_TRUE(c.open());
+        EXPECT_EQ(Screen(), "EERSTE");
+        EXPECT_EQ(shownOver, std::vector<std::string>{"melding 7001 over EERSTE, busy 0"});
+        EXPECT_EQ(PendingMessageCount(), 0);
+    }
     Finish();
 }
