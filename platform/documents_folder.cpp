@@ -83,3 +83,9 @@ std::string DocumentsFolder() {
     if (IsFolder(home + "/Documents")) return home + "/Documents";
     return home;
 }
+
+std::vector<std::string> UnnamedDocumentsFolders() {
+    const std::string home = HomeFolder();
+    if (home.empty()) return {};
+    return {home + "/Documents", home};
+}

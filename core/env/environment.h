@@ -273,6 +273,10 @@ private:
     bool CheckRequiredFiles();
     bool UseProfileDataFolder(std::string& folder);
     bool UseDocumentsDataFolder(std::string& folder);
+    // The data folder's place below a documents folder, with its separator.
+    std::string DataFolderBelow(const std::string& documents) const;
+    // Whether the folder holds the program-data file or a document.
+    bool HoldsProgramFiles(const std::string& folder);
     // The current document's file name; empty without a document.
     std::string CurrentDocumentFileName();
 

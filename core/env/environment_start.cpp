@@ -7,6 +7,7 @@
 #include "core/node/node_state.h"
 #include "core/text/message_queue.h"
 #include "platform/documents_folder.h"
+#include "platform/file_search.h"
 #include "platform/make_folders.h"
 #include "platform/profile_value.h"
 
@@ -118,8 +119,8 @@ bool CProgramEnvironment::UseProfileDataFolder(std::string& folder) {
     return CheckDataFolderLength(folder);
 }
 
-bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder) {
-    folder = DocumentsFolder();
+std::string CProgramEnvironment::DataFolderBelow(const std::string& documents) const {
+    std::string folder = documents;
     AppendSeparator(folder);
     folder += "Tarvelonkantoor";
     AppendSeparator(folder);
@@ -131,6 +132,35 @@ bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder) {
     std::snprintf(year, sizeof year, "%04d", static_cast<int>(m_programYear));
     folder += year;
     AppendSeparator(folder);
+    return folder;
+}
+
+bool CProgramEnvironment::HoldsProgramFiles(const std::string& folder) {
+    if (FileExists(folder + m_programDataFile.GetFileName())) return true;
+    for (const CComponentFile* document : {&m_documentFile, &m_secondDocumentFile}) {
+        if (document->GetExtension().empty()) continue;
+        CFileSearch search;
+        for (bool found = search.FindFirst(folder + "*" + document->GetExtension()); found; found = search.FindNext())
+            if (!search.IsFolder()) return true;
+    }
+    return false;
+}
+
+bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder) {
+    folder = DataFolderBelow(DocumentsFolder());
+    // The desktop often names its documents folder only after the program's
+    // first start. Until a data folder exists at the new place, one that
+    // holds the applications at the place used before stays in use, so that
+    // they do not seem to vanish and no second file of a person is made.
+    if (!FolderExists(folder)) {
+        for (const std::string& earlier : UnnamedDocumentsFolders()) {
+            const std::string candidate = DataFolderBelow(earlier);
+            if (candidate != folder && HoldsProgramFiles(candidate)) {
+                folder = candidate;
+                break;
+            }
+        }
+    }
 
     if (!CheckDataFolderLength(folder)) return false;
     if (!FolderExists(folder) && !MakeFolders(folder)) {

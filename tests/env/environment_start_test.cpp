@@ -217,6 +217,58 @@ TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReportedWithItsPath) {
     EXPECT_EQ(DataFolderOf(home + "/blocked"), queued[0].title);
 }
 
+// The desktop may name its documents folder only after the program's first
+// start: the applications kept until then under ~/Documents or ~ stay in
+// use until a data folder exists at the new place. A folder with nothing of
+// the program's in it keeps nobody there.
+TEST_F(DataFolderTest, AnEarlierDataFolderWithApplicationsStaysInUse) {
+    const std::string named = DataFolderOf(home + "/Documenten");
+    const std::string documents = DataFolderOf(home + "/Documents");
+    const std::string bare = DataFolderOf(home);
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;  // folders end with "/"
+        std::string dataFolder;
+    };
+    const Case cases[] = {
+        {"an application under ~", {bare + "12345678.QVD"}, bare},
+        {"only the program data under ~", {bare + "qv2008.dat"}, bare},
+        {"an application in lower case", {bare + "12345678.qvd"}, bare},
+        {"under ~/Documents before ~", {documents + "12345678.QVD", bare + "87654321.QVD"}, documents},
+        {"an empty earlier folder", {bare}, named},
+        {"only a folder named like a document", {bare + "map.QVD/"}, named},
+        {"the named place has a data folder", {named, bare + "12345678.QVD"}, named},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* top : {"/Tarvelonkantoor", "/Documents", "/Documenten"})
+            std::filesystem::remove_all(home + top);
+        for (const std::string& file : c.files) {
+            if (file.back() == '/') {
+                std::filesystem::create_directories(file);
+            } else {
+                std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+                WriteTextFile(file, "eigen");
+            }
+        }
+        CProgramEnvironment& environment = MakeEnvironment();
+
+        EXPECT_TRUE(environment.SetUpDataFolder());
+
+        EXPECT_EQ(c.dataFolder, environment.GetDataFolder());
+        EXPECT_EQ(c.dataFolder == named, std::filesystem::exists(named));
+        EXPECT_EQ(0, PendingMessageCount());
+        StopEnvironment();
+    }
+
+    // An administrator's folder still goes first.
+    CTestEnvironment::next.profileFolderVariant = true;
+    WriteProfile("[Bestanden]\nData=/srv/qv/data\n");
+    CProgramEnvironment& environment = MakeEnvironment();
+    EXPECT_TRUE(environment.SetUpDataFolder());
+    EXPECT_EQ("/srv/qv/data/", environment.GetDataFolder());
+}
+
 TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue) {
     const std::string longValue = "/" + std::string(234, 'p');  // 236 with its separator
     struct Case {
