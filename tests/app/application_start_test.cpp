@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,7 @@
 #include "gui/gui_system.h"
 #include "support/fake_gui_system.h"
 #include "support/ordinary_user.h"
+#include "support/reachable_folder.h"
 #include "support/scratch_folder.h"
 #include "support/test_variables.h"
 #include "tools/archive_builder/archive_build.h"
@@ -104,23 +106,9 @@ class ApplicationStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host = RecordingHost();
-        const std::string scratch = MakeTestScratchFolder("app-start");
-        ASSERT_FALSE(scratch.empty());
-        m_variables.SetHome(scratch + "home");
         m_variables.Set("QV_SCREEN_READER", "0");
         m_variables.Set("QV_HIGH_CONTRAST", "0");
-        programFolder = scratch + "program/";
-        fs::create_directories(programFolder);
-        for (const char* name : {"qv2008.mld", "qv2008.scr", "qv2008.pfr", "qv2008.top", "qv2008.efr", "qv2008.gui",
-                                 "qv2008.htb", "qv2008.bdr", "qv2008d", "qv2008d.cfg", "qv2008d.cer"}) {
-            fs::copy_file(fs::path(QV_BUILD_OUT_DIR) / name, programFolder + name);
-        }
-        std::ofstream(programFolder + "qv2008") << "";
-        // The product's screens are not written yet: a task list of one
-        // screen stands in for them.
-        WriteScreens({{"MENU.SCR", "ok { taak AANVRAAG \"Aanvraag\" }"},
-                      {"AANVRAAG.SCR", "ok \"Aanvraag\" { itekst 10 <aangever.sAchternaam> }"}});
-        host.programFile = programFolder + "qv2008";
+        ASSERT_NO_FATAL_FAILURE(PlaceProgramIn(MakeTestScratchFolder("app-start")));
         ResetEnvironmentForTesting();
         ResetMessageQueue();
         ResetApplicationStartForTesting();
@@ -134,6 +122,25 @@ protected:
         ResetEnvironmentForTesting();
         delete g_fake;
         g_fake = nullptr;
+    }
+
+    // A home and a copy of the program with its component files in the
+    // scratch folder, which the start then uses.
+    void PlaceProgramIn(const std::string& scratch) {
+        ASSERT_FALSE(scratch.empty());
+        m_variables.SetHome(scratch + "home");
+        programFolder = scratch + "program/";
+        fs::create_directories(programFolder);
+        for (const char* name : {"qv2008.mld", "qv2008.scr", "qv2008.pfr", "qv2008.top", "qv2008.efr", "qv2008.gui",
+                                 "qv2008.htb", "qv2008.bdr", "qv2008d", "qv2008d.cfg", "qv2008d.cer"}) {
+            fs::copy_file(fs::path(QV_BUILD_OUT_DIR) / name, programFolder + name);
+        }
+        std::ofstream(programFolder + "qv2008") << "";
+        // The product's screens are not written yet: a task list of one
+        // screen stands in for them.
+        WriteScreens({{"MENU.SCR", "ok { taak AANVRAAG \"Aanvraag\" }"},
+                      {"AANVRAAG.SCR", "ok \"Aanvraag\" { itekst 10 <aangever.sAchternaam> }"}});
+        host.programFile = programFolder + "qv2008";
     }
 
     bool Logged(const std::string& entry) const {
@@ -187,6 +194,10 @@ protected:
         ResetMessageQueue();
         SetEnvironmentFactory(CreateFormEnvironment);
     }
+
+    // The desktop names no documents folder: neither the environment nor
+    // user-dirs.dirs, and there is no ~/Documents.
+    void NameNoDocumentsFolder() { m_variables.Unset("XDG_DOCUMENTS_DIR"); }
 
     RecordingHost host;
     std::string programFolder;
@@ -389,6 +400,10 @@ TEST_F(ApplicationStartTest, ADamagedLastDocumentIsNamedAndLeftAsItIs) {
 // permission to list it) is named at the start, and nothing is written into
 // it: neither the document nor the program data, whatever the folder holds.
 TEST_F(ApplicationStartTest, AnUnreadableDataFolderIsNamedAndNothingIsWrittenIntoIt) {
+    // Run as root, the start acts as another user, who may not reach the
+    // build's folders: the program and the home go where that user can.
+    CReachableFolder reachable("app-start-user");
+    ASSERT_NO_FATAL_FAILURE(PlaceProgramIn(reachable.Path()));
     const fs::path scratch = fs::path(programFolder).parent_path().parent_path();
     const fs::path home = scratch / "home";
     const fs::path dataFolder = home / "Documenten/Tarvelonkantoor/Kroostvergoeding/2008";
@@ -478,6 +493,32 @@ TEST_F(ApplicationStartTest, TheNextStartReadsBackWhatTheLastStartSaved) {
         AccessNodeMember(value, node, member, g_undefinedValue, true);
         EXPECT_EQ(text, value.ToText()) << field;
     }
+}
+
+// The desktop names its documents folder (user-dirs.dirs, as after a first
+// log-in) after the program kept an application in the home folder: the next
+// start reopens it from there, and the new place gets no data folder.
+TEST_F(ApplicationStartTest, ApplicationsStayWhereTheyWereKeptWhenADocumentsFolderAppears) {
+    NameNoDocumentsFolder();
+    const fs::path home = std::getenv("HOME");
+    std::string path;
+    {
+        CApplicationStart start(host, CreateFakeGui, CreateScreensMainContainer);
+        ASSERT_TRUE(start.Run());
+        ASSERT_EQ((home / "Tarvelonkantoor/Kroostvergoeding/2008/").string(), GetEnvironment()->GetDataFolder());
+        ASSERT_NO_FATAL_FAILURE(SaveAsLastDocumentAndExit(start, path));
+    }
+    fs::create_directories(home / ".config");
+    fs::create_directories(home / "Documenten");
+    std::ofstream(home / ".config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documenten\"\n";
+    PrepareRestart();
+
+    CApplicationStart again(host, CreateFakeGui, CreateScreensMainContainer);
+    ASSERT_TRUE(again.Run());
+    for (const auto& shown : g_fake->ShownMessages()) ADD_FAILURE() << shown.text;
+    EXPECT_EQ(path, GetCurrentDocument()->GetPath());
+    EXPECT_EQ((home / "Tarvelonkantoor/Kroostvergoeding/2008/").string(), GetEnvironment()->GetDataFolder());
+    EXPECT_FALSE(fs::exists(home / "Documenten/Tarvelonkantoor"));
 }
 
 TEST_F(ApplicationStartTest, ASecondApplicationObjectIsRefused) {
