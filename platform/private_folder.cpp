@@ -62,7 +62,7 @@ int HoldFolder(const std::string& path) {
     return folder;
 }
 
-void RemoveUnheldFolders(const std::string& parent, const std::string& namePrefix, const std::string& entry) {
+void RemoveUnheldFolders(const std::string& parent, const std::string& namePrefix, const std::string& socketName) {
     DIR* listing = opendir(parent.c_str());
     if (listing == nullptr) return;
     const int parentFd = dirfd(listing);
@@ -71,10 +71,11 @@ void RemoveUnheldFolders(const std::string& parent, const std::string& namePrefi
         const int folder = OpenOwnFolder(parentFd, found->d_name);
         if (folder < 0) continue;
         // The lock is ours only when the process that held it has ended; it
-        // made its entry after taking the lock.
+        // made its socket after taking the lock.
         struct stat info {};
-        if (flock(folder, LOCK_EX | LOCK_NB) == 0 && fstatat(folder, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            unlinkat(folder, entry.c_str(), 0) == 0)
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0 &&
+            fstatat(folder, socketName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(info.st_mode) &&
+            unlinkat(folder, socketName.c_str(), 0) == 0)
             unlinkat(parentFd, found->d_name, AT_REMOVEDIR);
         close(folder);
     }

@@ -21,8 +21,9 @@ int HoldFolder(const std::string& path);
 
 // Removes what a process that ended without cleaning up left in parent:
 // every folder whose name begins with namePrefix, that belongs to this
-// user, holds an entry of that name and is held (HoldFolder) by no running
-// process loses that entry and is then removed. A folder without the entry
-// may be one being set up and is left alone; symbolic links are never
-// followed.
-void RemoveUnheldFolders(const std::string& parent, const std::string& namePrefix, const std::string& entry);
+// user, holds a socket named socketName and is held (HoldFolder) by no
+// running process loses that socket and is then removed when nothing else
+// is in it. A folder without the socket may be one being set up and is left
+// alone; anything else of that name (a file, a link, a folder) is the
+// user's and stays; symbolic links are never followed.
+void RemoveUnheldFolders(const std::string& parent, const std::string& namePrefix, const std::string& socketName);

@@ -146,21 +146,26 @@ TEST(PrivateFolderTest, OnlyARealFolderOfOursWithoutRightsForOthers) {
 }
 
 // Folders left by a program that ended during a send go; those a running
-// program holds, those still being set up (no entry yet), other names and
-// symbolic links stay.
-TEST(PrivateFolderTest, OnlyUnheldFoldersWithTheirEntryAreRemoved) {
+// program holds, those still being set up (no socket yet), a user's own
+// file of the socket's name, other names and symbolic links stay.
+TEST(PrivateFolderTest, OnlyUnheldFoldersWithTheirSocketAreRemoved) {
     const std::string parent = MakeTestScratchFolder("left-folders");
-    const auto make = [&](const std::string& name, bool withEntry) {
+    enum class Entry { None, Socket, File };
+    const auto make = [&](const std::string& name, Entry entry) {
         const std::string path = parent + name;
         EXPECT_EQ(mkdir(path.c_str(), 0700), 0);
-        if (withEntry) std::ofstream(path + "/link") << "";
+        if (entry == Entry::Socket) {
+            EXPECT_EQ(mknod((path + "/link").c_str(), S_IFSOCK | 0600, 0), 0);
+        }
+        if (entry == Entry::File) std::ofstream(path + "/link") << "eigen";
         return path;
     };
-    const std::string left = make("qv-1-left", true);
-    const std::string held = make("qv-1-held", true);
-    const std::string settingUp = make("qv-1-new", false);
-    const std::string other = make("other", true);
-    const std::string target = make("target", true);
+    const std::string left = make("qv-1-left", Entry::Socket);
+    const std::string held = make("qv-1-held", Entry::Socket);
+    const std::string settingUp = make("qv-1-new", Entry::None);
+    const std::string own = make("qv-1-eigen", Entry::File);
+    const std::string other = make("other", Entry::Socket);
+    const std::string target = make("target", Entry::Socket);
     ASSERT_EQ(symlink(target.c_str(), (parent + "qv-1-link").c_str()), 0);
     const int hold = HoldFolder(held);
     ASSERT_GE(hold, 0);
@@ -171,6 +176,7 @@ TEST(PrivateFolderTest, OnlyUnheldFoldersWithTheirEntryAreRemoved) {
     EXPECT_FALSE(fs::exists(left));
     EXPECT_TRUE(fs::exists(held + "/link"));
     EXPECT_TRUE(fs::exists(settingUp));
+    EXPECT_TRUE(fs::is_regular_file(own + "/link"));
     EXPECT_TRUE(fs::exists(other + "/link"));
     EXPECT_TRUE(fs::exists(target + "/link"));
     EXPECT_TRUE(fs::is_symlink(parent + "qv-1-link"));
