@@ -76,6 +76,9 @@ void CProgramEnvironment::ReportSaveError(DocumentFileError kind) {
         case DocumentFileError::NotWritable:
             number = 2040;
             break;
+        case DocumentFileError::NotAFile:
+            number = 2043;
+            break;
         case DocumentFileError::NoRoom:
             number = 2002;
             break;

@@ -281,6 +281,7 @@ DocumentFileError CDocumentFile::StoreByPath(const std::string& path, std::strin
 DocumentFileError CDocumentFile::Save() {
     const std::string path = m_owner->DocumentFilePath();
     if (path.empty()) return Finish(DocumentFileError::CreateFailed);
+    if (PathExists(path) && !IsPlainFile(path)) return Finish(DocumentFileError::NotAFile);
     if (PathExists(path) && !IsWritableFile(path)) return Finish(DocumentFileError::NotWritable);
 
     return Finish(SaveErrorOf(ReplaceFileWith(path, BuildFileBytes())));

@@ -16,4 +16,5 @@ enum class DocumentFileError : int32_t {
     WriteFailed = 12,     // writing or replacing failed for a cause other than these two
     NoRoom = 13,          // the disk, the quota or the file size limit is full
     ReplaceRefused = 14,  // the system refused the user a write or the replacement
+    NotAFile = 15,        // a folder, or something else that is no plain file, has the name
 };

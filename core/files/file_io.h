@@ -12,6 +12,9 @@
 // Whether anything exists at the path.
 bool PathExists(const std::string& path);
 
+// Whether what exists at the path is a plain file (a link to one counts).
+bool IsPlainFile(const std::string& path);
+
 // An existing file that may be replaced: it can be written and carries a
 // write permission bit. The bit check makes a read-only file count as such
 // even for a user whom the system lets write anyway.

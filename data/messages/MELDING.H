@@ -61,6 +61,7 @@
 #define MSG_BESTAND_ALLEEN_LEZEN      2040 //"Het bestand %s is alleen-lezen. Uw wijzigingen kunnen niet worden bewaard."
 #define MSG_BESTAND_NIET_VERVANGEN    2041 //"Het bestand %s kon niet worden bewaard, omdat u het niet mag vervangen. Misschien is het van een andere gebruiker."
 #define MSG_BESTAND_NIET_BEWAARD      2042 //"Het bestand %s kon niet worden bewaard, omdat er een fout optrad bij het schrijven. Probeer het later opnieuw."
+#define MSG_BESTAND_IS_MAP            2043 //"Het bestand %s kan niet worden bewaard: op die plaats staat een map (of iets anders dat geen gewoon bestand is). Uw wijzigingen zijn niet bewaard. Geef die map een andere naam of verplaats hem, en bewaar dan opnieuw."
 
 /* Aanvragen beheren */
 #define MSG_AANVRAAG_BESTAAT_AL       2100 //"Er is al een aanvraag met dit burgerservicenummer."

@@ -24,13 +24,14 @@ namespace {
 
 // Every message the document code may use; the text names its number, and
 // the file messages carry their "%s".
-const int kMessages[] = {1000, 1015, 1810, 1900, 1901, 1902, 1903, 1904, 2000, 2001, 2002, 2003,  2004,  2005,  2010,
-                         2030, 2040, 2041, 2042, 2100, 2102, 2106, 2107, 2110, 4100, 5510, 15238, 16152, 16153, 16154};
+const int kMessages[] = {1000, 1015, 1810, 1900, 1901, 1902,  1903,  1904,  2000, 2001, 2002,
+                         2003, 2004, 2005, 2010, 2030, 2040,  2041,  2042,  2043, 2100, 2102,
+                         2106, 2107, 2110, 4100, 5510, 15238, 16152, 16153, 16154};
 
 std::string MessageTextFor(int number) {
     std::string text = "M" + std::to_string(number);
     const bool namesAFile =
-        (number >= 2000 && number <= 2004) || number == 2010 || number == 2030 || (number >= 2040 && number <= 2042);
+        (number >= 2000 && number <= 2004) || number == 2010 || number == 2030 || (number >= 2040 && number <= 2043);
     if (namesAFile) text += " %s";
     return text;
 }

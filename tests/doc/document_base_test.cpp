@@ -123,6 +123,14 @@ TEST_F(DocumentTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
     document->SetDocumentPath(scratch + "geen/map/doc.QVD");
     EXPECT_FALSE(document->Save());
     EXPECT_TRUE(ContainsText(TakeQueuedTexts(), "M2001"));
+
+    // A folder of the document's name is named as such, not as read-only.
+    const std::string folder = dataFolder + "map.QVD";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    document->SetDocumentPath(folder);
+    EXPECT_FALSE(document->Save());
+    EXPECT_EQ(TakeQueuedTexts(), std::vector<std::string>{"M2043 " + folder});
+    EXPECT_TRUE(PathIsThere(folder));
 }
 
 // A failed save names its cause: a full disk, or a file the user may not
