@@ -368,7 +368,8 @@ TEST_F(PrintOutputTest, CancelledPrinterDialogQueuesItsMessage) {
 // Print to file through the printer dialog, as a person does it: the dialog
 // offers a file in the documents folder named after what is printed, so the
 // next print of another application or layout does not take its place; the
-// file is readable by its owner only. When it cannot be written, one message
+// file is readable by its owner only, also when it replaces one that others
+// could read. When it cannot be written, one message
 // says what failed and the toolkit's own error box stays away.
 TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
     // What the toolkit logs while it lives.
@@ -382,7 +383,9 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
         std::vector<std::string> said;
     } toolkitLog;
     // The first printer of the dialog's list (here the only one: print to
-    // file) chosen, Enter prints to the file the dialog offers.
+    // file) chosen, Enter prints to the file the dialog offers. When the file
+    // exists, the dialog's question (a window without title) is answered
+    // "Vervangen".
     auto throughDialog = [](const std::function<int()>& print) {
         bool pressed = false;
         wxTimer finder;
@@ -390,6 +393,9 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
             const std::vector<unsigned long> windows = FindWindowsByTitle("Afdrukken", nullptr, getpid());
             if (!pressed && !windows.empty())
                 pressed = PressKeys(windows.front(), "Down") && PressKeys(windows.front(), "Return");
+            else if (pressed)
+                for (const unsigned long question : FindWindowsByTitle("", nullptr, getpid()))
+                    PressKeys(question, "alt+v");
         });
         finder.Start(500);
         const int result = print();
@@ -405,17 +411,28 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
     ASSERT_EQ(0, mkdir(documents.c_str(), 0700));
     m_variables.Set("XDG_DOCUMENTS_DIR", documents);
     const std::string application = documents + "/Kroostvergoeding 2008 aanvraag 12345678.pdf";
-    {
+    auto printApplication = [&] {
         WxPrintOutput* output = MakeOutput(false, "", "Kroostvergoeding 2008 aanvraag 12345678");
         ASSERT_NE(nullptr, output);
         ComposeTwoPages();
         ResetMessageQueue();
         EXPECT_EQ(1, printThroughDialog(*output));
         output->Destroy();
-    }
-    Pump(200);
+        Pump(200);
+    };
+    ASSERT_NO_FATAL_FAILURE(printApplication());
     struct stat info {};
     ASSERT_EQ(0, stat(application.c_str(), &info)) << application;
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+    EXPECT_EQ("%PDF", ReadFile(application).substr(0, 4));
+    EXPECT_EQ(0, PendingMessageCount());
+    // Printed again over that file, meanwhile made readable for others and
+    // emptied: the new file is owner-only all the same.
+    ASSERT_EQ(0, chmod(application.c_str(), 0644));
+    std::ofstream(application, std::ios::trunc) << "oud";
+    ASSERT_NO_FATAL_FAILURE(printApplication());
+    ASSERT_EQ(0, lstat(application.c_str(), &info)) << application;
+    EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(0600u, info.st_mode & 0777);
     EXPECT_EQ("%PDF", ReadFile(application).substr(0, 4));
     EXPECT_EQ(0, PendingMessageCount());

@@ -1,7 +1,11 @@
 #include "gui/wx/printing/print_run.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
 
 #include <vector>
 
@@ -45,6 +49,65 @@ std::string FileUri(const std::string& path) {
         }
     }
     return uri;
+}
+
+// The file a file address names; empty for any other address.
+std::string PathOfFileUri(const std::string& uri) {
+    static const std::string kScheme = "file://";
+    if (uri.compare(0, kScheme.size(), kScheme) != 0 || uri.size() == kScheme.size() || uri[kScheme.size()] != '/')
+        return std::string();
+    const auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string path;
+    for (size_t i = kScheme.size(); i < uri.size(); ++i) {
+        if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 && hex(uri[i + 2]) >= 0) {
+            path += static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2]));
+            i += 2;
+        } else {
+            path += uri[i];
+        }
+    }
+    return path;
+}
+
+// The print-to-file target of the print data; empty when there is none.
+std::string PrintFileTarget(const wxPrintData& data) {
+    auto* native = wxDynamicCast(data.GetNativeData(), wxGtkPrintNativeData);
+    const auto get = PlatformFunction<SettingsGet>("gtk_print_settings_get");
+    if (!native || !native->GetPrintConfig() || !get) return std::string();
+    const char* uri = get(native->GetPrintConfig(), kOutputUri);
+    return uri ? PathOfFileUri(uri) : std::string();
+}
+
+// The clock the system stamps files with.
+timespec FileClockNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}
+
+bool NotBefore(const timespec& time, const timespec& start) {
+    return time.tv_sec > start.tv_sec || (time.tv_sec == start.tv_sec && time.tv_nsec >= start.tv_nsec);
+}
+
+// The platform replaces an existing print file with one of the old file's
+// mode, which the umask does not cover. A plain file of this user at the
+// target that this print wrote is made owner-only; a symbolic link is not
+// followed, and a file the print did not touch (the print went to a
+// printer) keeps its mode.
+void KeepPrintFileOwnerOnly(const std::string& path, const timespec& printStart) {
+    if (path.empty()) return;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+        NotBefore(info.st_mtim, printStart) && (info.st_mode & 077) != 0)
+        fchmod(fd, info.st_mode & 0700);
+    close(fd);
 }
 
 // Holds the toolkit's error texts while it lives instead of showing them.
@@ -106,10 +169,12 @@ void OfferPrintFile(wxPrintData& data, const std::string& path) {
 PrintRunOutcome RunPrinter(wxPrinter& printer, wxWindow* parent, wxPrintout* printout, bool prompt) {
     PrintRunOutcome outcome;
     CHeldLog log;
+    const timespec start = FileClockNow();
     {
         COwnerOnlyFiles ownerOnly;
         outcome.printed = printer.Print(parent, printout, prompt);
     }
+    if (outcome.printed) KeepPrintFileOwnerOnly(PrintFileTarget(printer.GetPrintDialogData().GetPrintData()), start);
     outcome.cancelled = !outcome.printed && wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
     outcome.problem = log.Errors();
     return outcome;
