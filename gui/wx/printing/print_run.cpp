@@ -105,8 +105,8 @@ void KeepPrintFileOwnerOnly(const std::string& path, const timespec& printStart)
     if (fd < 0) return;
     struct stat info {};
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
-        NotBefore(info.st_mtim, printStart) && (info.st_mode & 077) != 0)
-        fchmod(fd, info.st_mode & 0700);
+        NotBefore(info.st_mtim, printStart) && (info.st_mode & 0777) != 0600)
+        fchmod(fd, 0600);
     close(fd);
 }
 
