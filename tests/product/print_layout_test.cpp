@@ -198,6 +198,19 @@ TEST_F(PrintLayoutTest, CalculationInATextFileShowsIncomeCostsAndAllowanceAsTheF
     EXPECT_NEAR(AmountAtEnd(total[0]), Amount("aangever.overzicht.Toeslag()"), kCent);
 }
 
+// A value keeps every character it has: the "&" in a name is no
+// accelerator mark, on paper (preview and PDF) nor in a text file.
+TEST_F(PrintLayoutTest, AnAmpersandInAValueIsPrintedOnPaperAndInAFile) {
+    const std::string name = "Administratiekantoor Hulp & Co";
+    ASSERT_TRUE(SetText("aangever.tussenpersoon.tussenpersoonGegevens.sNaam", name));
+    EXPECT_EQ(1U, LinesWith(PrintToFile("aangifte.PRT"), name).size());
+    ASSERT_TRUE(Print("aangifte.PRT", ""));
+    size_t onPaper = 0;
+    for (size_t page = 0; page < m_gui.PrintPages().size(); ++page)
+        for (const std::string& text : m_gui.PrintPageTexts(page)) onPaper += Holds(text, name) ? 1 : 0;
+    EXPECT_EQ(1U, onPaper);
+}
+
 // A print to a file named without a folder lands in the documents folder,
 // and the explanation of the name says so.
 TEST_F(PrintLayoutTest, APrintFileGoesWhereTheExplanationOfItsNameSays) {
