@@ -211,6 +211,60 @@ TEST_F(PrintLayoutTest, AnAmpersandInAValueIsPrintedOnPaperAndInAFile) {
     EXPECT_EQ(1U, onPaper);
 }
 
+// Without a partner the calculation speaks of the applicant alone: the
+// test income is the applicant's, not one "together".
+TEST_F(PrintLayoutTest, TheCalculationOfASingleApplicantSpeaksOfTheApplicantAlone) {
+    ASSERT_TRUE(Answer("aangever.huishouden.heeftEchtgenoot", 'N'));
+    ASSERT_FALSE(IsActive("partner"));
+    const std::vector<std::string> lines = PrintToFile("bereken.PRT");
+    // The text as read, the wrapped lines joined again.
+    std::string text;
+    for (const std::string& line : lines) text += line + " ";
+    EXPECT_FALSE(Holds(text, "en uw toeslagpartner")) << text;
+    EXPECT_FALSE(Holds(text, "samen.")) << text;
+    EXPECT_TRUE(LinesWith(lines, "Toetsingsinkomen samen").empty()) << text;
+    const std::vector<std::string> own = LinesWith(lines, "Toetsingsinkomen van JP Jansen");
+    ASSERT_EQ(own.size(), 1U);
+    EXPECT_EQ(AmountAtEnd(own[0]), WholeEuros("aangever.overzicht.Toetsingsinkomen()"));
+}
+
+// On paper a child's hourly rate and the highest rate that counts end in
+// one column, as on the screen.
+TEST_F(PrintLayoutTest, AChildsRateAndItsMaximumEndInOneColumn) {
+    const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    const std::vector<std::string> rates = LinesWith(lines, "Uurtarief ");
+    const std::vector<std::string> maxima = LinesWith(lines, "Maximum per uur");
+    ASSERT_EQ(rates.size(), 20U);  // day-care centre and childminder
+    ASSERT_EQ(maxima.size(), rates.size());
+    for (size_t i = 0; i < rates.size(); ++i) EXPECT_EQ(rates[i].size(), maxima[i].size()) << maxima[i];
+}
+
+// A change with the work unchanged skips every work question: their heading
+// goes with them, for the applicant and the partner alike.
+TEST_F(PrintLayoutTest, AWorkHeadingIsPrintedOnlyWithItsQuestions) {
+    ASSERT_TRUE(Answer("aangever.gaatDoen.eerderAangevraagd", 'J'));
+    ASSERT_TRUE(Answer("aangever.gaatDoen.stopzetten", 'N'));
+    // Only the income changes; questions that the answers before them
+    // leave out are answered all the same.
+    const std::pair<const char*, char> changes[] = {
+        {"helemaalBijwerken", 'N'},    {"werkGewijzigd", 'N'},          {"inkomenWijzigen", 'J'},
+        {"heeftToeslagpartner", 'J'},  {"hadToeslagpartner", 'N'},      {"toeslagpartnerOpgegeven", 'J'},
+        {"werkPartnerGewijzigd", 'N'}, {"inkomenPartnerWijzigen", 'N'}, {"kinderenWijzigen", 'N'},
+        {"kinderenStopzetten", 'N'},   {"kinderenAanvragen", 'N'},      {"rekeningWijzigen", 'N'},
+        {"intermediairWijzigen", 'N'},
+    };
+    for (const auto& [question, answer] : changes)
+        ASSERT_TRUE(Answer(std::string("aangever.wijzig.") + question, answer, true)) << question;
+    ASSERT_FALSE(IsActive("aangever.werkInkomen"));
+    ASSERT_TRUE(IsActive("aangever.inkomen"));
+    const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    ASSERT_FALSE(LinesWith(lines, "Werk en inkomen").empty());
+    for (std::string line : lines) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        EXPECT_TRUE(line != "Werk" && line.rfind("Werk (", 0) != 0) << line;
+    }
+}
+
 // A print to a file named without a folder lands in the documents folder,
 // and the explanation of the name says so.
 TEST_F(PrintLayoutTest, APrintFileGoesWhereTheExplanationOfItsNameSays) {
