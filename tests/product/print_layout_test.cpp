@@ -228,33 +228,27 @@ TEST_F(PrintLayoutTest, TheCalculationOfASingleApplicantSpeaksOfTheApplicantAlon
     EXPECT_EQ(AmountAtEnd(own[0]), WholeEuros("aangever.overzicht.Toetsingsinkomen()"));
 }
 
-// On paper a child's hourly rate and the highest rate that counts end in
-// one column, as on the screen.
-TEST_F(PrintLayoutTest, AChildsRateAndItsMaximumEndInOneColumn) {
+// On paper amounts meant to stand under each other end in one column: a
+// child's hourly rate and the highest rate that counts, as on the screen,
+// and every amount of the calculation, whole euros or with cents.
+TEST_F(PrintLayoutTest, AmountsUnderEachOtherEndInOneColumn) {
     const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
     const std::vector<std::string> rates = LinesWith(lines, "Uurtarief ");
     const std::vector<std::string> maxima = LinesWith(lines, "Maximum per uur");
     ASSERT_EQ(rates.size(), 20U);  // day-care centre and childminder
     ASSERT_EQ(maxima.size(), rates.size());
     for (size_t i = 0; i < rates.size(); ++i) EXPECT_EQ(rates[i].size(), maxima[i].size()) << maxima[i];
+
+    const std::vector<std::string> amounts = LinesWith(PrintToFile("bereken.PRT"), "EUR ");
+    ASSERT_FALSE(amounts.empty());
+    for (const std::string& amount : amounts) EXPECT_EQ(amounts.front().size(), amount.size()) << amount;
 }
 
 // A change with the work unchanged skips every work question: their heading
 // goes with them, for the applicant and the partner alike.
 TEST_F(PrintLayoutTest, AWorkHeadingIsPrintedOnlyWithItsQuestions) {
-    ASSERT_TRUE(Answer("aangever.gaatDoen.eerderAangevraagd", 'J'));
-    ASSERT_TRUE(Answer("aangever.gaatDoen.stopzetten", 'N'));
-    // Only the income changes; questions that the answers before them
-    // leave out are answered all the same.
-    const std::pair<const char*, char> changes[] = {
-        {"helemaalBijwerken", 'N'},    {"werkGewijzigd", 'N'},          {"inkomenWijzigen", 'J'},
-        {"heeftToeslagpartner", 'J'},  {"hadToeslagpartner", 'N'},      {"toeslagpartnerOpgegeven", 'J'},
-        {"werkPartnerGewijzigd", 'N'}, {"inkomenPartnerWijzigen", 'N'}, {"kinderenWijzigen", 'N'},
-        {"kinderenStopzetten", 'N'},   {"kinderenAanvragen", 'N'},      {"rekeningWijzigen", 'N'},
-        {"intermediairWijzigen", 'N'},
-    };
-    for (const auto& [question, answer] : changes)
-        ASSERT_TRUE(Answer(std::string("aangever.wijzig.") + question, answer, true)) << question;
+    const std::vector<std::string> failed = ChangeOnlyTheIncome();
+    ASSERT_TRUE(failed.empty()) << failed.front();
     ASSERT_FALSE(IsActive("aangever.werkInkomen"));
     ASSERT_TRUE(IsActive("aangever.inkomen"));
     const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
