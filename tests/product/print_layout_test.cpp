@@ -132,7 +132,9 @@ TEST_F(PrintLayoutTest, ApplicationInATextFileNamesTheApplicantTheChildrenAndThe
     const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
 
     for (const std::string& line : lines) {
-        EXPECT_LE(line.size(), 80U) << line;
+        // The file is UTF-8: an accented letter takes two bytes.
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 80) << line;
         EXPECT_FALSE(Holds(line, "40719") || Holds(line, "jansen1975")) << line;
     }
     // The applicant and the partner, with their numbers in display form.
