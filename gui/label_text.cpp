@@ -1,5 +1,6 @@
 #include "gui/label_text.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +71,21 @@ void WrapLine(const std::wstring& line, int width, const WideTextMeasure& measur
     }
 }
 
+// Appends the line in pieces that fit, a word broken where it must.
+void BreakLine(std::wstring line, int width, const WideTextMeasure& measure, std::vector<std::wstring>& out) {
+    while (line.size() > 1 && measure(line) > width) {
+        // At least one character a line, or a narrow width would never end.
+        size_t fit = 1;
+        while (fit < line.size() && measure(line.substr(0, fit + 1)) <= width) ++fit;
+        // A path reads best broken after one of its folders.
+        const size_t slash = line.rfind(L'/', fit - 1);
+        const size_t cut = slash != std::wstring::npos && slash > 0 ? slash + 1 : fit;
+        out.push_back(line.substr(0, cut));
+        line.erase(0, cut);
+    }
+    out.push_back(std::move(line));
+}
+
 }  // namespace
 
 std::string DoubleAmpersands(const std::string& text) {
@@ -84,6 +100,14 @@ std::wstring WrapLines(const std::wstring& text, int width, const WideTextMeasur
     std::vector<std::wstring> wrapped;
     for (const std::wstring& line : SplitLines(text)) WrapLine(line, width, measure, wrapped);
     return JoinLines(wrapped);
+}
+
+std::wstring WrapEveryWord(const std::wstring& text, int width, const WideTextMeasure& measure) {
+    if (width <= 0) return text;
+    std::vector<std::wstring> broken;
+    for (std::wstring& line : SplitLines(WrapLines(text, width, measure)))
+        BreakLine(std::move(line), width, measure, broken);
+    return JoinLines(broken);
 }
 
 bool ShortenLines(std::wstring& text, int width, const WideTextMeasure& measure) {

@@ -1,6 +1,7 @@
 // Preparing the text of a label, check box or radio button for its width:
 // ampersands doubled so that they show as themselves, lines wrapped at
-// blanks and lines that still do not fit cut and ended in "...". The texts
+// blanks and lines that still do not fit cut and ended in "..." (or, for a
+// message, broken inside the word). The texts
 // are the toolkit's characters (converted from Windows-1252 first), so that
 // every cut falls between characters and widths are measured as shown.
 #pragma once
@@ -24,6 +25,12 @@ std::wstring WrapLines(const std::wstring& text, int width, const WideTextMeasur
 // it fits beside "...", which is appended. A width narrower than "..."
 // itself leaves the lines as they are. Answers whether a line was cut.
 bool ShortenLines(std::wstring& text, int width, const WideTextMeasure& measure);
+
+// WrapLines, then every line still wider than the width broken into pieces
+// that fit: after the last "/" that fits, else after the last character
+// that fits. Nothing is cut, so a message with a long path keeps all of it.
+// Nothing for a width of 0 or less.
+std::wstring WrapEveryWord(const std::wstring& text, int width, const WideTextMeasure& measure);
 
 // WrapLines, then ShortenLines; nothing for a width of 0 or less.
 std::wstring FitLabelText(const std::wstring& text, int width, const WideTextMeasure& measure);

@@ -8,6 +8,7 @@
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
 #include "core/text/text_services.h"
+#include "core/util/windows1252.h"
 #include "platform/documents_folder.h"
 
 namespace {
@@ -111,7 +112,9 @@ CPrintTextFile::OpenResult CPrintTextFile::Open(const std::string& path) {
 
 bool CPrintTextFile::WriteLine(const std::string& text) {
     if (!IsOpen() || m_failed) return false;
-    m_buffer.append(text, 0, std::min(text.size(), kMaxLineLength));
+    // The file is for the person to read with the desktop's tools, so it is
+    // in the desktop's encoding; the line is cut on characters first.
+    m_buffer += Windows1252ToUtf8(std::string_view(text).substr(0, kMaxLineLength));
     m_buffer += '\n';
     if (m_buffer.size() >= kFlushSize) return Flush();
     return true;

@@ -23,7 +23,7 @@ public:
         Failed,    // message 2001 (2920 for a file that is not ours, 2921 for no plain file) is queued
     };
 
-    // Longest line written; longer texts are cut.
+    // Longest line written, in characters; longer texts are cut.
     static constexpr size_t kMaxLineLength = 80;
 
     CPrintTextFile() = default;
@@ -41,7 +41,8 @@ public:
     OpenResult Open(const std::string& path);
     bool IsOpen() const { return m_file.IsOpen(); }
     const std::string& GetPath() const { return m_path; }
-    // Writes the text as one line ended by "\n"; false once writing failed.
+    // Writes the text (Windows-1252) as one line in UTF-8 ended by "\n";
+    // false once writing failed.
     bool WriteLine(const std::string& text);
     // Whether a write, the flush or the close failed.
     bool HasFailed() const { return m_failed; }

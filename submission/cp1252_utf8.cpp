@@ -6,31 +6,12 @@
 
 namespace {
 
-// The five bytes Windows-1252 leaves undefined keep the C1 code point of
-// the same number both ways, so that every byte survives the round trip.
-uint32_t Cp1252CodePoint(unsigned char c) {
-    return Windows1252CodePoint(c);
-}
-
 // The Windows-1252 byte of a code point, or '?' when there is none.
 char Cp1252Byte(uint32_t cp) {
     char byte = '?';
     if (Windows1252Byte(cp, byte)) return byte;
     if (cp <= 0xFF && IsUndefinedWindows1252Byte(static_cast<unsigned char>(cp))) return static_cast<char>(cp);
     return '?';
-}
-
-void AppendUtf8(uint32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // One UTF-8 sequence at the start of text; false when it is malformed
@@ -68,11 +49,10 @@ bool DecodeUtf8(std::string_view text, uint32_t& cp, std::size_t& length) {
 
 }  // namespace
 
+// The five bytes Windows-1252 leaves undefined keep the C1 code point of
+// the same number both ways, so that every byte survives the round trip.
 std::string Cp1252ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (char c : text) AppendUtf8(Cp1252CodePoint(static_cast<unsigned char>(c)), out);
-    return out;
+    return Windows1252ToUtf8(text);
 }
 
 std::string Utf8ToCp1252(std::string_view text) {

@@ -17,6 +17,20 @@ bool InHighBlock(char32_t value) {
     return value >= kHighBlockFirst && value <= kHighBlockLast;
 }
 
+// Windows-1252 has nothing above U+FFFF, so three bytes are the most.
+void AppendUtf8(char32_t codePoint, std::string& out) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
 }  // namespace
 
 bool IsUndefinedWindows1252Byte(unsigned char byte) {
@@ -43,4 +57,11 @@ bool Windows1252Byte(char32_t codePoint, char& byte) {
         }
     }
     return false;
+}
+
+std::string Windows1252ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const char byte : text) AppendUtf8(Windows1252CodePoint(static_cast<unsigned char>(byte)), out);
+    return out;
 }

@@ -5,6 +5,9 @@
 // a character. The converters decide for themselves what those five become.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // Whether the code page leaves the byte without a character.
 bool IsUndefinedWindows1252Byte(unsigned char byte);
 // The code point of a byte; an undefined byte gives the C1 control of its
@@ -13,3 +16,6 @@ char32_t Windows1252CodePoint(unsigned char byte);
 // The byte of a code point; false when the code page has no character for
 // it (the C1 controls U+0080-U+009F included).
 bool Windows1252Byte(char32_t codePoint, char& byte);
+// The text as UTF-8, each byte as its code point above (an undefined byte as
+// its C1 control, so that it survives a way back).
+std::string Windows1252ToUtf8(std::string_view text);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/value/secret_text.h"
+#include "gui/label_text.h"
 #include "screens/elements/element_button.h"
 #include "screens/elements/element_choice.h"
 #include "screens/elements/element_group.h"
@@ -190,12 +191,16 @@ bool CInputElement::Print(CPrintDocument* printer, int* boundCount, int* filledC
     view->PrepareForPrint();
     // A value display of a text rule shows the text as it is.
     const bool number = view->IsNumeric() && (type == 'w' || type == 'a' || type == '0');
+    // The print takes a single "&" in a text for an accelerator mark and
+    // drops it; a value ("Hulp & Co") keeps every character it has.
     if (view->IsNumeric() && !number) {
+        text = DoubleAmpersands(text);
         printer->PutText(&text, GetRow(), GetColumn(), GetStyle(), 0, 0, false);
         return true;
     }
     view->ShowFormatted(text);
     if (text.empty()) return false;
+    text = DoubleAmpersands(text);
     const int row = GetRow();
     int column = GetColumn();
     const int style = GetStyle();

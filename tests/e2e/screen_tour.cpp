@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include "core/doc/document_base.h"
@@ -11,6 +12,7 @@
 #include "gui/control.h"
 #include "gui/gui_system.h"
 #include "gui/wx/controls/control_base.h"
+#include "gui/wx/printing/print_output.h"
 #include "gui_test_support.h"
 #include "household.h"
 #include "program_session.h"
@@ -164,6 +166,7 @@ const std::vector<TourStop>& TourStops() {
         {S::PartnerNo, "AANGEVER", 0, nullptr, nullptr},
         {S::PartnerNo, "HUISHDN", 0, nullptr, nullptr},
         {S::PartnerNo, "OVERZCHT", 0, nullptr, nullptr},
+        {S::PartnerNo, kCalculationPreview, 0, nullptr, nullptr},
 
         {S::IntermediaryNo, "INTMED", 0, nullptr, nullptr},
 
@@ -278,6 +281,7 @@ bool ScreenTour::Begin(TourState state) {
 wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
     ProgramSession& s = *m_session;
     m_popup = false;
+    if (std::string(stop.screen) == kCalculationPreview) return ShowCalculationPreview(problem);
     const char* task = stop.from ? stop.from : stop.screen;
     const bool toolbarPopup = !stop.from && (std::string(task) == "SETTINGS" || std::string(task) == "PRINT" ||
                                              std::string(task) == "BESTAND");
@@ -313,7 +317,37 @@ wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
     return TopWindow();
 }
 
+// The calculation as "Eerst laten zien op het scherm" shows it: chosen on
+// the print pop-up, in the toolkit's preview window.
+wxWindow* ScreenTour::ShowCalculationPreview(std::string& problem) {
+    ProgramSession& s = *m_session;
+    if (!OpenScreenDialog("PRINT", std::string())) {
+        problem = "the print pop-up did not open";
+        return nullptr;
+    }
+    PumpUntilQuiet(500);
+    s.Choose("printerInst.aangifte", 'Y');
+    s.Choose("printerInst.destination", 'P');
+    s.Tick("printerInst.preview");
+    if (CElementContainer* top = GetTopContainer()) top->Accept();
+    for (int waited = 0; !m_preview && waited < 5000; waited += 100) {
+        Pump(100);
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown() && window->GetName() == "frame" &&
+                dynamic_cast<wxTopLevelWindow*>(window)->GetTitle() == WxPrintOutput::kTitle)
+                m_preview = window;
+    }
+    if (!m_preview) problem = "no preview window";
+    PumpUntilQuiet(500);
+    return m_preview;
+}
+
 void ScreenTour::Leave() {
+    if (m_preview) {
+        m_preview->Close(true);
+        PumpUntilQuiet(300);
+        m_preview = nullptr;
+    }
     if (!m_popup || !m_session) return;
     m_session->PressCommit(kAnnuleren);
     if (GetTopContainer() != GetMainScreenContainer()) CloseTopContainer();

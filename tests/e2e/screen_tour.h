@@ -25,9 +25,13 @@ enum class TourState {
     SystemColours,   // the full household in the desktop's colours
 };
 
+// The stop that shows the calculation's print in the preview window.
+inline constexpr const char kCalculationPreview[] = "BEREKEN";
+
 struct TourStop {
     TourState state;
-    // The screen that shows: a task's screen or a pop-up.
+    // The screen that shows: a task's screen or a pop-up (or the print
+    // preview of kCalculationPreview).
     const char* screen;
     // The n-th task of that screen (the children).
     int row;
@@ -65,10 +69,13 @@ public:
     ProgramSession& Session() { return *m_session; }
 
 private:
+    wxWindow* ShowCalculationPreview(std::string& problem);
+
     std::string m_scratch;
     std::unique_ptr<ProgramSession> m_session;
     int m_sessions = 0;
     bool m_popup = false;
+    wxWindow* m_preview = nullptr;
 };
 
 // Saves a picture of the window as it shows on the screen.

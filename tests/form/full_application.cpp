@@ -1,6 +1,7 @@
 #include "full_application.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/node/data_node.h"
 #include "core/node/field_access.h"
@@ -130,6 +131,20 @@ std::vector<std::string> FillFullApplication() {
     f.Text(intermediary + ".sTel", "0318654321");
     f.Done("aangever.tussenpersoon");
     f.Done("aangever.overzicht");
+    return f.failed;
+}
+
+std::vector<std::string> ChangeOnlyTheIncome() {
+    CFiller f;
+    f.Answer("aangever.gaatDoen.eerderAangevraagd", 'J');
+    f.Answer("aangever.gaatDoen.stopzetten", 'N');
+    const std::pair<const char*, char> changes[] = {
+        {"helemaalBijwerken", 'N'},      {"werkGewijzigd", 'N'},           {"inkomenWijzigen", 'J'},
+        {"heeftToeslagpartner", 'J'},    {"toeslagpartnerOpgegeven", 'J'}, {"werkPartnerGewijzigd", 'N'},
+        {"inkomenPartnerWijzigen", 'N'}, {"kinderenWijzigen", 'N'},        {"kinderenStopzetten", 'N'},
+        {"kinderenAanvragen", 'N'},      {"rekeningWijzigen", 'N'},        {"intermediairWijzigen", 'N'},
+    };
+    for (const auto& [question, answer] : changes) f.Answer(std::string("aangever.wijzig.") + question, answer);
     return f.failed;
 }
 

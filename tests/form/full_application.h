@@ -12,6 +12,11 @@
 // that did not take part at that moment, or no such field).
 std::vector<std::string> FillFullApplication();
 
+// Turns the filled application into a change of the applicant's income
+// alone: the work of both and everything else unchanged, the partner kept.
+// Answers the paths that could not be written.
+std::vector<std::string> ChangeOnlyTheIncome();
+
 // Reads every node's activity and every rule without side effects (all but
 // the actions, the row operations and the PIN reset) through the access
 // facade, as a screen refresh does. Answers the number of rules read.

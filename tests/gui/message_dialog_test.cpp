@@ -1,6 +1,7 @@
 // The message dialog's keys: Enter presses the default button, Escape and
 // the close box answer only where an answer is offered, and Help asks for
-// help without closing.
+// help without closing. Its text: every character shown, within the main
+// window.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,6 +11,8 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include "gui/message_box_style.h"
@@ -148,6 +151,38 @@ TEST(MessageDialogTest, HelpAsksForHelpAndTheDialogStaysOpen) {
     EXPECT_EQ(2, helps);
     EXPECT_TRUE(openAfterHelp);
     EXPECT_EQ(wxID_YES, answer);
+}
+
+// A message about a file names its path, which has no blanks to wrap at,
+// and may name an "&" (an intermediary's folder): the box stays within the
+// main window, and its text holds every character of the message.
+TEST(MessageDialogTest, ALongPathIsWrappedWithinTheMainWindowAndKeepsEveryCharacter) {
+    ASSERT_TRUE(ToolkitStarted());
+    wxFrame main(nullptr, wxID_ANY, "Hoofdvenster", wxPoint(0, 0), wxSize(640, 480));
+    wxWindow* previousTop = wxTheApp->GetTopWindow();
+    wxTheApp->SetTopWindow(&main);
+    main.Show();
+    Pump(200);
+    const wxString message =
+        "Het bestand /home/gebruiker/Documenten/Tarvelonkantoor/Kroostvergoeding/2008/"
+        "Administratiekantoor_Hulp_&_Co/aanvragen_van_klanten/123456782.QVD is alleen-lezen. Uw wijzigingen "
+        "kunnen niet worden bewaard.";
+    WxMessageDialog dialog(&main, message, "Fout!", StyleOf(MessageKindError, MessageButtonsDefault));
+    wxSize shownSize;
+    RunWith(dialog, [&shownSize](WxMessageDialog& d) { shownSize = d.GetSize(); });
+    EXPECT_GT(shownSize.x, 0);
+    EXPECT_LE(shownSize.x, main.GetSize().x);
+
+    wxString shown;
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) shown += label->GetLabelText();
+    // Lines break at blanks (which go) or inside the path.
+    wxString expected = message;
+    expected.Replace(" ", "");
+    shown.Replace(" ", "");
+    shown.Replace("\n", "");
+    EXPECT_EQ(expected, shown);
+    wxTheApp->SetTopWindow(previousTop);
 }
 
 }  // namespace

@@ -40,6 +40,28 @@ TEST(LabelTextTest, LinesAreWrappedAtBlanksAndCutWhenAWordDoesNotFit) {
     }
 }
 
+// A message keeps every character: a word too wide for the box is broken,
+// a path after one of its folders where one fits.
+TEST(LabelTextTest, MessageWordsTooWideAreBrokenNotCut) {
+    const struct {
+        const wchar_t* text;
+        int width;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"een twee drie", 40, L"een twee\ndrie"},
+        {L"a lettergreepwoord b", 50, L"a\nlettergree\npwoord\nb"},
+        {L"Bestand /home/jan/Documenten/aanvraag.QVD is alleen-lezen.", 110,
+         L"Bestand\n/home/jan/Documenten/\naanvraag.QVD\nis alleen-lezen."},
+        {L"/abcdefghijkl", 25, L"/abcd\nefghi\njkl"},
+        // Narrower than one character: one a line, and the call ends.
+        {L"abc", 3, L"a\nb\nc"},
+        {L"een twee drie", 0, L"een twee drie"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::wstring(c.expected), WrapEveryWord(c.text, c.width, Measure)) << c.text << " / " << c.width;
+    }
+}
+
 TEST(LabelTextTest, ShortenLinesStopsWhenNothingFitsBesideTheEllipsis) {
     std::wstring text = L"abcdefgh\nab";
     EXPECT_TRUE(ShortenLines(text, 30, Measure));

@@ -83,18 +83,22 @@ protected:
     std::string m_folder;
 };
 
-TEST_F(PrintTextFileTest, WritesCutLinesIntoAnOwnerOnlyFile) {
+// The file is for the person's own editor: UTF-8, the desktop's encoding,
+// with lines of 80 characters however many bytes they take.
+TEST_F(PrintTextFileTest, WritesCutLinesInUtf8IntoAnOwnerOnlyFile) {
     const std::string path = m_folder + "uit.txt";
     {
         CPrintTextFile file;
         ASSERT_EQ(CPrintTextFile::OpenResult::Opened, file.Open(path));
         EXPECT_TRUE(file.WriteLine("Naam: J. Jansen"));
         EXPECT_TRUE(file.WriteLine(""));
-        EXPECT_TRUE(file.WriteLine(std::string(79, 'a') + "bc"));  // 81 characters
-        EXPECT_TRUE(file.WriteLine("Totaal \x80 1.234"));          // Windows-1252 bytes as they are
+        EXPECT_TRUE(file.WriteLine(std::string(78, 'a') + "\xE9\xE9" + "bc"));  // 82 characters
+        EXPECT_TRUE(file.WriteLine("Totaal \x80 1.234 v\xF3\xF3r 1 juli"));     // Windows-1252, as the model holds it
         EXPECT_TRUE(file.Close());
     }
-    EXPECT_EQ("Naam: J. Jansen\n\n" + std::string(79, 'a') + "b\nTotaal \x80 1.234\n", ReadFile(path));
+    EXPECT_EQ(
+        "Naam: J. Jansen\n\n" + std::string(78, 'a') + "\u00e9\u00e9\nTotaal \u20ac 1.234 v\u00f3\u00f3r 1 juli\n",
+        ReadFile(path));
     struct stat info {};
     ASSERT_EQ(0, stat(path.c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777u);

@@ -132,7 +132,9 @@ TEST_F(PrintLayoutTest, ApplicationInATextFileNamesTheApplicantTheChildrenAndThe
     const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
 
     for (const std::string& line : lines) {
-        EXPECT_LE(line.size(), 80U) << line;
+        // The file is UTF-8: an accented letter takes two bytes.
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 80) << line;
         EXPECT_FALSE(Holds(line, "40719") || Holds(line, "jansen1975")) << line;
     }
     // The applicant and the partner, with their numbers in display form.
@@ -196,6 +198,67 @@ TEST_F(PrintLayoutTest, CalculationInATextFileShowsIncomeCostsAndAllowanceAsTheF
     const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding per maand in totaal");
     ASSERT_EQ(total.size(), 1U);
     EXPECT_NEAR(AmountAtEnd(total[0]), Amount("aangever.overzicht.Toeslag()"), kCent);
+}
+
+// A value keeps every character it has: the "&" in a name is no
+// accelerator mark, on paper (preview and PDF) nor in a text file.
+TEST_F(PrintLayoutTest, AnAmpersandInAValueIsPrintedOnPaperAndInAFile) {
+    const std::string name = "Administratiekantoor Hulp & Co";
+    ASSERT_TRUE(SetText("aangever.tussenpersoon.tussenpersoonGegevens.sNaam", name));
+    EXPECT_EQ(1U, LinesWith(PrintToFile("aangifte.PRT"), name).size());
+    ASSERT_TRUE(Print("aangifte.PRT", ""));
+    size_t onPaper = 0;
+    for (size_t page = 0; page < m_gui.PrintPages().size(); ++page)
+        for (const std::string& text : m_gui.PrintPageTexts(page)) onPaper += Holds(text, name) ? 1 : 0;
+    EXPECT_EQ(1U, onPaper);
+}
+
+// Without a partner the calculation speaks of the applicant alone: the
+// test income is the applicant's, not one "together".
+TEST_F(PrintLayoutTest, TheCalculationOfASingleApplicantSpeaksOfTheApplicantAlone) {
+    ASSERT_TRUE(Answer("aangever.huishouden.heeftEchtgenoot", 'N'));
+    ASSERT_FALSE(IsActive("partner"));
+    const std::vector<std::string> lines = PrintToFile("bereken.PRT");
+    // The text as read, the wrapped lines joined again.
+    std::string text;
+    for (const std::string& line : lines) text += line + " ";
+    EXPECT_FALSE(Holds(text, "en uw toeslagpartner")) << text;
+    EXPECT_FALSE(Holds(text, "samen.")) << text;
+    EXPECT_TRUE(LinesWith(lines, "Toetsingsinkomen samen").empty()) << text;
+    const std::vector<std::string> own = LinesWith(lines, "Toetsingsinkomen van JP Jansen");
+    ASSERT_EQ(own.size(), 1U);
+    EXPECT_EQ(AmountAtEnd(own[0]), WholeEuros("aangever.overzicht.Toetsingsinkomen()"));
+}
+
+// On paper amounts meant to stand under each other end in one column: a
+// child's hourly rate and the highest rate that counts, as on the screen,
+// and every amount of the calculation, whole euros or with cents.
+TEST_F(PrintLayoutTest, AmountsUnderEachOtherEndInOneColumn) {
+    const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    const std::vector<std::string> rates = LinesWith(lines, "Uurtarief ");
+    const std::vector<std::string> maxima = LinesWith(lines, "Maximum per uur");
+    ASSERT_EQ(rates.size(), 20U);  // day-care centre and childminder
+    ASSERT_EQ(maxima.size(), rates.size());
+    for (size_t i = 0; i < rates.size(); ++i) EXPECT_EQ(rates[i].size(), maxima[i].size()) << maxima[i];
+
+    const std::vector<std::string> amounts = LinesWith(PrintToFile("bereken.PRT"), "EUR ");
+    ASSERT_FALSE(amounts.empty());
+    for (const std::string& amount : amounts) EXPECT_EQ(amounts.front().size(), amount.size()) << amount;
+}
+
+// A change with the work unchanged skips every work question: their heading
+// goes with them, for the applicant and the partner alike.
+TEST_F(PrintLayoutTest, AWorkHeadingIsPrintedOnlyWithItsQuestions) {
+    const std::vector<std::string> failed = ChangeOnlyTheIncome();
+    ASSERT_TRUE(failed.empty()) << failed.front();
+    ASSERT_FALSE(IsActive("aangever.werkInkomen"));
+    ASSERT_TRUE(IsActive("aangever.inkomen"));
+    const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    ASSERT_FALSE(LinesWith(lines, "Werk en inkomen").empty());
+    for (std::string line : lines) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        EXPECT_TRUE(line != "Werk" && line.rfind("Werk (", 0) != 0) << line;
+    }
 }
 
 // A print to a file named without a folder lands in the documents folder,

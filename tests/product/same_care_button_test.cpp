@@ -4,46 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "full_application.h"
 #include "product_screens_test.h"
-#include "screens/containers/page_screen.h"
 #include "screens/elements/element_button.h"
 #include "screens/elements/element_event.h"
 #include "screens/elements/field_reference.h"
-#include "screens/script/parser.h"
 
 namespace {
 
-class SameCareButtonTest : public ProductScreensTest {
+class SameCareButtonTest : public FilledProductScreensTest {
 protected:
-    void SetUp() override {
-        ProductScreensTest::SetUp();
-        if (HasFatalFailure()) return;
-        const std::vector<std::string> failed = FillFullApplication();
-        ASSERT_TRUE(failed.empty()) << failed.front();
-    }
-
-    // Whether the button shows on the first child's screen: it and every
-    // element around it visible. Fails the test when there is no button.
-    bool ButtonShows() {
-        CScreenPage page;
-        page.SetName("KIND");
-        CFieldRegistry* previous = SetCurrentRegistry(&page.GetRegistry());
-        page.SelectRecord("aangever.kinderen.regels(0)");
-        bool shows = false;
-        EXPECT_TRUE(ParseScript(m_data.screens["KIND.SCR"].c_str(), &page, true));
-        CScreenElement* button = FindButton(page.GetContent());
-        EXPECT_NE(button, nullptr) << "no button that takes another child's childcare over";
-        if (button) {
-            shows = true;
-            for (CScreenElement* element = button; element; element = element->GetParent())
-                if (!element->IsVisible()) shows = false;
-        }
-        SetCurrentRegistry(previous);
-        return shows;
-    }
+    // Whether the button shows on the first child's screen.
+    bool ButtonShows() { return Shows("KIND", "aangever.kinderen.regels(0)", IsSameCareButton); }
 
     // Leaves only the first child filled in.
     void OnlyTheFirstChild() {
@@ -61,14 +33,9 @@ private:
         }
         return false;
     }
-    static CScreenElement* FindButton(CScreenElement* element) {
-        if (!element) return nullptr;
+    static bool IsSameCareButton(CScreenElement* element) {
         auto* button = dynamic_cast<CButtonElement*>(element);
-        if (button && button->GetCode() == ButtonPopup && TakesOverTheCare(button)) return button;
-        if (ElementList* children = element->GetChildren())
-            for (int i = 0; i < children->GetCount(); ++i)
-                if (CScreenElement* found = FindButton(children->GetAt(i))) return found;
-        return nullptr;
+        return button && button->GetCode() == ButtonPopup && TakesOverTheCare(button);
     }
 };
 

@@ -1,13 +1,48 @@
 #include "gui/wx/controls/message_dialog.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "gui/label_text.h"
+
 namespace {
+
+// Room around the icon and the text.
+constexpr int kMargin = 10;
+// The widest a message's lines run, where the screen allows.
+constexpr int kTextWidth = 480;
+// The narrowest, however small the window.
+constexpr int kMinimumTextWidth = 120;
+
+// How wide the text may be: no box is wider than the main window, nor than
+// the screen when that is smaller.
+int TextWidth(wxWindow* parent, int iconRoom) {
+    int room = (parent ? wxDisplay(parent) : wxDisplay()).GetClientArea().width;
+    if (wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr; main && main->IsShown())
+        room = std::min(room, main->GetSize().x);
+    // The dialog's own frame and the text's margins.
+    const int chrome = iconRoom + 2 * kMargin + 2 * kMargin;
+    return std::max(kMinimumTextWidth, std::min(kTextWidth, room - chrome));
+}
+
+// The message wrapped to the width in the label's font; a word too wide (a
+// path has no blanks) is broken, never cut.
+wxString WrappedMessage(const wxString& message, wxWindow* label, int width) {
+    wxClientDC dc(label);
+    dc.SetFont(label->GetFont());
+    const WideTextMeasure measure = [&dc](const std::wstring& piece) {
+        return dc.GetTextExtent(wxString(piece)).x;
+    };
+    return wxString(WrapEveryWord(message.ToStdWstring(), width, measure));
+}
 
 // The icon the style names first: exclamation, error, information, question.
 wxArtID IconOf(long style) {
@@ -52,11 +87,14 @@ void WxMessageDialog::BuildContents(const wxString& message, long style) {
     const wxArtID icon = IconOf(style);
     if (!icon.empty()) {
         body->Add(new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(icon, wxART_MESSAGE_BOX)), 0,
-                  wxALL | wxALIGN_TOP, 10);
+                  wxALL | wxALIGN_TOP, kMargin);
     }
-    auto* text = new wxStaticText(this, wxID_ANY, message);
-    text->Wrap(480);
-    body->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
+    auto* text = new wxStaticText(this, wxID_ANY, wxEmptyString);
+    const int iconRoom = icon.empty() ? 0 : wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX).x + 2 * kMargin;
+    // The text is the message as it is: an "&" in it (a name, a path) is
+    // no mnemonic.
+    text->SetLabelText(WrappedMessage(message, text, TextWidth(GetParent(), iconRoom)));
+    body->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, kMargin);
     top->Add(body, 1, wxEXPAND);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
