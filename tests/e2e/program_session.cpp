@@ -288,7 +288,9 @@ std::string ProgramSession::Title() const {
 
 bool ProgramSession::TaskTicked(const std::string& screen, int row) const {
     WxControlTask* task = TaskControl(screen, row);
-    return task && task->IsTicked();
+    // What the task draws its tick from.
+    CControlOwner* owner = task ? task->GetOwner() : nullptr;
+    return owner && owner->IsDone();
 }
 
 bool ProgramSession::TaskShown(const std::string& screen, int row) const {
