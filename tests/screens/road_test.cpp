@@ -270,4 +270,15 @@ TEST(TypedValueRoad, FieldsAnActionWritesShowAtOnce) {
     ASSERT_TRUE(s.name->GetOwnView()->TakeFocus());
     ASSERT_TRUE(s.name->GetOwnView()->TabMove(false));
     EXPECT_EQ(ReadText("aangever.sNaam"), "Kim");
+
+    // An action that runs while the person types in an entry leaves what
+    // they typed there, to be stored when they leave it.
+    Write("aangever.kind(0).sNaam", CValue::FromText("Daan"));
+    s.Control(s.nameAgain)->SetLabel("Jan");
+    s.Control(s.nameAgain)->SetModified(true);
+    SetCurrentView(s.nameAgain->GetOwnView());
+    ASSERT_TRUE(item->Dispatch(ScreenEventClick));
+    EXPECT_EQ(s.Shown(s.name), "Daan");
+    EXPECT_EQ(s.Shown(s.nameAgain), "Jan");
+    EXPECT_TRUE(s.Control(s.nameAgain)->IsModified());
 }
