@@ -129,6 +129,9 @@ bool CPopupContainer::Cancel() {
     if (noSave || AskDiscard(-1, true)) {
         if (CProgramEnvironment* environment = Environment()) environment->RollbackTransaction();
         CloseTopAndRefresh(false);
+        // A change in the pop-up took the tick of the screen beneath; the
+        // rollback gave its done field back, and the task list shows it.
+        if (auto* main = dynamic_cast<CMainContainer*>(GetTopContainer())) main->RefreshAfterPopup(true, false);
         return true;
     }
     view->Enable();

@@ -80,6 +80,17 @@ void CElementContainer::Recalc(bool taskList, bool screen) {
     if (screen && m_screenPage) m_screenPage->Recalc();
 }
 
+void CElementContainer::ShowActionWrites() {
+    CElementView* current = GetCurrentView();
+    CControl* control = current ? current->GetControl() : nullptr;
+    // What the person is typing stays theirs until it is committed.
+    CScreenElement* typing = control && control->IsModified() ? current->GetElement() : nullptr;
+    if (m_taskListPage) m_taskListPage->GetRegistry().RefreshFields(typing);
+    if (m_screenPage) m_screenPage->GetRegistry().RefreshFields(typing);
+    Recalc(true, true);
+    if (m_screenPage) m_screenPage->OnChildChanged(m_screenPage);
+}
+
 namespace {
 
 // The number of the question asked when changes would be lost.

@@ -50,6 +50,11 @@ public:
     // The recalculation pass over the task list page's and/or the screen
     // page's registry.
     void Recalc(bool taskList, bool screen);
+    // After an action wrote fields through the model, past the screen's
+    // references: every element bound to a field reads it again (but the
+    // entry being typed in), both pages recalculate and the screen page
+    // validates, as after a typed value.
+    void ShowActionWrites();
 
     // ---- Screens.
     // Loads the screen item name + ".SCR" into the page bound to the record

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/env/environment.h"
+#include "core/node/data_node.h"
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
@@ -35,6 +36,18 @@ bool ShowInformation() {
     if (found && addition && text.size() + std::strlen(addition) <= kInformationLimit) text += addition;
     ShowMessageNow(MessageKindInfo, text, nullptr, MessageButtonsDefault, kInformationTitle);
     return true;
+}
+
+// A rule or the product writes fields through the model, past the screen's
+// references: an action that wrote any leaves the top container showing
+// them. The action may have deleted its item, so only the stack is asked.
+template <typename Action>
+bool ShowingWrites(Action action) {
+    const uint64_t writes = CDataNode::FieldWrites();
+    const bool answer = action();
+    if (CDataNode::FieldWrites() != writes)
+        if (CElementContainer* top = GetTopContainer()) top->ShowActionWrites();
+    return answer;
 }
 
 // An element being deleted may be the running element of a container below
@@ -124,7 +137,8 @@ bool CActionItem::Dispatch(int code) {
     if (code != m_eventCode) return false;
     switch (m_actionCode) {
         case ActionRunRule:
-            return GetValueReference() ? GetValueReference()->IsTrue() : true;
+            if (CFieldReference* rule = GetValueReference()) return ShowingWrites([rule] { return rule->IsTrue(); });
+            return true;
         case ActionInformation:
             return ShowInformation();
         case ActionSelectApplicant:
@@ -150,6 +164,7 @@ bool CActionItem::Dispatch(int code) {
         case ActionAddManagementHook:
             return AddDocumentManagementHook();
         default:
-            return HasEnvironment() ? GetEnvironment()->HandleProductAction(m_actionCode) : true;
+            if (!HasEnvironment()) return true;
+            return ShowingWrites([code = m_actionCode] { return GetEnvironment()->HandleProductAction(code); });
     }
 }

@@ -256,6 +256,18 @@ void RecalcSubtree(CFieldReference* reference) {
     }
 }
 
+// Refreshes the subscribers of the references to fields in a subtree, all
+// but keep.
+void RefreshFieldSubtree(CFieldReference* reference, CScreenElement* keep) {
+    for (; reference; reference = reference->right) {
+        const int kind = reference->GetMemberKind();
+        if (kind == MemberKindSavedField || kind == MemberKindUnsavedField)
+            for (CScreenElement* subscriber : reference->GetSubscribers())
+                if (subscriber != keep) subscriber->Refresh();
+        RefreshFieldSubtree(reference->left, keep);
+    }
+}
+
 }  // namespace
 
 CFieldRegistry::~CFieldRegistry() {
@@ -351,6 +363,10 @@ CFieldReference* CFieldRegistry::GetOrMakeRecalcNode() {
 
 void CFieldRegistry::RecalcTree() {
     RecalcSubtree(m_roots[ReferenceKindValue]);
+}
+
+void CFieldRegistry::RefreshFields(CScreenElement* keep) {
+    RefreshFieldSubtree(m_roots[ReferenceKindValue], keep);
 }
 
 int CFieldRegistry::CountReferences(int kind) const {

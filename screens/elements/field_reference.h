@@ -166,6 +166,8 @@ public:
     // Marks every element bound to a rule (and every RECALC subscriber)
     // stale; values are read again when the page validates.
     void RecalcTree();
+    // Marks every element bound to a field stale, all but keep.
+    void RefreshFields(CScreenElement* keep);
     // The number of references in a tree.
     int CountReferences(int kind) const;
 

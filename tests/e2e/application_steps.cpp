@@ -50,6 +50,16 @@ void ApplicationSteps::FillWork(const std::string& person) {
     s.Choose(person + ".werkInkomen.dienstbetrekking.vraag.cAntwoord", 'J');
 }
 
+void ApplicationSteps::WorkAndHouseholdAlone() {
+    FillWork("aangever");
+    s.Choose("aangever.inkomen.jaarlijksAangifte.cAntwoord", 'J');
+    s.Type("aangever.inkomen.inkomstenbelasting.invoer.wBedrag", "31450");
+    ASSERT_NO_FATAL_FAILURE(Accept("AANGEVER", 0, "HUISHDN"));
+    s.Choose("aangever.huishouden.heeftEchtgenoot.vraag.cAntwoord", 'N');
+    s.Choose("aangever.huishouden.andereBewoners.vraag.cAntwoord", 'N');
+    ASSERT_NO_FATAL_FAILURE(Accept("HUISHDN", 0, "VKIND"));
+}
+
 void ApplicationSteps::FillChild(int i, const std::string& hours) {
     const Household::Child& c = h.children[i];
     const std::string row = Row(i);

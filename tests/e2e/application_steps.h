@@ -29,6 +29,9 @@ public:
     void FillPerson(const std::string& person, const Household::Person& p);
     // Paid employment only.
     void FillWork(const std::string& person);
+    // Paid work and an assessed income for an applicant who lives alone:
+    // "Uw werk en inkomen" and "Uw huishouden" accepted, on to the children.
+    void WorkAndHouseholdAlone();
     // One child and its care at a centre; hours as typed.
     void FillChild(int row, const std::string& hours);
     // Accepts the screen: no message may come up, its task gets its tick

@@ -288,7 +288,9 @@ std::string ProgramSession::Title() const {
 
 bool ProgramSession::TaskTicked(const std::string& screen, int row) const {
     WxControlTask* task = TaskControl(screen, row);
-    return task && task->IsTicked();
+    // What the task draws its tick from.
+    CControlOwner* owner = task ? task->GetOwner() : nullptr;
+    return owner && owner->IsDone();
 }
 
 bool ProgramSession::TaskShown(const std::string& screen, int row) const {
@@ -386,10 +388,13 @@ void ProgramSession::Tick(const std::string& path) {
     Watched(wxID_OK, [&] { Click(window); });
 }
 
-void ProgramSession::PressButton(const std::string& caption) {
+CScreenElement* ProgramSession::ScreenButton(const std::string& caption) {
     std::function<CScreenElement*(CScreenElement*)> find = [&](CScreenElement* element) -> CScreenElement* {
         auto* button = dynamic_cast<CButtonElement*>(element);
-        if (button && element->GetOwnView() && element->GetViewCaption().find(caption) != std::string::npos)
+        // The kept caption: asking a control that was never shown for its
+        // label would give the empty text and keep that.
+        if (button && element->GetOwnView() &&
+            element->GetOwnView()->KeptCaptionText().find(caption) != std::string::npos)
             return element;
         ElementList* children = element->GetChildren();
         for (int i = 0; children && i < children->GetCount(); ++i)
@@ -397,7 +402,16 @@ void ProgramSession::PressButton(const std::string& caption) {
         return nullptr;
     };
     CScreenPage* page = TopPage();
-    CScreenElement* button = page ? find(page->GetContent()) : nullptr;
+    return page ? find(page->GetContent()) : nullptr;
+}
+
+bool ProgramSession::ButtonShown(const std::string& caption) const {
+    wxWindow* window = WindowOf(ScreenButton(caption));
+    return window && window->IsShownOnScreen();
+}
+
+void ProgramSession::PressButton(const std::string& caption) {
+    CScreenElement* button = ScreenButton(caption);
     ASSERT_NE(nullptr, button) << "no button " << caption << " on " << Screen();
     Watched(wxID_OK, [&] { Click(WindowOf(button), 800); });
 }

@@ -66,6 +66,8 @@ public:
     // The text a bound element shows (entry or value display) on the top
     // screen.
     std::string Shown(const std::string& path) const;
+    // Whether the screen's button whose caption holds the text is on screen.
+    bool ButtonShown(const std::string& caption) const;
     // Saves a picture of the screen named "<prefix>.<nn>.<screen>[.what]".
     void Shot(const std::string& what = std::string());
 
@@ -107,6 +109,8 @@ public:
     static CScreenElement* Bound(const std::string& path);
     // Its window, or null.
     static wxWindow* WindowOf(CScreenElement* element);
+    // The top screen's button whose caption holds the text, or null.
+    static CScreenElement* ScreenButton(const std::string& caption);
     // The main tool bar's first element that matches, or null.
     static CScreenElement* ToolbarElement(const std::function<bool(CScreenElement*)>& match);
 

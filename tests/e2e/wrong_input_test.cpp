@@ -93,13 +93,7 @@ TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountAndTooManyHours) {
     steps.FillApplicant();
     s.Choose("aangever.persoon.isRekeningGewijzigd.cAntwoord", 'N');
     ASSERT_NO_FATAL_FAILURE(steps.Accept("PERSOON", 0, "AANGEVER"));
-    steps.FillWork("aangever");
-    s.Choose("aangever.inkomen.jaarlijksAangifte.cAntwoord", 'J');
-    s.Type("aangever.inkomen.inkomstenbelasting.invoer.wBedrag", "31450");
-    ASSERT_NO_FATAL_FAILURE(steps.Accept("AANGEVER", 0, "HUISHDN"));
-    s.Choose("aangever.huishouden.heeftEchtgenoot.vraag.cAntwoord", 'N');
-    s.Choose("aangever.huishouden.andereBewoners.vraag.cAntwoord", 'N');
-    ASSERT_NO_FATAL_FAILURE(steps.Accept("HUISHDN", 0, "VKIND"));
+    ASSERT_NO_FATAL_FAILURE(steps.WorkAndHouseholdAlone());
 
     s.OpenTask("REKENING");
     ASSERT_EQ("REKENING", s.Screen());

@@ -18,6 +18,7 @@
 #include "screens/containers/page_screen.h"
 #include "screens/containers/popup_container.h"
 #include "screens/elements/element_input.h"
+#include "screens/elements/element_task.h"
 #include "screens/elements/field_reference.h"
 #include "screens/elements/view.h"
 #include "script_archive.h"
@@ -274,6 +275,31 @@ TEST_F(PopupContainerTest, CancelAsksWhenSomethingChangedAndRollsBack) {
             ExpectBackInMain();
         }
     }
+}
+
+// A change typed in a pop-up takes the tick of the screen beneath while it
+// stands; cancelling the pop-up takes the change back, and the tick with it.
+TEST_F(PopupContainerTest, ACancelledPopupLeavesTheScreensTick) {
+    Write("bKlaar", CValue::FromBool(true));
+    tree.environment->CommitTransaction();
+    tree.environment->BeginTransaction();
+    main->RefreshAfterPopup(true, false);
+    CTaskEntry* task = GetActiveTask();
+    ASSERT_NE(task, nullptr);
+    // What the task control draws its tick from.
+    CControlOwner* tick = task->GetOwnView();
+    ASSERT_TRUE(tick->IsDone()) << "the screen is done before the pop-up opens";
+
+    presenter.ScriptAnswers({MessageResultOk});
+    ASSERT_TRUE(OpenScreenDialog("INSTEL", ""));
+    TypeInPopup("Nieuw");
+    ASSERT_TRUE(GetCurrentView()->CommitValue());
+    EXPECT_EQ(ReadText("bKlaar"), CValue::FromBool(false).ToText()) << "the change takes the tick";
+    ASSERT_TRUE(GetTopContainer()->Cancel());
+    ExpectBackInMain();
+    EXPECT_EQ(ReadText("sTitel"), "");
+    EXPECT_EQ(ReadText("bKlaar"), CValue::FromBool(true).ToText());
+    EXPECT_TRUE(tick->IsDone()) << "the task list shows the tick again";
 }
 
 TEST_F(PopupContainerTest, ClosingThePopupWindowCancelsThroughTheContainer) {

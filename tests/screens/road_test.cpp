@@ -11,7 +11,9 @@
 #include "core/text/message_queue.h"
 #include "screen_test_tree.h"
 #include "screens/element_container_link.h"
+#include "screens/elements/element_button.h"
 #include "screens/elements/element_choice.h"
+#include "screens/elements/element_event.h"
 #include "screens/elements/element_group.h"
 #include "screens/elements/element_input.h"
 #include "screens/elements/element_message.h"
@@ -235,4 +237,48 @@ TEST(TypedValueRoad, AFieldTheModelWritesRefreshesTheMainContainersElements) {
     s.page.Reset();
     s.page.Show();
     EXPECT_EQ(s.Shown(s.nameAgain), "Model");
+}
+
+// An action's rule writes fields through the model, past the screen's
+// references. Once the button that runs it is clicked, every element that
+// shows those fields or depends on them shows the document: the entries,
+// the rule, the label, the check box and the amount the choice shows; and
+// the entry, not modified, leaves the copy as it is when it is left.
+TEST(TypedValueRoad, FieldsAnActionWritesShowAtOnce) {
+    ApplicantScreen s;
+    Write("aangever.kind(0).sNaam", CValue::FromText("Kim"));
+    auto* button = new CButtonElement(ButtonPopup);
+    s.page.GetContent()->AddChild(button, true);
+    auto* item = new CActionItem();
+    item->SetEventCode(ScreenEventClick);
+    button->GetEventList()->AddChild(item, true);
+    item->BindValue("ACTOvernemen()");
+    s.page.Show();
+    OnlyEntriesFocusable(s.gui);
+    ASSERT_FALSE(s.amount->GetOwnView()->IsShown());
+
+    button->GetOwnView()->OnClickedFocus();
+    EXPECT_EQ(ReadText("aangever.sNaam"), "Kim");
+    EXPECT_EQ(s.Shown(s.name), "Kim");
+    EXPECT_EQ(s.Shown(s.nameAgain), "Kim");
+    EXPECT_EQ(s.Shown(s.greeting), "Hallo Kim");
+    EXPECT_EQ(s.Shown(s.label), "Aanvrager: Kim");
+    EXPECT_TRUE(s.Control(s.choice)->IsSelected());
+    EXPECT_TRUE(s.amount->GetOwnView()->IsShown());
+
+    EXPECT_FALSE(s.Control(s.name)->IsModified());
+    ASSERT_TRUE(s.name->GetOwnView()->TakeFocus());
+    ASSERT_TRUE(s.name->GetOwnView()->TabMove(false));
+    EXPECT_EQ(ReadText("aangever.sNaam"), "Kim");
+
+    // An action that runs while the person types in an entry leaves what
+    // they typed there, to be stored when they leave it.
+    Write("aangever.kind(0).sNaam", CValue::FromText("Daan"));
+    s.Control(s.nameAgain)->SetLabel("Jan");
+    s.Control(s.nameAgain)->SetModified(true);
+    SetCurrentView(s.nameAgain->GetOwnView());
+    ASSERT_TRUE(item->Dispatch(ScreenEventClick));
+    EXPECT_EQ(s.Shown(s.name), "Daan");
+    EXPECT_EQ(s.Shown(s.nameAgain), "Jan");
+    EXPECT_TRUE(s.Control(s.nameAgain)->IsModified());
 }

@@ -26,6 +26,7 @@ QV_BEGIN_MEMBERS(CScrPerson)
     QV_MEMBER(VISBedrag, Rule)
     QV_MEMBER(ACTNee, Rule)
     QV_MEMBER(ACTMeld, Rule)
+    QV_MEMBER(ACTOvernemen, Rule)
 QV_END_MEMBERS
 
 CValue& CScrPerson::TXTGroet(CValue& result, const CValue&, bool, bool) {
@@ -51,6 +52,14 @@ CValue& CScrPerson::ACTNee(CValue& result, const CValue&, bool, bool) {
 
 CValue& CScrPerson::ACTMeld(CValue& result, const CValue&, bool, bool) {
     QueueMessage(MessageKindInfo, "melding 7001", nullptr, MessageButtonsOk);
+    return result = CValue::FromBool(true);
+}
+
+CValue& CScrPerson::ACTOvernemen(CValue& result, const CValue&, bool, bool) {
+    CValue name;
+    CValue ignored;
+    sNaam(ignored, Child(0)->sNaam(name), false, true);
+    bKeuze(ignored, CValue::FromBool(true), false, false);
     return result = CValue::FromBool(true);
 }
 

@@ -42,10 +42,16 @@ public:
     // Queues the notice "melding 7001" and answers true, as a screen's
     // start action that warns does.
     QV_RULE(ACTMeld);
+    // Takes the first child's name over, as the product's take-over
+    // actions write: through the model, with the model's notification, and
+    // ticks the choice without it.
+    QV_RULE(ACTOvernemen);
 
     bool IsActive() override;
     // A negative amount is refused with message 9001.
     bool ValidateMember(MemberOperation member, const CValue& value, CScreenElement* subject) override;
+
+    CScrChild* Child(int i) const { return m_kind.At(i); }
 
 protected:
     void CreateChildren() override;
