@@ -27,6 +27,9 @@ struct SeenDialog {
     std::vector<int> answers;
 };
 
+// The texts of the window's labels, run together.
+std::string LabelsOf(wxWindow* window);
+
 class ProgramSession {
 public:
     // home: the scratch home, kept across ends and starts; shots: the prefix
@@ -107,6 +110,8 @@ public:
     static CScreenElement* Bound(const std::string& path);
     // Its window, or null.
     static wxWindow* WindowOf(CScreenElement* element);
+    // The top screen's commit button of the code, or null.
+    static CScreenElement* CommitButton(int code);
     // The main tool bar's first element that matches, or null.
     static CScreenElement* ToolbarElement(const std::function<bool(CScreenElement*)>& match);
 
