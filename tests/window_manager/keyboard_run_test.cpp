@@ -7,12 +7,21 @@
 // value is what the person typed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/defs.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+
+#include "gui/wx/controls/control_note.h"
+#include "gui/wx/system/wx_gui_system.h"
 
 #include "application_steps.h"
+#include "gui_test_support.h"
 #include "household.h"
 #include "keyboard_person.h"
 #include "program_session.h"
@@ -187,6 +196,58 @@ TEST_F(KeyboardRunTest, AnApplicationFilledInWithTheKeyboardAloneStoresWhatWasTy
     EXPECT_DOUBLE_EQ(child.rate, ProgramSession::Read(row + "opvang.kindercentrum.details.wUurtarief").number);
     EXPECT_DOUBLE_EQ(child.hours, ProgramSession::Read(row + "opvang.kindercentrum.details.aAantalUren").number);
     EXPECT_EQ(h.account, ProgramSession::Text("aangever.rekening.sNr"));
+}
+
+// Escape closes what the person opened with a key, and answers the stop
+// question with the choice that changes nothing; each time the keys go on
+// in the question the person was on.
+TEST_F(KeyboardRunTest, EscapeClosesTheExplanationAndTheHelpAndKeepsTheProgramRunning) {
+    ProgramSession& s = *m_session;
+    KeyboardPerson& k = *m_person;
+    const std::string question = std::string(kRequest) + "eerderAangevraagd.vraag.cAntwoord";
+    ASSERT_TRUE(k.TabTo(question));
+
+    k.Press(WXK_F1, wxMOD_SHIFT);
+    ASSERT_TRUE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Shift+F1 showed no explanation";
+    // It stands over the window it explains, and the keys stay in the question.
+    const std::vector<std::string> stacked = StackedWindowTitles(getpid());
+    ASSERT_FALSE(stacked.empty());
+    EXPECT_EQ("Toelichting", stacked.back());
+    EXPECT_TRUE(k.HasFocus(question)) << "with the explanation open the focus is on " << k.Focused();
+    k.Press(WXK_ESCAPE);
+    EXPECT_FALSE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Escape left the explanation open";
+    EXPECT_TRUE(k.HasFocus(question)) << "after the explanation the focus is on " << k.Focused();
+
+    // Over a pop-up too; Escape closes the explanation first, then the pop-up.
+    k.Press(WXK_F2);
+    ASSERT_EQ("SETTINGS", s.Screen());
+    const std::string setting = "settings.bTooltip";
+    ASSERT_TRUE(k.TabTo(setting));
+    k.Press(WXK_F1, wxMOD_SHIFT);
+    ASSERT_TRUE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Shift+F1 showed no explanation";
+    EXPECT_EQ("Toelichting", StackedWindowTitles(getpid()).back());
+    EXPECT_TRUE(k.HasFocus(setting)) << "with the explanation open the focus is on " << k.Focused();
+    k.Press(WXK_ESCAPE);
+    EXPECT_FALSE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Escape left the explanation open";
+    EXPECT_EQ("SETTINGS", s.Screen());
+    k.Press(WXK_ESCAPE);
+    EXPECT_EQ("GAATDOEN", s.Screen());
+    EXPECT_TRUE(k.HasFocus(question)) << "after the pop-up the focus is on " << k.Focused();
+
+    wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
+    ASSERT_NE(nullptr, help);
+    k.Press(WXK_F1);
+    ASSERT_TRUE(help->GetFrame() && help->GetFrame()->IsShown()) << "F1 showed no help";
+    k.Press(WXK_ESCAPE);
+    EXPECT_FALSE(help->GetFrame() && help->GetFrame()->IsShown()) << "Escape left the help open";
+    EXPECT_TRUE(k.HasFocus(question)) << "after the help the focus is on " << k.Focused();
+
+    // The window manager's close key asks whether to stop.
+    k.Press(WXK_F4, wxMOD_ALT, {WXK_ESCAPE});
+    ASSERT_EQ(1U, k.Dialogs().size()) << Listed(k.Dialogs());
+    EXPECT_NE(std::string::npos, k.Dialogs()[0].text.find("stoppen")) << k.Dialogs()[0].text;
+    EXPECT_EQ("GAATDOEN", s.Screen()) << "the program stopped";
+    EXPECT_TRUE(k.HasFocus(question)) << "after the question the focus is on " << k.Focused();
 }
 
 }  // namespace
