@@ -214,6 +214,11 @@ TEST_F(KeyboardRunTest, EscapeClosesTheExplanationAndTheHelpAndKeepsTheProgramRu
     ASSERT_FALSE(stacked.empty());
     EXPECT_EQ("Toelichting", stacked.back());
     EXPECT_TRUE(k.HasFocus(question)) << "with the explanation open the focus is on " << k.Focused();
+    // Shift+F1 again closes it, and opens it once more.
+    k.Press(WXK_F1, wxMOD_SHIFT);
+    EXPECT_FALSE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Shift+F1 left the explanation open";
+    k.Press(WXK_F1, wxMOD_SHIFT);
+    ASSERT_TRUE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Shift+F1 showed no explanation";
     k.Press(WXK_ESCAPE);
     EXPECT_FALSE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Escape left the explanation open";
     EXPECT_TRUE(k.HasFocus(question)) << "after the explanation the focus is on " << k.Focused();
