@@ -67,7 +67,7 @@ MessageResult EscapeAnswer(MessageButtonSet buttons) {
         case MessageButtonSet::YesNoCancel:
             return MessageResultCancel;
         default:
-            return MessageResultNone;
+            return MessageResultNo;
     }
 }
 

@@ -27,9 +27,8 @@ CMessageBoxStyle MessageBoxStyleFor(MessageKind kind, MessageButtons buttons, bo
 std::vector<MessageResult> MessageBoxAnswers(MessageButtonSet buttons);
 // What Enter answers: the default button.
 MessageResult DefaultAnswer(const CMessageBoxStyle& style);
-// What Escape and the window's close button answer: Ok on an OK-only box,
-// Cancel where it is offered, nothing (MessageResultNone: the box stays)
-// on Yes/No.
+// What Escape and the window's close button answer, the choice that changes
+// nothing: Ok on an OK-only box, Cancel where it is offered, No on Yes/No.
 MessageResult EscapeAnswer(MessageButtonSet buttons);
 
 // The numbered message text by number; false when it does not exist.

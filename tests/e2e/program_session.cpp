@@ -121,6 +121,8 @@ WxControlTask* TaskControl(const std::string& screen, int row) {
     return nullptr;
 }
 
+}  // namespace
+
 std::string LabelsOf(wxWindow* window) {
     std::string text;
     for (wxWindow* child : window->GetChildren()) {
@@ -129,8 +131,6 @@ std::string LabelsOf(wxWindow* window) {
     }
     return text;
 }
-
-}  // namespace
 
 // Answers the program's modal message dialogs with a click on one button
 // and records what they said. A dialog that nobody answers in time ends
@@ -416,18 +416,21 @@ void ProgramSession::PressButton(const std::string& caption) {
     Watched(wxID_OK, [&] { Click(WindowOf(button), 800); });
 }
 
-void ProgramSession::PressCommit(int code, int answer) {
+CScreenElement* ProgramSession::CommitButton(int code) {
     CScreenPage* page = TopPage();
-    ASSERT_NE(nullptr, page);
-    CCommitBar* bar = page->GetCommitBar();
+    CCommitBar* bar = page ? page->GetCommitBar() : nullptr;
     ElementList* buttons = bar ? bar->GetChildren() : nullptr;
     for (int i = 0; buttons && i < buttons->GetCount(); ++i) {
         auto* button = dynamic_cast<CButtonElement*>(buttons->GetAt(i));
-        if (!button || button->GetCode() != code || !button->GetOwnView()) continue;
-        Watched(answer, [&] { Click(WindowOf(button), 900); });
-        return;
+        if (button && button->GetCode() == code && button->GetOwnView()) return button;
     }
-    FAIL() << "no commit button " << code << " on " << Screen();
+    return nullptr;
+}
+
+void ProgramSession::PressCommit(int code, int answer) {
+    CScreenElement* button = CommitButton(code);
+    ASSERT_NE(nullptr, button) << "no commit button " << code << " on " << Screen();
+    Watched(answer, [&] { Click(WindowOf(button), 900); });
 }
 
 CScreenElement* ProgramSession::ToolbarElement(const std::function<bool(CScreenElement*)>& match) {

@@ -27,6 +27,9 @@ struct SeenDialog {
     std::vector<int> answers;
 };
 
+// The texts of the window's labels, run together.
+std::string LabelsOf(wxWindow* window);
+
 class ProgramSession {
 public:
     // home: the scratch home, kept across ends and starts; shots: the prefix
@@ -111,6 +114,8 @@ public:
     static wxWindow* WindowOf(CScreenElement* element);
     // The top screen's button whose caption holds the text, or null.
     static CScreenElement* ScreenButton(const std::string& caption);
+    // The top screen's commit button of the code, or null.
+    static CScreenElement* CommitButton(int code);
     // The main tool bar's first element that matches, or null.
     static CScreenElement* ToolbarElement(const std::function<bool(CScreenElement*)>& match);
 

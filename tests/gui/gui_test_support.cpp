@@ -178,8 +178,24 @@ bool ToolkitStarted() {
 
 namespace {
 
-// Calls `visit` for each viewable child of the root, lowest in the stacking
-// order first.
+// The program's window in a child of the root: the child itself, or under
+// a window manager the window inside the frame it put around it.
+Window ClientWindow(Display* display, Window window) {
+    if (WindowProcess(display, window) != 0) return window;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    Window client = window;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && client == window; ++i) {
+            if (WindowProcess(display, children[i]) != 0) client = children[i];
+        }
+        if (children) XFree(children);
+    }
+    return client;
+}
+
+// Calls `visit` for each viewable child of the root (the window in it,
+// under a window manager), lowest in the stacking order first.
 template <typename Visit>
 void VisitShownTopWindows(const char* displayName, Visit visit) {
     Display* display = XOpenDisplay(displayName);
@@ -191,7 +207,7 @@ void VisitShownTopWindows(const char* displayName, Visit visit) {
         for (unsigned int i = 0; i < count; ++i) {
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
-                visit(display, children[i]);
+                visit(display, ClientWindow(display, children[i]));
         }
         if (children) XFree(children);
     }

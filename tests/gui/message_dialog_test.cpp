@@ -1,5 +1,5 @@
 // The message dialog's keys: Enter presses the default button, Escape and
-// the close box answer only where an answer is offered, and Help asks for
+// the close box give the answer that changes nothing, and Help asks for
 // help without closing. Its text: every character shown, within the main
 // window.
 #include <gtest/gtest.h>
@@ -110,16 +110,16 @@ TEST(MessageDialogTest, TypedEnterKeepsTheWork) {
     }
 }
 
-TEST(MessageDialogTest, EscapeAndCloseAnswerOnlyWhereAnAnswerIsOffered) {
+TEST(MessageDialogTest, EscapeAndCloseAnswerTheChoiceThatChangesNothing) {
     ASSERT_TRUE(ToolkitStarted());
     const struct {
         MessageButtons buttons;
-        int answer;  // -1: the dialog stays open
+        int answer;
     } cases[] = {
         {MessageButtonsOk, wxID_OK},
         {MessageButtonsOkCancel, wxID_CANCEL},
         {MessageButtonsYesNoCancel, wxID_CANCEL},
-        {MessageButtonsYesNo, -1},
+        {MessageButtonsYesNo, wxID_NO},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "buttons " << c.buttons);

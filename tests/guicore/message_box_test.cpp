@@ -45,7 +45,7 @@ TEST(MessageBoxStyle, EscapeAndCloseAnswers) {
     EXPECT_EQ(MessageResultOk, EscapeAnswer(MessageButtonSet::Ok));
     EXPECT_EQ(MessageResultCancel, EscapeAnswer(MessageButtonSet::OkCancel));
     EXPECT_EQ(MessageResultCancel, EscapeAnswer(MessageButtonSet::YesNoCancel));
-    EXPECT_EQ(MessageResultNone, EscapeAnswer(MessageButtonSet::YesNo));
+    EXPECT_EQ(MessageResultNo, EscapeAnswer(MessageButtonSet::YesNo));
 }
 
 TEST(MessageBoxStyle, DialogIds) {

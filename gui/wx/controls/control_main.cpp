@@ -151,9 +151,10 @@ void WxControlMain::OnActivate(wxActivateEvent& event) {
     m_lastActive = event.GetActive();
     if (m_lastActive) {
         if (GetTopLevelControl() == this) {
-            if (m_rememberedFocus && !m_refocusing && IsRememberedFocus(m_rememberedFocus)) {
+            CControl* target = FocusOnActivation(this, m_rememberedFocus);
+            if (target && !m_refocusing) {
                 m_refocusing = true;
-                SetFocusControl(m_rememberedFocus, false);
+                SetFocusControl(target, true);
                 m_refocusing = false;
             }
         } else if (WxTopLevelControl* top = GetTopLevelControl()) {

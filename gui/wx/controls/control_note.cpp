@@ -324,12 +324,16 @@ void WxControlNote::OnExplainedMovedOrSized(wxEvent& event) {
 }
 
 // A window manager raises the activated window over its siblings; the note
-// stands over the window it explains.
+// stands over the window it explains. It is shown anew rather than raised:
+// raising a window asks the window manager to activate it, and the keys
+// would leave the question the person works in.
 void WxControlNote::OnExplainedActivated(wxActivateEvent& event) {
     event.Skip();
     if (!event.GetActive()) return;
     CallAfter([this] {
-        if (IsShown()) Raise();
+        if (!IsShown()) return;
+        wxFrame::Hide();
+        ShowWithoutActivating();
     });
 }
 

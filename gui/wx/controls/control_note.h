@@ -69,6 +69,8 @@ public:
     // Shows the note while its owner wants it and the explained window is
     // the top-level window in front; hides it otherwise.
     void ShowWhileInFront();
+    // Asks the owner view to close the window, as the close button does.
+    void AskOwnerToClose();
 
 private:
     void ApplyLook();
@@ -78,7 +80,6 @@ private:
     bool IsExplainedInFront() const;
     void OnExplainedMovedOrSized(wxEvent& event);
     void OnExplainedActivated(wxActivateEvent& event);
-    void AskOwnerToClose();
     void OnCloseButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnLookChanged(wxCommandEvent& event);

@@ -138,7 +138,7 @@ void WxControlPopup::OnActivate(wxActivateEvent& event) {
     if (m_activating) return;
     m_activating = true;
     if (event.GetActive()) {
-        if (m_rememberedFocus && IsRememberedFocus(m_rememberedFocus)) SetFocusControl(m_rememberedFocus, false);
+        if (CControl* target = FocusOnActivation(this, m_rememberedFocus)) SetFocusControl(target, true);
         if (m_rememberedFocus) RememberFocus(m_rememberedFocus, false);
         m_rememberedFocus = nullptr;
     } else {

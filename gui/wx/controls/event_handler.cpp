@@ -16,6 +16,7 @@
 #include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/control_menu.h"
+#include "gui/wx/controls/control_note.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/controls/input_event.h"
 #include "gui/wx/controls/top_level_control.h"
@@ -226,11 +227,9 @@ void WxControlEventHandler::OnKeyDown(wxKeyEvent& event) {
             return;
         case KeyRoute::RaiseHelp: {
             event.Skip(false);
-            if (!current || !current->GetWindow()) return;
-            wxHelpEvent help(wxEVT_HELP, current->GetWindow()->GetId(), wxDefaultPosition,
-                             wxHelpEvent::Origin_Keyboard);
-            help.SetEventObject(current->GetWindow());
-            OnHelp(help);
+            // The key's own modifiers: Shift may be up by the time the
+            // key is handled.
+            if (current && current->GetWindow()) ShowHelpOf(current, event.ShiftDown(), event.ControlDown());
             return;
         }
         default:
@@ -263,7 +262,12 @@ void WxControlEventHandler::OnChar(wxKeyEvent& event) {
     switch (decision.route) {
         case KeyRoute::PressCancel:
             event.Skip(false);
-            if (top) top->PressCancelButton();
+            // The explanation the person opened beside the screen closes
+            // first; it takes no keys of its own.
+            if (WxControlNote* note = GetNoteWindow(); note && note->IsShown())
+                note->AskOwnerToClose();
+            else if (top)
+                top->PressCancelButton();
             return;
         case KeyRoute::NavigateBack:
         case KeyRoute::NavigateForward: {
@@ -337,11 +341,12 @@ void WxControlEventHandler::OnRightDown(wxMouseEvent& event) {
 
 void WxControlEventHandler::OnHelp(wxHelpEvent& event) {
     if (IsBusy()) return;
-    WxControlBase* control = ControlOfEvent(event);
+    ShowHelpOf(ControlOfEvent(event), wxGetKeyState(WXK_SHIFT), wxGetKeyState(WXK_CONTROL));
+}
+
+void WxControlEventHandler::ShowHelpOf(WxControlBase* control, bool shift, bool controlKey) {
     CControlOwner* owner = control ? control->GetOwner() : nullptr;
     if (!owner) return;
-    const bool shift = wxGetKeyState(WXK_SHIFT);
-    const bool controlKey = wxGetKeyState(WXK_CONTROL);
     BusyCursorAround busy(control);
     if (!shift || controlKey) {
         owner->ShowHelp();

@@ -30,6 +30,9 @@ public:
 
 private:
     WxControlEventHandler() = default;
+    // F1 opens the control's help; Shift+F1 (without Control) its
+    // explanation, after which the focus stays where it was.
+    void ShowHelpOf(WxControlBase* control, bool shift, bool controlKey);
 };
 
 // The control whose window sent the event, or null.

@@ -56,6 +56,13 @@ bool SetFocusControl(CControl* control, bool forced) {
     return true;
 }
 
+CControl* FocusOnActivation(wxWindow* topLevel, CControl* remembered) {
+    CControl* current = GetFocusControl();
+    wxWindow* window = WindowOf(current);
+    if (window && !window->IsBeingDeleted() && wxGetTopLevelParent(window) == topLevel) return current;
+    return IsRememberedFocus(remembered) ? remembered : nullptr;
+}
+
 void RefreshControlArea(WxControlBase* control, int x, int y, int width, int height) {
     if (!control || !control->GetWindow()) return;
     wxWindow* window = control->GetWindow();

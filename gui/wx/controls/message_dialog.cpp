@@ -130,11 +130,12 @@ wxButton* WxMessageDialog::AddAnswerButton(wxSizer* row, int id) {
 }
 
 int WxMessageDialog::GetEscapeAnswerId() const {
-    for (const int id : m_answerIds) {
-        if (id == wxID_CANCEL) return wxID_CANCEL;
+    // The answer that changes nothing: Cancel where it is offered, No to a
+    // question, OK to a notice.
+    for (const int id : {wxID_CANCEL, wxID_NO}) {
+        if (std::find(m_answerIds.begin(), m_answerIds.end(), id) != m_answerIds.end()) return id;
     }
-    if (m_answerIds.size() == 1 && m_answerIds[0] == wxID_OK) return wxID_OK;
-    return wxID_NONE;
+    return wxID_OK;
 }
 
 int WxMessageDialog::ShowModal() {
@@ -148,7 +149,7 @@ int WxMessageDialog::ShowModal() {
 void WxMessageDialog::OnCharHook(wxKeyEvent& event) {
     switch (event.GetKeyCode()) {
         case WXK_ESCAPE:
-            if (GetEscapeAnswerId() != wxID_NONE) Answer(GetEscapeAnswerId());
+            Answer(GetEscapeAnswerId());
             return;
         case WXK_RETURN:
         case WXK_NUMPAD_ENTER: {
@@ -185,13 +186,8 @@ void WxMessageDialog::OnButton(wxCommandEvent& event) {
     Answer(event.GetId());
 }
 
-void WxMessageDialog::OnClose(wxCloseEvent& event) {
-    const int id = GetEscapeAnswerId();
-    if (id == wxID_NONE) {
-        if (event.CanVeto()) event.Veto();
-        return;
-    }
-    Answer(id);
+void WxMessageDialog::OnClose(wxCloseEvent&) {
+    Answer(GetEscapeAnswerId());
 }
 
 void WxMessageDialog::Answer(int id) {

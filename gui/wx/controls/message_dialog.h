@@ -28,8 +28,8 @@ public:
     std::vector<int> GetAnswerIds() const { return m_answerIds; }
     int GetDefaultAnswerId() const { return m_defaultId; }
     bool HasHelpButton() const { return m_helpButton != nullptr; }
-    // The answer of Escape and of closing the window; wxID_NONE when they do
-    // nothing (a Yes/No question).
+    // The answer of Escape and of closing the window, the one that changes
+    // nothing: Cancel where it is offered, else No, else OK.
     int GetEscapeAnswerId() const;
 
 private:

@@ -55,6 +55,13 @@ wxHtmlHelpFrame* WxHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     frame->SetClientSize(size);
     frame->Move(CentredPosition(main, size));
     SetProgramIcon(frame);
+    // Escape closes it, as it closes the program's other windows.
+    frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+            frame->Close();
+        else
+            event.Skip();
+    });
     frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
         if (WxGuiSystem* system = WxGuiSystem::Get()) system->KeepPopupSize(kSizeKey, frame->GetClientSize());
         event.Skip();
