@@ -107,6 +107,15 @@ bool CProgramEnvironment::IsSendPeriodOver() const {
     return today.kind == ValueKind::Date && today.year > m_programYear + m_validityYears;
 }
 
+bool CProgramEnvironment::TakeSendPeriodNotice() {
+    // Once per run: the notice concerns the program, not the document, and
+    // would otherwise come back at every document opened and every visit of
+    // the screen that gives it.
+    if (m_sendPeriodNoticeGiven || !IsSendPeriodOver()) return false;
+    m_sendPeriodNoticeGiven = true;
+    return true;
+}
+
 bool CProgramEnvironment::IsViaMode() const {
     return false;
 }

@@ -231,6 +231,9 @@ TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
         bool sendBlocked;
     } const cases[] = {{1, 4, 2009, false}, {31, 3, 2010, false}, {1, 4, 2010, true}};
     for (const Case& c : cases) {
+        // Each date a run of the program of its own: the notice comes once
+        // per run.
+        Restart();
         SetClockForTesting([c](LocalDateTime& now) {
             now = LocalDateTime{c.year, c.month, c.day, 12, 0, 0};
             return true;
@@ -244,6 +247,29 @@ TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
         EXPECT_EQ(c.sendBlocked, Truth("aangever.verzend.ERRVerzendenNaAprilJaarPlus2()"))
             << c.day << "-" << c.month << "-" << c.year;
     }
+}
+
+// The notice that the send period is over comes once per run of the
+// program, the first time it is asked after the period ended: not again at
+// each visit of the screen that asks, nor at each document opened.
+TEST_F(PersonRulesTest, TheSendPeriodNoticeComesOncePerRun) {
+    const auto noticesAt = [this](int year, int month, int day) {
+        SetClockForTesting([=](LocalDateTime& now) {
+            now = LocalDateTime{year, month, day, 12, 0, 0};
+            return true;
+        });
+        Messages().Forget();
+        Get("aangever.ACTCheckVerzendtermijn()");
+        ShowQueuedMessages(false);
+        return Messages().ShownTexts().size();
+    };
+    EXPECT_EQ(0u, noticesAt(2009, 3, 31)) << "inside the period";
+    EXPECT_EQ(1u, noticesAt(2009, 4, 1)) << "the first time after it";
+    EXPECT_EQ(0u, noticesAt(2009, 4, 1)) << "the screen opened again";
+    Document().NewDocument();
+    EXPECT_EQ(0u, noticesAt(2009, 4, 2)) << "another document";
+    Restart();
+    EXPECT_EQ(1u, noticesAt(2009, 4, 2)) << "the next run";
 }
 
 }  // namespace
