@@ -41,7 +41,7 @@ public:
     virtual bool IsBrailleSupported() const = 0;
     virtual bool IsSendPeriodOver() const = 0;
     // Whether the notice that the send period is over is due: the period is
-    // over and the notice was not given before in this run of the program.
+    // over and the notice was not given before for the document open now.
     // Answering true counts as giving it.
     virtual bool TakeSendPeriodNotice() = 0;
 

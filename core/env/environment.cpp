@@ -108,9 +108,8 @@ bool CProgramEnvironment::IsSendPeriodOver() const {
 }
 
 bool CProgramEnvironment::TakeSendPeriodNotice() {
-    // Once per run: the notice concerns the program, not the document, and
-    // would otherwise come back at every document opened and every visit of
-    // the screen that gives it.
+    // Once per document: it would otherwise come back at every visit of the
+    // screen that gives it.
     if (m_sendPeriodNoticeGiven || !IsSendPeriodOver()) return false;
     m_sendPeriodNoticeGiven = true;
     return true;

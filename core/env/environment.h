@@ -282,6 +282,8 @@ private:
     std::string m_componentFolder;
     std::string m_dataFolder;
     bool m_dataFolderReadable = true;
+    // For the document open now; a document opened or started anew has
+    // not had it.
     bool m_sendPeriodNoticeGiven = false;
     int32_t m_productCodeWord = 0;
     int32_t m_programYear = 0;

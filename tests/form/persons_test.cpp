@@ -232,7 +232,7 @@ TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
     } const cases[] = {{1, 4, 2009, false}, {31, 3, 2010, false}, {1, 4, 2010, true}};
     for (const Case& c : cases) {
         // Each date a run of the program of its own: the notice comes once
-        // per run.
+        // per document.
         Restart();
         SetClockForTesting([c](LocalDateTime& now) {
             now = LocalDateTime{c.year, c.month, c.day, 12, 0, 0};
@@ -249,10 +249,10 @@ TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
     }
 }
 
-// The notice that the send period is over comes once per run of the
-// program, the first time it is asked after the period ended: not again at
-// each visit of the screen that asks, nor at each document opened.
-TEST_F(PersonRulesTest, TheSendPeriodNoticeComesOncePerRun) {
+// The notice that the send period is over comes once per document, the
+// first time it is asked after the period ended: not again at each visit of
+// the screen that asks.
+TEST_F(PersonRulesTest, TheSendPeriodNoticeComesOncePerDocument) {
     const auto noticesAt = [this](int year, int month, int day) {
         SetClockForTesting([=](LocalDateTime& now) {
             now = LocalDateTime{year, month, day, 12, 0, 0};
@@ -266,8 +266,10 @@ TEST_F(PersonRulesTest, TheSendPeriodNoticeComesOncePerRun) {
     EXPECT_EQ(0u, noticesAt(2009, 3, 31)) << "inside the period";
     EXPECT_EQ(1u, noticesAt(2009, 4, 1)) << "the first time after it";
     EXPECT_EQ(0u, noticesAt(2009, 4, 1)) << "the screen opened again";
-    Document().NewDocument();
-    EXPECT_EQ(0u, noticesAt(2009, 4, 2)) << "another document";
+    EXPECT_EQ(0u, noticesAt(2009, 4, 2)) << "the next day";
+    ASSERT_TRUE(Environment().OpenDocumentByKind(std::string(), true));
+    EXPECT_EQ(1u, noticesAt(2009, 4, 2)) << "a new document";
+    EXPECT_EQ(0u, noticesAt(2009, 4, 2)) << "its screen opened again";
     Restart();
     EXPECT_EQ(1u, noticesAt(2009, 4, 2)) << "the next run";
 }
