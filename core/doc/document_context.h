@@ -40,6 +40,10 @@ public:
     virtual bool IsDigiDAvailable() const = 0;
     virtual bool IsBrailleSupported() const = 0;
     virtual bool IsSendPeriodOver() const = 0;
+    // Whether the notice that the send period is over is due: the period is
+    // over and the notice was not given before for the document open now.
+    // Answering true counts as giving it.
+    virtual bool TakeSendPeriodNotice() = 0;
 
     // ---- Files and document kinds.
 

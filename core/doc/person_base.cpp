@@ -66,8 +66,8 @@ CValue& CPersonBase::ACTWritePaspoort(CValue& result, const CValue&, bool, bool)
 }
 
 CValue& CPersonBase::ACTCheckVerzendtermijn(CValue& result, const CValue&, bool, bool) {
-    const CDocumentContext* context = GetDocumentContext();
-    if (context && context->IsSendPeriodOver()) {
+    CDocumentContext* context = GetDocumentContext();
+    if (context && context->TakeSendPeriodNotice()) {
         QueueMessageTexts(MessageKindInfo, MessageButtonsOk, NumberedMessageText(kSendPeriodOverTitle),
                           {kSendPeriodOverMessage});
     }

@@ -34,6 +34,7 @@ bool CProgramEnvironment::LoadAmountsAndInitialise() {
 }
 
 bool CProgramEnvironment::InitialiseDocument() {
+    m_sendPeriodNoticeGiven = false;
     ResetCurrentDocument(true);
     return GetCurrentDocument() != nullptr;
 }
@@ -53,8 +54,12 @@ bool CProgramEnvironment::OpenDocument(const std::string& path, bool ask) {
     if (!document) return false;
     bool created = false;
     const bool opened = document->OpenDocument(path, created, ask);
-    // A document just opened asks no confirmation before its first change.
-    if (opened) CheckChangeAllowed(true, false);
+    if (opened) {
+        // A document just opened asks no confirmation before its first
+        // change, and has not had the send-period notice.
+        CheckChangeAllowed(true, false);
+        m_sendPeriodNoticeGiven = false;
+    }
     return opened;
 }
 
@@ -66,6 +71,7 @@ bool CProgramEnvironment::OpenDocumentVia(const std::string& path, bool ask) {
 void CProgramEnvironment::AfterDocumentOpened() {
     if (CDocumentBase* document = GetCurrentDocument()) document->NewDocument();
     CheckChangeAllowed(true, false);
+    m_sendPeriodNoticeGiven = false;
 }
 
 bool CProgramEnvironment::OpenDocumentByKind(const std::string& path, bool newDocument) {

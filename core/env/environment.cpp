@@ -107,6 +107,14 @@ bool CProgramEnvironment::IsSendPeriodOver() const {
     return today.kind == ValueKind::Date && today.year > m_programYear + m_validityYears;
 }
 
+bool CProgramEnvironment::TakeSendPeriodNotice() {
+    // Once per document: it would otherwise come back at every visit of the
+    // screen that gives it.
+    if (m_sendPeriodNoticeGiven || !IsSendPeriodOver()) return false;
+    m_sendPeriodNoticeGiven = true;
+    return true;
+}
+
 bool CProgramEnvironment::IsViaMode() const {
     return false;
 }

@@ -60,6 +60,7 @@ public:
     // in missingFile.
     virtual bool CheckComponentFiles(std::string& missingFile);
     bool IsSendPeriodOver() const override;
+    bool TakeSendPeriodNotice() override;
     bool IsViaMode() const override;
     // Forwards to the current document's header hook.
     virtual bool ReadForeignDocumentHeader(const std::string& path, const CDocumentHeaderOutputs& out);
@@ -285,6 +286,9 @@ private:
     std::string m_componentFolder;
     std::string m_dataFolder;
     bool m_dataFolderReadable = true;
+    // For the document open now; a document opened or started anew has
+    // not had it.
+    bool m_sendPeriodNoticeGiven = false;
     int32_t m_productCodeWord = 0;
     int32_t m_programYear = 0;
     uint8_t m_versionMajor = 0;

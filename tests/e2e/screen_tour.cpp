@@ -35,6 +35,10 @@ const char* StateName(TourState state) {
             return "full";
         case TourState::Change:
             return "change";
+        case TourState::ChangeChildren:
+            return "change-children";
+        case TourState::Stop:
+            return "stop";
         case TourState::PartnerNo:
             return "no-partner";
         case TourState::IntermediaryNo:
@@ -65,6 +69,35 @@ void FillIntermediary() {
     WritePath(details + "sPostcode", CValue::FromText("6700AA"));
     WritePath(details + "sWoonplaats", CValue::FromText("Wageningen"));
     WritePath(details + "sTel", CValue::FromText("0317123456"));
+}
+
+CValue DayMonth(int day, int month) {
+    CValue value = CValue::OfKind(ValueKind::DayMonth);
+    value.day = day;
+    value.month = month;
+    return value;
+}
+
+// A change of the children's data only: the work stayed the same, so the
+// child's screen asks the municipality's contribution of a person who never
+// said whether he or she belongs to a target group. The account number is
+// "anders" on the person's screen but not passed on as a change.
+void ChangeOfTheChildren() {
+    WriteAnswer("aangever.gaatDoen.eerderAangevraagd", 'J');
+    WriteAnswer("aangever.gaatDoen.stopzetten", 'N');
+    WriteAnswer("aangever.persoon.isRekeningGewijzigd", 'J');
+    // In the order the answer path asks them.
+    const std::pair<const char*, char> answers[] = {
+        {"helemaalBijwerken", 'N'},      {"werkGewijzigd", 'N'},           {"inkomenWijzigen", 'N'},
+        {"heeftToeslagpartner", 'J'},    {"toeslagpartnerOpgegeven", 'J'}, {"werkPartnerGewijzigd", 'N'},
+        {"inkomenPartnerWijzigen", 'N'}, {"kinderenWijzigen", 'J'},        {"kinderenStopzetten", 'N'},
+        {"kinderenAanvragen", 'N'},      {"rekeningWijzigen", 'N'},        {"intermediairWijzigen", 'N'},
+    };
+    for (const auto& [question, answer] : answers) WriteAnswer(std::string("aangever.wijzig.") + question, answer);
+    WritePath("aangever.wijzig.bDone", CValue::FromBool(true));
+    // Both children are known from the earlier application.
+    for (int i = 0; i < 2; ++i)
+        WritePath("aangever.kinderen.bestaand(" + std::to_string(i) + ").bGeselecteerd", CValue::FromBool(true));
 }
 
 // The partner's screen as it first opens: the household has a partner,
@@ -163,6 +196,15 @@ const std::vector<TourStop>& TourStops() {
         {S::Change, "GAATDOEN", 0, nullptr, nullptr},
         {S::Change, "WIJZIG", 0, nullptr, nullptr},
 
+        {S::ChangeChildren, "PERSOON", 0, nullptr, nullptr},
+        {S::ChangeChildren, "WIJZIG", 0, nullptr, nullptr},
+        // The children's tasks are listed once their list has been opened.
+        {S::ChangeChildren, "VKIND", 0, nullptr, nullptr},
+        {S::ChangeChildren, "KIND", 0, nullptr, nullptr},
+
+        {S::Stop, "OVERZCHT", 0, nullptr, nullptr},
+        {S::Stop, "VERZEND", 0, nullptr, nullptr},
+
         {S::PartnerNo, "AANGEVER", 0, nullptr, nullptr},
         {S::PartnerNo, "HUISHDN", 0, nullptr, nullptr},
         {S::PartnerNo, "OVERZCHT", 0, nullptr, nullptr},
@@ -248,6 +290,14 @@ bool ScreenTour::Begin(TourState state) {
         case TourState::Change:
             WriteAnswer("aangever.gaatDoen.eerderAangevraagd", 'J');
             WriteAnswer("aangever.gaatDoen.stopzetten", 'N');
+            break;
+        case TourState::ChangeChildren:
+            ChangeOfTheChildren();
+            break;
+        case TourState::Stop:
+            WriteAnswer("aangever.gaatDoen.eerderAangevraagd", 'J');
+            WriteAnswer("aangever.gaatDoen.stopzetten", 'J');
+            WritePath("aangever.gaatDoen.ingangsdatum.ddmm.dmDagMnd", DayMonth(1, 7));
             break;
         case TourState::PartnerNo:
             WriteAnswer("aangever.huishouden.heeftEchtgenoot", 'N');

@@ -15,6 +15,9 @@ enum class TourState {
     Empty,           // a new application, nothing answered
     Full,            // the household with partner, two children and an intermediary
     Change,          // a change of an earlier application
+    ChangeChildren,  // a change of the children only, the work unchanged,
+                     // the account number's two answers differing
+    Stop,            // a stop of an earlier application from 1 July
     PartnerNo,       // the household without partner
     IntermediaryNo,  // no intermediary
     Enlarged,        // the full household in the enlarged window

@@ -231,6 +231,9 @@ TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
         bool sendBlocked;
     } const cases[] = {{1, 4, 2009, false}, {31, 3, 2010, false}, {1, 4, 2010, true}};
     for (const Case& c : cases) {
+        // Each date a run of the program of its own: the notice comes once
+        // per document.
+        Restart();
         SetClockForTesting([c](LocalDateTime& now) {
             now = LocalDateTime{c.year, c.month, c.day, 12, 0, 0};
             return true;
@@ -244,6 +247,31 @@ TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
         EXPECT_EQ(c.sendBlocked, Truth("aangever.verzend.ERRVerzendenNaAprilJaarPlus2()"))
             << c.day << "-" << c.month << "-" << c.year;
     }
+}
+
+// The notice that the send period is over comes once per document, the
+// first time it is asked after the period ended: not again at each visit of
+// the screen that asks.
+TEST_F(PersonRulesTest, TheSendPeriodNoticeComesOncePerDocument) {
+    const auto noticesAt = [this](int year, int month, int day) {
+        SetClockForTesting([=](LocalDateTime& now) {
+            now = LocalDateTime{year, month, day, 12, 0, 0};
+            return true;
+        });
+        Messages().Forget();
+        Get("aangever.ACTCheckVerzendtermijn()");
+        ShowQueuedMessages(false);
+        return Messages().ShownTexts().size();
+    };
+    EXPECT_EQ(0u, noticesAt(2009, 3, 31)) << "inside the period";
+    EXPECT_EQ(1u, noticesAt(2009, 4, 1)) << "the first time after it";
+    EXPECT_EQ(0u, noticesAt(2009, 4, 1)) << "the screen opened again";
+    EXPECT_EQ(0u, noticesAt(2009, 4, 2)) << "the next day";
+    ASSERT_TRUE(Environment().OpenDocumentByKind(std::string(), true));
+    EXPECT_EQ(1u, noticesAt(2009, 4, 2)) << "a new document";
+    EXPECT_EQ(0u, noticesAt(2009, 4, 2)) << "its screen opened again";
+    Restart();
+    EXPECT_EQ(1u, noticesAt(2009, 4, 2)) << "the next run";
 }
 
 }  // namespace
