@@ -41,8 +41,20 @@ struct CNumericEntry {
     int caret = 0;
     bool hasSelection = false;
     bool negativeAllowed = false;
+    // The digits typed now follow a decimal comma that an entry for whole
+    // numbers refused, with nothing else typed or moved since.
+    bool droppingDecimals = false;
     // The entry's owner view (digit limits, editing form); may be null.
     CControlOwner* owner = nullptr;
+};
+
+// What the entry shows the person beside itself after a key or a change.
+enum class EntryNotice {
+    None,
+    // Digits after a decimal comma were left out of a whole number.
+    DecimalsLeftOut,
+    // A minus sign was refused where no negative number is allowed.
+    NegativeRefused,
 };
 
 enum class NumericKeyAction {
@@ -62,15 +74,22 @@ struct CNumericOutcome {
     // The native modified flag is set (after the text is set).
     bool markModified = false;
     bool armTimer = false;
+    // The digits typed next are left out as well (see droppingDecimals).
+    bool dropsDecimals = false;
+    EntryNotice notice = EntryNotice::None;
 };
 
 // Key-down: the caret steps over a thousands dot or the comma for
 // Backspace, Delete, "," and ".", and the minus keys toggle the sign (or
-// beep where no negative is allowed).
+// are refused, and told, where no negative is allowed).
 CNumericOutcome NumericKeyDown(const CNumericEntry& entry, int key);
 // Character: digits within the owner's limits, one decimal comma (typed
-// as "," or "."), control characters; everything else beeps.
+// as "," or "."), control characters; everything else beeps. In an entry
+// for whole numbers a decimal comma beeps, and the digits typed right after
+// it are left out, never added to the whole number; the entry says so.
 CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers);
 // After every change of the text: the owner's editing form, with the caret
 // moved by the change of length. PassOn when the text is already in form.
+// Digits after a decimal comma (a paste) that the form leaves out of a
+// whole number are told.
 CNumericOutcome NumericTextUpdated(const CNumericEntry& entry);

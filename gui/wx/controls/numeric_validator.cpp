@@ -2,9 +2,11 @@
 
 #include <wx/utils.h>
 
+#include "gui/entry_tool_tips.h"
 #include "gui/input_event.h"
 #include "gui/numeric_keys.h"
 #include "gui/wx/controls/control_itext_numeric.h"
+#include "gui/wx/controls/entry_notice.h"
 #include "gui/wx/controls/input_event.h"
 #include "gui/wx/look/wx_text.h"
 
@@ -53,6 +55,7 @@ CNumericEntry WxNumericValidator::StateOf(WxNumericIText* entry) const {
     entry->GetSelection(&from, &to);
     state.hasSelection = from != to;
     state.negativeAllowed = entry->IsNegativeAllowed();
+    state.droppingDecimals = m_droppingCaret >= 0 && state.caret == m_droppingCaret && state.text == m_droppingText;
     state.owner = entry->GetOwner();
     return state;
 }
@@ -68,6 +71,8 @@ void WxNumericValidator::Apply(WxNumericIText* entry, const CNumericOutcome& out
         if (outcome.markModified || wasModified) entry->MarkDirty();
     }
     if (outcome.armTimer) entry->ArmCommitTimer();
+    if (outcome.notice != EntryNotice::None)
+        ShowEntryNotice(entry, EntryNoticeText(outcome.notice, entry->TakesMoney()));
     switch (outcome.action) {
         case NumericKeyAction::PassOn:
             event.Skip();
@@ -100,7 +105,11 @@ void WxNumericValidator::OnChar(wxKeyEvent& event) {
     }
     int key = event.GetKeyCode();
     if (key == WXK_NONE && event.GetUnicodeKey() != WXK_NONE) key = kEntryOtherCharacter;
-    Apply(entry, NumericChar(StateOf(entry), key, ModifiersOf(event)), event);
+    const CNumericOutcome outcome = NumericChar(StateOf(entry), key, ModifiersOf(event));
+    // Neither a refused comma nor a left-out digit changes text or caret.
+    m_droppingCaret = outcome.dropsDecimals ? entry->GetInsertionPoint() : -1;
+    m_droppingText = outcome.dropsDecimals ? FromWxString(entry->GetValue()) : std::string();
+    Apply(entry, outcome, event);
 }
 
 void WxNumericValidator::OnTextUpdated(wxCommandEvent& event) {

@@ -33,6 +33,13 @@ private:
     // Carries an outcome out on the entry and the event.
     void Apply(WxNumericIText* entry, const CNumericOutcome& outcome, wxEvent& event);
 
+    // Where the entry stood when it began to leave out the digits after a
+    // refused decimal comma; a caret of -1 when it is not leaving any out.
+    // A click or another key moves the caret or changes the text, and ends
+    // it.
+    std::string m_droppingText;
+    long m_droppingCaret = -1;
+
     wxDECLARE_CLASS(WxNumericValidator);
     wxDECLARE_EVENT_TABLE();
 };
