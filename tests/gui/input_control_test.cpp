@@ -223,9 +223,16 @@ TEST_F(InputControlTest, AWholeEuroAmountLeavesOutCentsAndSaysSo) {
     Key(WXK_END);
     Type("9");
     EXPECT_EQ(Shown(amount), "79");
+    Type(",");
     Key(WXK_TAB);
     PumpUntilQuiet(400);
     EXPECT_EQ(ShownEntryNotice(), std::string());
+    // So does leaving the entry: back in it, with the caret at the end where
+    // the comma was refused, a digit counts again.
+    SetFocusControl(amount, true);
+    Pump(100);
+    Type("3");
+    EXPECT_EQ(Shown(amount), "793");
 
     // Pasted cents are left out as well, and told.
     Focus(amount);

@@ -28,9 +28,10 @@ wxIMPLEMENT_CLASS(WxNumericValidator, wxTextValidator);
 wxBEGIN_EVENT_TABLE(WxNumericValidator, wxTextValidator) EVT_KEY_DOWN(WxNumericValidator::OnKeyDown)
     EVT_CHAR(WxNumericValidator::OnChar) EVT_TEXT(wxID_ANY, WxNumericValidator::OnTextUpdated)
         EVT_TEXT_MAXLEN(wxID_ANY, WxNumericValidator::OnMaxLength)
-            EVT_MOUSE_CAPTURE_CHANGED(WxNumericValidator::OnCaptureChanged) wxEND_EVENT_TABLE()
+            EVT_MOUSE_CAPTURE_CHANGED(WxNumericValidator::OnCaptureChanged)
+                EVT_KILL_FOCUS(WxNumericValidator::OnKillFocus) wxEND_EVENT_TABLE()
 
-                WxNumericValidator::WxNumericValidator()
+                    WxNumericValidator::WxNumericValidator()
     : wxTextValidator(wxFILTER_NONE) {}
 
 bool WxNumericValidator::Validate(wxWindow*) {
@@ -119,4 +120,10 @@ void WxNumericValidator::OnTextUpdated(wxCommandEvent& event) {
         return;
     }
     Apply(entry, NumericTextUpdated(StateOf(entry)), event);
+}
+
+void WxNumericValidator::OnKillFocus(wxFocusEvent& event) {
+    m_droppingCaret = -1;
+    m_droppingText.clear();
+    event.Skip();
 }

@@ -27,6 +27,8 @@ private:
     void OnTextUpdated(wxCommandEvent& event);
     void OnMaxLength(wxCommandEvent& event) { event.Skip(); }
     void OnCaptureChanged(wxMouseCaptureChangedEvent& event) { event.Skip(); }
+    // Leaving the entry ends leaving out the digits after a refused comma.
+    void OnKillFocus(wxFocusEvent& event);
     WxNumericIText* Entry() const;
     // What the rules see of the entry now.
     CNumericEntry StateOf(WxNumericIText* entry) const;
@@ -35,8 +37,8 @@ private:
 
     // Where the entry stood when it began to leave out the digits after a
     // refused decimal comma; a caret of -1 when it is not leaving any out.
-    // A click or another key moves the caret or changes the text, and ends
-    // it.
+    // Another key, a click that moves the caret, a change of the text or
+    // the focus leaving ends it.
     std::string m_droppingText;
     long m_droppingCaret = -1;
 
