@@ -12,6 +12,7 @@
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/popupwin.h>
 #include <wx/uiaction.h>
 
 #include "core/text/message_queue.h"
@@ -244,6 +245,18 @@ TEST_F(InputControlTest, AWholeEuroAmountLeavesOutCentsAndSaysSo) {
     Pump(150);
     EXPECT_EQ(Shown(amount), "2.500");
     EXPECT_EQ(ShownEntryNotice(), notice);
+
+    // The note may stand over the next question: a click on it puts it away.
+    wxWindow* note = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (dynamic_cast<wxPopupWindow*>(child) && child->IsShown()) note = child;
+    ASSERT_NE(note, nullptr);
+    EXPECT_GT(note->GetScreenPosition().y, amount->GetScreenRect().GetBottom()) << "the note is not under the entry";
+    wxUIActionSimulator sim;
+    sim.MouseMove(note->GetScreenRect().GetLeftTop() + wxPoint(8, 8));
+    sim.MouseClick();
+    PumpUntilQuiet(300);
+    EXPECT_EQ(ShownEntryNotice(), std::string());
 }
 
 TEST_F(InputControlTest, IdleCommitStoresDropsItsMessagesAndStaysModified) {

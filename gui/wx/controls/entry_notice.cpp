@@ -42,6 +42,9 @@ public:
         outer->Add(m_panel, 0, wxALL, 1);
         SetSizer(outer);
         Bind(wxEVT_TIMER, &WxEntryNotice::OnWatch, this);
+        for (wxWindow* part :
+             {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_panel), static_cast<wxWindow*>(m_label)})
+            part->Bind(wxEVT_LEFT_DOWN, &WxEntryNotice::OnClick, this);
     }
 
     void ShowFor(wxWindow* entry, const wxString& text) {
@@ -87,6 +90,12 @@ private:
             Place();
             return;
         }
+        Dismiss();
+    }
+
+    void OnClick(wxMouseEvent&) { Dismiss(); }
+
+    void Dismiss() {
         m_watch.Stop();
         Hide();
     }

@@ -1,8 +1,9 @@
 // A short note just under an entry, in the tool tips' colours, that tells
 // the person what became of keys the entry did not take as typed: many
 // desktops make no sound, and a refused key's beep alone goes unnoticed.
-// The note takes neither the focus nor clicks. It goes after a few seconds,
-// as soon as the entry loses the focus, and with the entry.
+// The note never takes the focus. It goes after a few seconds, as soon as
+// the entry loses the focus, with the entry, and at a click on it (it may
+// stand over the next question).
 #pragma once
 
 #include <string>
