@@ -168,3 +168,23 @@ CNumericOutcome NumericTextUpdated(const CNumericEntry& entry) {
     if (entry.owner->GetDecimals() <= 0 && HasDecimalDigits(entry.text)) outcome.notice = EntryNotice::DecimalsLeftOut;
     return outcome;
 }
+
+CNumericOutcome CountChar(bool droppingDecimals, int key, int modifiers) {
+    if (modifiers & ModifierControl) return CNumericOutcome();
+    if (IsCommaKey(key)) return LeaveOutDecimals(NumericKeyAction::Reject);
+    if (droppingDecimals && IsDigitKey(key)) return LeaveOutDecimals(NumericKeyAction::Consume);
+    return CNumericOutcome();
+}
+
+bool LeaveOutPastedDecimals(std::string& text) {
+    const size_t comma = text.find_first_of(",.");
+    if (comma == std::string::npos) return false;
+    const bool digitsAfter = text.find_first_of("0123456789", comma + 1) != std::string::npos;
+    text.erase(comma);
+    return digitsAfter;
+}
+
+void CDecimalsLeftOut::Follow(const CNumericOutcome& outcome, const std::string& text, long caret) {
+    m_caret = outcome.dropsDecimals ? caret : -1;
+    m_text = outcome.dropsDecimals ? text : std::string();
+}

@@ -1,7 +1,8 @@
 // The key rules of the text and number entries, kept apart from the
 // toolkit: which typed keys restart a value entry's idle commit, and how the
-// number entries treat key-downs, characters and changes of their text. The
-// toolkit layer feeds in what the entry holds and carries the outcome out.
+// number and count entries treat key-downs, characters, pastes and changes
+// of their text. The toolkit layer feeds in what the entry holds and
+// carries the outcome out.
 #pragma once
 
 #include <string>
@@ -93,3 +94,31 @@ CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers);
 // Digits after a decimal comma (a paste) that the form leaves out of a
 // whole number are told.
 CNumericOutcome NumericTextUpdated(const CNumericEntry& entry);
+
+// Character in a count entry. A count takes digits only and shows no
+// thousands dots, so "," and "." both type a decimal comma there: it beeps,
+// and the digits typed right after it are left out, never added to the
+// count; the entry says so. Every other key goes on to the digits filter.
+CNumericOutcome CountChar(bool droppingDecimals, int key, int modifiers);
+// A text pasted into a count ends before its first decimal comma ("," or
+// "."); true when digits after it were left out.
+bool LeaveOutPastedDecimals(std::string& text);
+
+// Where an entry stood when it began to leave out the digits typed after a
+// refused decimal comma: only while its text and caret stay as they were do
+// further digits follow that comma. Another key, a click that moves the
+// caret, a change of the text or the focus leaving ends it.
+class CDecimalsLeftOut {
+public:
+    // After a character: an outcome that leaves decimals out begins (or
+    // goes on) here; any other outcome ends it.
+    void Follow(const CNumericOutcome& outcome, const std::string& text, long caret);
+    void End() { Follow(CNumericOutcome(), std::string(), 0); }
+    bool Continues(const std::string& text, long caret) const {
+        return m_caret >= 0 && caret == m_caret && text == m_text;
+    }
+
+private:
+    std::string m_text;
+    long m_caret = -1;
+};

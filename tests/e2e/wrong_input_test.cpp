@@ -97,9 +97,10 @@ TEST_F(WrongInputTest, RefusedEntriesShowTheirMessageKeepTheTextAndTakeTheCorrec
 // number that fails its eleven-test is refused with its message (up to eight
 // digits are giro numbers, and the entry takes no more than nine); on a child's screen a letter
 // typed into an amount is refused as a key, the digits around it stay and
-// are stored; too many hours of care raise the warning at Akkoord, and
+// are stored; the hours are whole, so what follows a decimal comma is left
+// out in sight; too many hours of care raise the warning at Akkoord, and
 // "Nee" keeps the person on the screen with the hours as typed.
-TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountAndTooManyHours) {
+TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountPartOfAnHourAndTooManyHours) {
     ProgramSession& s = *m_session;
     ApplicationSteps steps(s, m_household);
     steps.FillApplicant();
@@ -137,7 +138,18 @@ TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountAndTooManyHours) {
     EXPECT_EQ("635", Digits(s.Shown(rate)));
     EXPECT_DOUBLE_EQ(6.35, ProgramSession::Read(rate).number);
 
+    // The hours are whole: "2,5" typed is 2 hours, not 25, with a note
+    // under the entry that says so.
     const std::string hours = ApplicationSteps::Row(0) + "opvang.kindercentrum.details.aAantalUren";
+    s.TypeOnly(hours, "2,5");
+    s.Shot("part-of-an-hour");
+    EXPECT_EQ("2", s.Shown(hours));
+    EXPECT_EQ("Hier vult u een heel getal in.\nDe cijfers achter de komma zijn weggelaten.", ShownEntryNotice());
+    s.Key(WXK_TAB);
+    EXPECT_TRUE(s.Dialogs().empty()) << Listed(s.Dialogs());
+    EXPECT_DOUBLE_EQ(2, ProgramSession::Read(hours).number);
+    s.Type(hours, "250");
+
     s.PressCommit(kAkkoord, kNee);
     s.Shot("too-many-hours");
     ASSERT_EQ(1u, s.Dialogs().size()) << Listed(s.Dialogs());

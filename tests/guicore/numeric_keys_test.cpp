@@ -128,6 +128,50 @@ TEST(NumericKeysTest, AWholeNumberLeavesOutWhatFollowsADecimalComma) {
     EXPECT_FALSE(NumericChar(alone, ',', 0).dropsDecimals);
 }
 
+// A count shows no thousands dots: "," and "." are both a decimal comma,
+// refused and told, and the digits right after it are left out; all else
+// goes on to the digits filter. A paste ends before its comma.
+TEST(NumericKeysTest, ACountLeavesOutWhatFollowsADecimalComma) {
+    struct Case {
+        const char* what;
+        int key;
+        int modifiers;
+        bool dropping;
+        Action action;
+        bool leavesOut;
+    } const cases[] = {
+        {"comma", ',', 0, false, Action::Reject, true},
+        {"point", '.', 0, false, Action::Reject, true},
+        {"number-pad decimal", EntryKeyNumpadDecimal, 0, false, Action::Reject, true},
+        {"digit after the comma", '5', 0, true, Action::Consume, true},
+        {"number-pad digit after it", EntryKeyNumpad0 + 5, 0, true, Action::Consume, true},
+        {"digit", '5', 0, false, Action::PassOn, false},
+        {"letter after the comma", 'a', 0, true, Action::PassOn, false},
+        {"Control with a comma", ',', ModifierControl, false, Action::PassOn, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CNumericOutcome outcome = CountChar(c.dropping, c.key, c.modifiers);
+        EXPECT_EQ(outcome.action, c.action);
+        EXPECT_EQ(outcome.dropsDecimals, c.leavesOut);
+        EXPECT_EQ(outcome.notice, c.leavesOut ? EntryNotice::DecimalsLeftOut : EntryNotice::None);
+    }
+
+    const struct {
+        const char* pasted;
+        const char* taken;
+        bool told;
+    } pastes[] = {
+        {"25", "25", false}, {"2,5", "2", true}, {"2.5", "2", true}, {"40,", "40", false}, {",5", "", true},
+    };
+    for (const auto& p : pastes) {
+        SCOPED_TRACE(p.pasted);
+        std::string text = p.pasted;
+        EXPECT_EQ(LeaveOutPastedDecimals(text), p.told);
+        EXPECT_EQ(text, p.taken);
+    }
+}
+
 TEST(NumericKeysTest, KeyDownStepsOverSeparators) {
     struct Case {
         const char* text;

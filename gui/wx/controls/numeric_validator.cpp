@@ -56,7 +56,7 @@ CNumericEntry WxNumericValidator::StateOf(WxNumericIText* entry) const {
     entry->GetSelection(&from, &to);
     state.hasSelection = from != to;
     state.negativeAllowed = entry->IsNegativeAllowed();
-    state.droppingDecimals = m_droppingCaret >= 0 && state.caret == m_droppingCaret && state.text == m_droppingText;
+    state.droppingDecimals = m_decimalsLeftOut.Continues(state.text, state.caret);
     state.owner = entry->GetOwner();
     return state;
 }
@@ -74,18 +74,7 @@ void WxNumericValidator::Apply(WxNumericIText* entry, const CNumericOutcome& out
     if (outcome.armTimer) entry->ArmCommitTimer();
     if (outcome.notice != EntryNotice::None)
         ShowEntryNotice(entry, EntryNoticeText(outcome.notice, entry->TakesMoney()));
-    switch (outcome.action) {
-        case NumericKeyAction::PassOn:
-            event.Skip();
-            break;
-        case NumericKeyAction::Consume:
-            event.Skip(false);
-            break;
-        case NumericKeyAction::Reject:
-            if (!wxValidator::IsSilent()) wxBell();
-            event.Skip(false);
-            break;
-    }
+    CarryOutKeyAction(outcome.action, event);
 }
 
 void WxNumericValidator::OnKeyDown(wxKeyEvent& event) {
@@ -106,10 +95,10 @@ void WxNumericValidator::OnChar(wxKeyEvent& event) {
     }
     int key = event.GetKeyCode();
     if (key == WXK_NONE && event.GetUnicodeKey() != WXK_NONE) key = kEntryOtherCharacter;
-    const CNumericOutcome outcome = NumericChar(StateOf(entry), key, ModifiersOf(event));
+    const CNumericEntry state = StateOf(entry);
+    const CNumericOutcome outcome = NumericChar(state, key, ModifiersOf(event));
     // Neither a refused comma nor a left-out digit changes text or caret.
-    m_droppingCaret = outcome.dropsDecimals ? entry->GetInsertionPoint() : -1;
-    m_droppingText = outcome.dropsDecimals ? FromWxString(entry->GetValue()) : std::string();
+    m_decimalsLeftOut.Follow(outcome, state.text, state.caret);
     Apply(entry, outcome, event);
 }
 
@@ -123,7 +112,21 @@ void WxNumericValidator::OnTextUpdated(wxCommandEvent& event) {
 }
 
 void WxNumericValidator::OnKillFocus(wxFocusEvent& event) {
-    m_droppingCaret = -1;
-    m_droppingText.clear();
+    m_decimalsLeftOut.End();
     event.Skip();
+}
+
+void CarryOutKeyAction(NumericKeyAction action, wxEvent& event) {
+    switch (action) {
+        case NumericKeyAction::PassOn:
+            event.Skip();
+            break;
+        case NumericKeyAction::Consume:
+            event.Skip(false);
+            break;
+        case NumericKeyAction::Reject:
+            if (!wxValidator::IsSilent()) wxBell();
+            event.Skip(false);
+            break;
+    }
 }

@@ -8,9 +8,13 @@
 
 #include <wx/valtext.h>
 
-struct CNumericEntry;
-struct CNumericOutcome;
+#include "gui/numeric_keys.h"
+
 class WxNumericIText;
+
+// The key goes on, stops silently, or stops with the beep (unless the
+// toolkit's validators are silent).
+void CarryOutKeyAction(NumericKeyAction action, wxEvent& event);
 
 class WxNumericValidator : public wxTextValidator {
 public:
@@ -35,12 +39,7 @@ private:
     // Carries an outcome out on the entry and the event.
     void Apply(WxNumericIText* entry, const CNumericOutcome& outcome, wxEvent& event);
 
-    // Where the entry stood when it began to leave out the digits after a
-    // refused decimal comma; a caret of -1 when it is not leaving any out.
-    // Another key, a click that moves the caret, a change of the text or
-    // the focus leaving ends it.
-    std::string m_droppingText;
-    long m_droppingCaret = -1;
+    CDecimalsLeftOut m_decimalsLeftOut;
 
     wxDECLARE_CLASS(WxNumericValidator);
     wxDECLARE_EVENT_TABLE();
