@@ -63,3 +63,16 @@ std::string PincodeToolTip(int maxLength) {
 std::string SoFiToolTip() {
     return MessageOrNothing(1301);
 }
+
+std::string EntryNoticeText(EntryNotice notice, bool money) {
+    switch (notice) {
+        case EntryNotice::DecimalsLeftOut:
+            return std::string(money ? "Dit bedrag vult u in hele euro's in." : "Hier vult u een heel getal in.") +
+                   "\nDe cijfers achter de komma zijn weggelaten.";
+        case EntryNotice::NegativeRefused:
+            return "Hier kunt u geen negatief getal invullen.\nHet minteken is weggelaten.";
+        case EntryNotice::None:
+            break;
+    }
+    return std::string();
+}

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "gui/numeric_keys.h"
+
 // "Bedrag invoerveld" with messages 1302/1303 and 1305 and the limits.
 std::string AmountToolTip(int integerDigits, int decimals, bool negativeAllowed);
 // "Factor invoerveld" with the limits; no message texts.
@@ -21,3 +23,7 @@ std::string DateToolTip(int maxLength);
 std::string PincodeToolTip(int maxLength);
 // The citizen-number entry's tip: message 1301, empty when it does not exist.
 std::string SoFiToolTip();
+// The note under a number entry after keys it did not take as typed: the
+// digits after a decimal comma left out of a whole number (in euros for an
+// amount of money), or a refused minus sign. Empty for no notice.
+std::string EntryNoticeText(EntryNotice notice, bool money);

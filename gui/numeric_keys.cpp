@@ -22,6 +22,17 @@ bool IsCommaKey(int key) {
     return key == ',' || key == '.' || key == EntryKeyDecimal || key == EntryKeyNumpadDecimal;
 }
 
+// The keys that type a decimal comma; "." is also the thousands dot.
+bool IsDecimalCommaKey(int key) {
+    return key == ',' || key == EntryKeyDecimal || key == EntryKeyNumpadDecimal;
+}
+
+// Digits after a decimal comma in a text.
+bool HasDecimalDigits(const std::string& text) {
+    const size_t comma = text.find(',');
+    return comma != std::string::npos && text.find_first_of("0123456789", comma + 1) != std::string::npos;
+}
+
 bool IsSeparator(char c) {
     return c == '.' || c == ',';
 }
@@ -38,10 +49,26 @@ CNumericOutcome Reject() {
     return outcome;
 }
 
+// A decimal comma or a digit after it in an entry for whole numbers: the
+// digits that follow are left out as well, and the entry says so, so that
+// cents never count as euros and the person sees that none were taken.
+CNumericOutcome LeaveOutDecimals(NumericKeyAction action) {
+    CNumericOutcome outcome;
+    outcome.action = action;
+    outcome.dropsDecimals = true;
+    outcome.notice = EntryNotice::DecimalsLeftOut;
+    return outcome;
+}
+
 // The sign toggled as the minus keys do it. Where no negative is allowed
-// the key is refused aloud, so the person learns the sign was not taken.
+// the key is refused, and the entry says so: a beep alone goes unheard on
+// many desktops, and "-5000" then looked like 5.000 accepted as typed.
 CNumericOutcome ToggleSign(const CNumericEntry& entry) {
-    if (!entry.negativeAllowed) return Reject();
+    if (!entry.negativeAllowed) {
+        CNumericOutcome refused = Reject();
+        refused.notice = EntryNotice::NegativeRefused;
+        return refused;
+    }
     CNumericOutcome outcome;
     outcome.action = NumericKeyAction::Consume;
     outcome.setText = true;
@@ -97,6 +124,7 @@ CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers) 
     // special key that the native control handles.
     if (IsDigitKey(key)) {
         if (modifiers & ModifierControl) return Reject();
+        if (entry.droppingDecimals) return LeaveOutDecimals(NumericKeyAction::Consume);
         if (entry.hasSelection || !entry.owner || entry.owner->CheckDigitCounts(entry.text, entry.caret))
             return outcome;
         return Reject();
@@ -104,6 +132,7 @@ CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers) 
     if (IsCommaKey(key)) {
         if (modifiers & ModifierControl) return Reject();
         const bool decimals = entry.owner && entry.owner->GetDecimals() > 0;
+        if (!decimals && entry.owner && IsDecimalCommaKey(key)) return LeaveOutDecimals(NumericKeyAction::Reject);
         if (!decimals || entry.text.empty() || entry.text.find(',') != std::string::npos) return Reject();
         const size_t at = std::min(static_cast<size_t>(std::max(entry.caret, 0)), entry.text.size());
         outcome.action = NumericKeyAction::Consume;
@@ -136,5 +165,26 @@ CNumericOutcome NumericTextUpdated(const CNumericEntry& entry) {
     outcome.text = std::move(formatted);
     outcome.markModified = true;
     outcome.armTimer = true;
+    if (entry.owner->GetDecimals() <= 0 && HasDecimalDigits(entry.text)) outcome.notice = EntryNotice::DecimalsLeftOut;
     return outcome;
+}
+
+CNumericOutcome CountChar(bool droppingDecimals, int key, int modifiers) {
+    if (modifiers & ModifierControl) return CNumericOutcome();
+    if (IsCommaKey(key)) return LeaveOutDecimals(NumericKeyAction::Reject);
+    if (droppingDecimals && IsDigitKey(key)) return LeaveOutDecimals(NumericKeyAction::Consume);
+    return CNumericOutcome();
+}
+
+bool LeaveOutPastedDecimals(std::string& text) {
+    const size_t comma = text.find_first_of(",.");
+    if (comma == std::string::npos) return false;
+    const bool digitsAfter = text.find_first_of("0123456789", comma + 1) != std::string::npos;
+    text.erase(comma);
+    return digitsAfter;
+}
+
+void CDecimalsLeftOut::Follow(const CNumericOutcome& outcome, const std::string& text, long caret) {
+    m_caret = outcome.dropsDecimals ? caret : -1;
+    m_text = outcome.dropsDecimals ? text : std::string();
 }

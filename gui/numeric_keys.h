@@ -1,7 +1,8 @@
 // The key rules of the text and number entries, kept apart from the
 // toolkit: which typed keys restart a value entry's idle commit, and how the
-// number entries treat key-downs, characters and changes of their text. The
-// toolkit layer feeds in what the entry holds and carries the outcome out.
+// number and count entries treat key-downs, characters, pastes and changes
+// of their text. The toolkit layer feeds in what the entry holds and
+// carries the outcome out.
 #pragma once
 
 #include <string>
@@ -41,8 +42,20 @@ struct CNumericEntry {
     int caret = 0;
     bool hasSelection = false;
     bool negativeAllowed = false;
+    // The digits typed now follow a decimal comma that an entry for whole
+    // numbers refused, with nothing else typed or moved since.
+    bool droppingDecimals = false;
     // The entry's owner view (digit limits, editing form); may be null.
     CControlOwner* owner = nullptr;
+};
+
+// What the entry shows the person beside itself after a key or a change.
+enum class EntryNotice {
+    None,
+    // Digits after a decimal comma were left out of a whole number.
+    DecimalsLeftOut,
+    // A minus sign was refused where no negative number is allowed.
+    NegativeRefused,
 };
 
 enum class NumericKeyAction {
@@ -62,15 +75,50 @@ struct CNumericOutcome {
     // The native modified flag is set (after the text is set).
     bool markModified = false;
     bool armTimer = false;
+    // The digits typed next are left out as well (see droppingDecimals).
+    bool dropsDecimals = false;
+    EntryNotice notice = EntryNotice::None;
 };
 
 // Key-down: the caret steps over a thousands dot or the comma for
 // Backspace, Delete, "," and ".", and the minus keys toggle the sign (or
-// beep where no negative is allowed).
+// are refused, and told, where no negative is allowed).
 CNumericOutcome NumericKeyDown(const CNumericEntry& entry, int key);
 // Character: digits within the owner's limits, one decimal comma (typed
-// as "," or "."), control characters; everything else beeps.
+// as "," or "."), control characters; everything else beeps. In an entry
+// for whole numbers a decimal comma beeps, and the digits typed right after
+// it are left out, never added to the whole number; the entry says so.
 CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers);
 // After every change of the text: the owner's editing form, with the caret
 // moved by the change of length. PassOn when the text is already in form.
+// Digits after a decimal comma (a paste) that the form leaves out of a
+// whole number are told.
 CNumericOutcome NumericTextUpdated(const CNumericEntry& entry);
+
+// Character in a count entry. A count takes digits only and shows no
+// thousands dots, so "," and "." both type a decimal comma there: it beeps,
+// and the digits typed right after it are left out, never added to the
+// count; the entry says so. Every other key goes on to the digits filter.
+CNumericOutcome CountChar(bool droppingDecimals, int key, int modifiers);
+// A text pasted into a count ends before its first decimal comma ("," or
+// "."); true when digits after it were left out.
+bool LeaveOutPastedDecimals(std::string& text);
+
+// Where an entry stood when it began to leave out the digits typed after a
+// refused decimal comma: only while its text and caret stay as they were do
+// further digits follow that comma. Another key, a click that moves the
+// caret, a change of the text or the focus leaving ends it.
+class CDecimalsLeftOut {
+public:
+    // After a character: an outcome that leaves decimals out begins (or
+    // goes on) here; any other outcome ends it.
+    void Follow(const CNumericOutcome& outcome, const std::string& text, long caret);
+    void End() { Follow(CNumericOutcome(), std::string(), 0); }
+    bool Continues(const std::string& text, long caret) const {
+        return m_caret >= 0 && caret == m_caret && text == m_text;
+    }
+
+private:
+    std::string m_text;
+    long m_caret = -1;
+};

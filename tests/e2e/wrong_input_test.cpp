@@ -3,7 +3,8 @@
 // an account number that fails its check, a letter in an amount and too
 // many hours of care. Each shows its own message (or, for the letter, refuses
 // the key), the person stays on the screen, what was typed stays in the
-// entry, and the right answer typed over it is then taken.
+// entry, and the right answer typed over it is then taken. Cents and a minus
+// typed into whole euros are left out with a note that says so.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "application_steps.h"
 #include "core/text/text_services.h"
 #include "core/value/value.h"
+#include "gui/wx/controls/entry_notice.h"
 #include "program_session.h"
 
 namespace {
@@ -45,6 +47,16 @@ std::string Digits(const std::string& text) {
 class WrongInputTest : public FirstApplicationTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartFirstApplication("wrong-input", "wrong")); }
+
+    // The applicant saved and the work screen answered up to its income,
+    // the Verzamelinkomen.
+    void ShowIncome() {
+        ASSERT_NO_FATAL_FAILURE(SaveApplicant());
+        ApplicationSteps(*m_session, m_household).FillWork("aangever");
+        m_session->Choose("aangever.inkomen.jaarlijksAangifte.cAntwoord", 'J');
+    }
+
+    const std::string m_income = "aangever.inkomen.inkomstenbelasting.invoer.wBedrag";
 };
 
 // A refused entry: its message comes up as the entry is left, the screen
@@ -85,9 +97,10 @@ TEST_F(WrongInputTest, RefusedEntriesShowTheirMessageKeepTheTextAndTakeTheCorrec
 // number that fails its eleven-test is refused with its message (up to eight
 // digits are giro numbers, and the entry takes no more than nine); on a child's screen a letter
 // typed into an amount is refused as a key, the digits around it stay and
-// are stored; too many hours of care raise the warning at Akkoord, and
+// are stored; the hours are whole, so what follows a decimal comma is left
+// out in sight; too many hours of care raise the warning at Akkoord, and
 // "Nee" keeps the person on the screen with the hours as typed.
-TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountAndTooManyHours) {
+TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountPartOfAnHourAndTooManyHours) {
     ProgramSession& s = *m_session;
     ApplicationSteps steps(s, m_household);
     steps.FillApplicant();
@@ -119,7 +132,18 @@ TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountAndTooManyHours) {
     EXPECT_EQ("635", Digits(s.Shown(rate)));
     EXPECT_DOUBLE_EQ(6.35, ProgramSession::Read(rate).number);
 
+    // The hours are whole: "2,5" typed is 2 hours, not 25, with a note
+    // under the entry that says so.
     const std::string hours = ApplicationSteps::Row(0) + "opvang.kindercentrum.details.aAantalUren";
+    s.TypeOnly(hours, "2,5");
+    s.Shot("part-of-an-hour");
+    EXPECT_EQ("2", s.Shown(hours));
+    EXPECT_EQ("Hier vult u een heel getal in.\nDe cijfers achter de komma zijn weggelaten.", ShownEntryNotice());
+    s.Key(WXK_TAB);
+    EXPECT_TRUE(s.Dialogs().empty()) << Listed(s.Dialogs());
+    EXPECT_DOUBLE_EQ(2, ProgramSession::Read(hours).number);
+    s.Type(hours, "250");
+
     s.PressCommit(kAkkoord, kNee);
     s.Shot("too-many-hours");
     ASSERT_EQ(1u, s.Dialogs().size()) << Listed(s.Dialogs());
@@ -137,10 +161,8 @@ TEST_F(WrongInputTest, AWrongAccountNumberALetterInAnAmountAndTooManyHours) {
 TEST_F(WrongInputTest, TheSendPeriodNoticeShowsAsItsScreenOpensNotOverLaterTyping) {
     ProgramSession& s = *m_session;
     ApplicationSteps steps(s, m_household);
-    ASSERT_NO_FATAL_FAILURE(SaveApplicant());
-    const std::string income = "aangever.inkomen.inkomstenbelasting.invoer.wBedrag";
-    steps.FillWork("aangever");
-    s.Choose("aangever.inkomen.jaarlijksAangifte.cAntwoord", 'J');
+    ASSERT_NO_FATAL_FAILURE(ShowIncome());
+    const std::string& income = m_income;
     s.Type(income, "31450");
     ASSERT_NO_FATAL_FAILURE(steps.Accept("AANGEVER", 0, "HUISHDN"));
     SetClockForTesting([](LocalDateTime& now) {
@@ -161,6 +183,36 @@ TEST_F(WrongInputTest, TheSendPeriodNoticeShowsAsItsScreenOpensNotOverLaterTypin
     EXPECT_TRUE(s.Dialogs().empty()) << Listed(s.Dialogs());
     EXPECT_EQ("3102", Digits(s.Shown(income)));
     EXPECT_DOUBLE_EQ(3102, ProgramSession::Read(income).number);
+}
+
+// The Verzamelinkomen takes whole euros and no negative number. Typed
+// cents never count as euros: "2500,50" is stored as 2500. A typed minus is
+// refused: "-5000" is stored as 5000. Each time a note under the entry says
+// what was left out, for a desktop without sound.
+TEST_F(WrongInputTest, CentsAndAMinusInWholeEurosAreLeftOutInSight) {
+    ProgramSession& s = *m_session;
+    ASSERT_NO_FATAL_FAILURE(ShowIncome());
+    const std::string& income = m_income;
+    const struct {
+        const char* typed;
+        const char* shown;
+        double stored;
+        const char* told;
+    } cases[] = {
+        {"2500,50", "2.500", 2500, "De cijfers achter de komma zijn weggelaten."},
+        {"-5000", "5.000", 5000, "Het minteken is weggelaten."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.TypeOnly(income, c.typed);
+        s.Shot("left-out");
+        EXPECT_EQ(c.shown, s.Shown(income));
+        EXPECT_NE(std::string::npos, ShownEntryNotice().find(c.told)) << ShownEntryNotice();
+        s.Key(WXK_TAB);
+        EXPECT_TRUE(s.Dialogs().empty()) << Listed(s.Dialogs());
+        EXPECT_EQ("AANGEVER", s.Screen());
+        EXPECT_DOUBLE_EQ(c.stored, ProgramSession::Read(income).number);
+    }
 }
 
 }  // namespace

@@ -304,19 +304,37 @@ bool SaveScreenArea(const std::string& path, int x, int y, int width, int height
         nullptr);
 }
 
-bool PressKeys(unsigned long window, const std::string& keys, const char* display) {
+namespace {
+
+// Runs xdotool with the arguments on the display (null: $DISPLAY) and waits
+// for it; true when it succeeded.
+bool RunXdotool(const std::vector<std::string>& arguments, const char* display) {
     // The first DISPLAY of an environment wins: the inherited one goes.
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable)
         if (!display || std::strncmp(*variable, "DISPLAY=", 8) != 0) environment.push_back(*variable);
     if (display) environment.push_back(std::string("DISPLAY=") + display);
-    const pid_t pid =
-        Spawn({"/usr/bin/xdotool", "windowfocus", "--sync", std::to_string(window), "key", "--clearmodifiers", keys},
-              environment, nullptr);
+    std::vector<std::string> command{"/usr/bin/xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const pid_t pid = Spawn(command, environment, nullptr);
     if (pid < 0) return false;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool PressKeys(unsigned long window, const std::string& keys, const char* display) {
+    return RunXdotool({"windowfocus", "--sync", std::to_string(window), "key", "--clearmodifiers", keys}, display);
+}
+
+bool TurnWheel(int notches, const char* display) {
+    if (notches == 0) return true;
+    // X's buttons 4 and 5 are the wheel turned away from and towards the person.
+    const std::string button = notches < 0 ? "4" : "5";
+    return RunXdotool({"click", "--repeat", std::to_string(notches < 0 ? -notches : notches), "--delay", "50", button},
+                      display);
 }
 
 std::string PrepareProgramFolder(const std::string& home) {

@@ -41,6 +41,9 @@ bool SaveScreenArea(const std::string& path, int x, int y, int width, int height
 
 // Focuses the window and types the keys (xdotool's names: "alt+j").
 bool PressKeys(unsigned long window, const std::string& keys, const char* display = nullptr);
+// Turns the mouse wheel where the pointer stands, through the X server:
+// notches above 0 towards the person (scrolling down), below 0 away.
+bool TurnWheel(int notches, const char* display = nullptr);
 
 // A copy of the build's output folder in home (the program and its component
 // files) whose screens archive holds a task list of one task; its path.

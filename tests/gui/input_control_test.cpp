@@ -12,6 +12,7 @@
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/popupwin.h>
 #include <wx/uiaction.h>
 
 #include "core/text/message_queue.h"
@@ -22,6 +23,7 @@
 #include "gui/wx/controls/control_itext.h"
 #include "gui/wx/controls/control_ivalue.h"
 #include "gui/wx/controls/control_value.h"
+#include "gui/wx/controls/entry_notice.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/wx_text.h"
@@ -168,11 +170,93 @@ TEST_F(InputControlTest, MinusTogglesTheSignWithoutTypingIt) {
     Type("9,");
     EXPECT_EQ(Shown(amount), "-125,75");
 
-    // Where negatives are not allowed the key does nothing at all.
+    // Where negatives are not allowed the key is refused, and a note under
+    // the entry says so: with the beep alone, on a desktop without sound,
+    // "-5000" looked like 5.000 accepted as typed.
     Focus(positive);
-    Type("7");
-    Key('-');
-    EXPECT_EQ(Shown(positive), "7");
+    EXPECT_EQ(ShownEntryNotice(), std::string());
+    Type("-5000");
+    EXPECT_EQ(Shown(positive), "5.000");
+    EXPECT_EQ(ShownEntryNotice(), "Hier kunt u geen negatief getal invullen.\nHet minteken is weggelaten.");
+}
+
+// In an amount of whole euros what is typed after a decimal comma never
+// counts as euros: it is left out, typed or pasted, and a note under the
+// entry says so, for a desktop without sound. The thousands dot still
+// groups, and another key ends the leaving out.
+TEST_F(InputControlTest, AWholeEuroAmountLeavesOutCentsAndSaysSo) {
+    NumberOwner& owner = Owner(9, 0);
+    NumberOwner& nextOwner = Owner(0, 0);
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    auto* amount = Place<WxControlIValue>(gui->CreateAmountEntry(&owner, 11, 12, false), owner, 0);
+    auto* next = Place<WxControlIText>(gui->CreateTextEntry(&nextOwner, 20, 20, 0), nextOwner, 1);
+    ASSERT_TRUE(amount && next);
+    owner.afterTab = [&](bool) {
+        SetFocusControl(next, true);
+    };
+    const std::string notice = "Dit bedrag vult u in hele euro's in.\nDe cijfers achter de komma zijn weggelaten.";
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool told;
+    } const cases[] = {
+        {"1.500", "1.500", false},
+        {"2500,50", "2.500", true},
+        {"30000,55", "30.000", true},
+        {"1.500,00", "1.500", true},
+    };
+    Focus(amount);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        amount->ChangeValue("");
+        Type(c.typed);
+        EXPECT_EQ(Shown(amount), c.shown);
+        EXPECT_EQ(ShownEntryNotice(), c.told ? notice : std::string());
+    }
+    Key(WXK_TAB);
+    ASSERT_FALSE(owner.committed.empty());
+    EXPECT_EQ(owner.committed.back(), "1.500");
+    // Another key ends the leaving out; the note goes with the focus.
+    Focus(amount);
+    amount->ChangeValue("");
+    Type("7,5");
+    EXPECT_EQ(ShownEntryNotice(), notice);
+    Key(WXK_END);
+    Type("9");
+    EXPECT_EQ(Shown(amount), "79");
+    Type(",");
+    Key(WXK_TAB);
+    PumpUntilQuiet(400);
+    EXPECT_EQ(ShownEntryNotice(), std::string());
+    // So does leaving the entry: back in it, with the caret at the end where
+    // the comma was refused, a digit counts again.
+    SetFocusControl(amount, true);
+    Pump(100);
+    Type("3");
+    EXPECT_EQ(Shown(amount), "793");
+
+    // Pasted cents are left out as well, and told.
+    Focus(amount);
+    amount->ChangeValue("");
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("2500,50"));
+    wxTheClipboard->Close();
+    Key('V', wxMOD_CONTROL);
+    Pump(150);
+    EXPECT_EQ(Shown(amount), "2.500");
+    EXPECT_EQ(ShownEntryNotice(), notice);
+
+    // The note may stand over the next question: a click on it puts it away.
+    wxWindow* note = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (dynamic_cast<wxPopupWindow*>(child) && child->IsShown()) note = child;
+    ASSERT_NE(note, nullptr);
+    EXPECT_GT(note->GetScreenPosition().y, amount->GetScreenRect().GetBottom()) << "the note is not under the entry";
+    wxUIActionSimulator sim;
+    sim.MouseMove(note->GetScreenRect().GetLeftTop() + wxPoint(8, 8));
+    sim.MouseClick();
+    PumpUntilQuiet(300);
+    EXPECT_EQ(ShownEntryNotice(), std::string());
 }
 
 TEST_F(InputControlTest, IdleCommitStoresDropsItsMessagesAndStaysModified) {

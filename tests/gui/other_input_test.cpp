@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
@@ -34,6 +35,7 @@
 #include "gui/wx/controls/control_isofi.h"
 #include "gui/wx/controls/control_itext_number.h"
 #include "gui/wx/controls/control_main.h"
+#include "gui/wx/controls/entry_notice.h"
 #include "gui/wx/controls/focus.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/wx_text.h"
@@ -232,6 +234,69 @@ TEST_F(OtherInputTest, NumberEntryIsAsWideAsItsDigitsRightAlignedAndCommitsWhenI
     EXPECT_TRUE(number->IsCommitTimerRunning());
     Pump(1300);
     EXPECT_EQ(owner.committed, std::vector<std::string>{"12"});
+}
+
+// A count such as the hours per month is whole: what is typed or pasted
+// after a decimal comma never counts as more (before, "2,5" gave 25 with a
+// beep alone). It is left out and a note under the entry says so, for a
+// desktop without sound. A count shows no thousands dots, so "." is a
+// decimal comma there as well. Another key ends the leaving out.
+TEST_F(OtherInputTest, ANumberEntryLeavesOutWhatFollowsADecimalCommaAndSaysSo) {
+    FormOwner& owner = Owner();
+    FormOwner& textOwner = Owner();
+    auto* number = Place<WxControlINumber>(gui->CreateNumberEntry(&owner, 3, 0), owner, 0);
+    auto* text = Place<WxControlIText>(gui->CreateTextEntry(&textOwner, 3, 3, 0), textOwner, 1);
+    ASSERT_TRUE(number && text);
+    TabTo(owner, text);
+    const std::string notice = "Hier vult u een heel getal in.\nDe cijfers achter de komma zijn weggelaten.";
+    const struct {
+        const char* typed;
+        const char* shown;
+        bool told;
+    } cases[] = {
+        {"1a-2", "12", false},
+        {"2,5", "2", true},
+        {"12.75", "12", true},
+        {"40,", "40", true},
+    };
+    Focus(number);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        number->ChangeValue("");
+        Type(c.typed);
+        EXPECT_EQ(c.shown, Shown(number));
+        EXPECT_EQ(c.told ? notice : std::string(), ShownEntryNotice());
+    }
+    Key(WXK_END);
+    Type("5");
+    EXPECT_EQ("405", Shown(number));
+
+    const struct {
+        const char* pasted;
+        const char* shown;
+    } pastes[] = {
+        {"2,5", "2"},
+        // Longer than the entry: the digits after the comma still count as
+        // left out, and are told.
+        {"12,5", "12"},
+    };
+    for (const auto& p : pastes) {
+        SCOPED_TRACE(p.pasted);
+        number->ChangeValue("");
+        Focus(text);
+        EXPECT_EQ(std::string(), ShownEntryNotice()) << "the note stays after the entry was left";
+        Focus(number);
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(p.pasted));
+        wxTheClipboard->Close();
+        Key('V', wxMOD_CONTROL);
+        Pump(150);
+        EXPECT_EQ(p.shown, Shown(number));
+        EXPECT_EQ(notice, ShownEntryNotice());
+    }
+    Key(WXK_TAB);
+    ASSERT_FALSE(owner.committed.empty());
+    EXPECT_EQ("12", owner.committed.back());
 }
 
 // ---- Citizen service number.

@@ -81,14 +81,95 @@ TEST(NumericKeysTest, CharactersByTheOwnersLimits) {
     }
 }
 
-TEST(NumericKeysTest, CommaInAWholeNumberEntryBeepsAndDigitsPassWithoutAnOwner) {
+// In a whole number a decimal comma beeps, and the digits typed right after
+// it are left out and told, never added to the number; the thousands dot
+// only beeps. A paste's digits after a comma are told as they go.
+TEST(NumericKeysTest, AWholeNumberLeavesOutWhatFollowsADecimalComma) {
     NumberOwner whole(5, 0);
-    EXPECT_EQ(NumericChar(Entry(whole, "12", 2), ',', 0).action, Action::Reject);
+    struct Case {
+        const char* what;
+        int key;
+        bool dropping;
+        Action action;
+        bool leavesOut;
+    } const cases[] = {
+        {"comma", ',', false, Action::Reject, true},
+        {"number-pad comma", EntryKeyNumpadDecimal, false, Action::Reject, true},
+        {"thousands dot", '.', false, Action::Reject, false},
+        {"digit after the comma", '5', true, Action::Consume, true},
+        {"number-pad digit after it", EntryKeyNumpad0 + 5, true, Action::Consume, true},
+        {"digit", '5', false, Action::PassOn, false},
+        {"other key after the comma", GuiKeyBack, true, Action::PassOn, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CNumericEntry entry = Entry(whole, "2.500", 5);
+        entry.droppingDecimals = c.dropping;
+        const CNumericOutcome outcome = NumericChar(entry, c.key, 0);
+        EXPECT_EQ(outcome.action, c.action);
+        EXPECT_FALSE(outcome.setText);
+        EXPECT_EQ(outcome.dropsDecimals, c.leavesOut);
+        EXPECT_EQ(outcome.notice, c.leavesOut ? EntryNotice::DecimalsLeftOut : EntryNotice::None);
+    }
+
+    const CNumericOutcome pasted = NumericTextUpdated(Entry(whole, "2500,50", 7));
+    EXPECT_EQ(pasted.text, "2.500");
+    EXPECT_EQ(pasted.notice, EntryNotice::DecimalsLeftOut);
+    EXPECT_EQ(NumericTextUpdated(Entry(whole, "2500,", 5)).notice, EntryNotice::None);
+    NumberOwner cents(5, 2);
+    EXPECT_EQ(NumericTextUpdated(Entry(cents, "2500,50", 7)).notice, EntryNotice::None);
+
+    // Without an owner the limits are unknown: digits pass, a comma beeps.
     CNumericEntry alone;
     alone.text = "123456789";
     alone.caret = 9;
     EXPECT_EQ(NumericChar(alone, '1', 0).action, Action::PassOn);
     EXPECT_EQ(NumericChar(alone, ',', 0).action, Action::Reject);
+    EXPECT_FALSE(NumericChar(alone, ',', 0).dropsDecimals);
+}
+
+// A count shows no thousands dots: "," and "." are both a decimal comma,
+// refused and told, and the digits right after it are left out; all else
+// goes on to the digits filter. A paste ends before its comma.
+TEST(NumericKeysTest, ACountLeavesOutWhatFollowsADecimalComma) {
+    struct Case {
+        const char* what;
+        int key;
+        int modifiers;
+        bool dropping;
+        Action action;
+        bool leavesOut;
+    } const cases[] = {
+        {"comma", ',', 0, false, Action::Reject, true},
+        {"point", '.', 0, false, Action::Reject, true},
+        {"number-pad decimal", EntryKeyNumpadDecimal, 0, false, Action::Reject, true},
+        {"digit after the comma", '5', 0, true, Action::Consume, true},
+        {"number-pad digit after it", EntryKeyNumpad0 + 5, 0, true, Action::Consume, true},
+        {"digit", '5', 0, false, Action::PassOn, false},
+        {"letter after the comma", 'a', 0, true, Action::PassOn, false},
+        {"Control with a comma", ',', ModifierControl, false, Action::PassOn, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CNumericOutcome outcome = CountChar(c.dropping, c.key, c.modifiers);
+        EXPECT_EQ(outcome.action, c.action);
+        EXPECT_EQ(outcome.dropsDecimals, c.leavesOut);
+        EXPECT_EQ(outcome.notice, c.leavesOut ? EntryNotice::DecimalsLeftOut : EntryNotice::None);
+    }
+
+    const struct {
+        const char* pasted;
+        const char* taken;
+        bool told;
+    } pastes[] = {
+        {"25", "25", false}, {"2,5", "2", true}, {"2.5", "2", true}, {"40,", "40", false}, {",5", "", true},
+    };
+    for (const auto& p : pastes) {
+        SCOPED_TRACE(p.pasted);
+        std::string text = p.pasted;
+        EXPECT_EQ(LeaveOutPastedDecimals(text), p.told);
+        EXPECT_EQ(text, p.taken);
+    }
 }
 
 TEST(NumericKeysTest, KeyDownStepsOverSeparators) {
@@ -135,7 +216,7 @@ TEST(NumericKeysTest, MinusTogglesTheSign) {
         bool modified;
     };
     const Case cases[] = {
-        // Without negatives the key is refused with the beep.
+        // Without negatives the key is refused with the beep, and told.
         {"12", '-', false, false, "", false},
         {"", '-', true, true, "-", false},
         {"0", '-', true, true, "-", false},
@@ -151,6 +232,7 @@ TEST(NumericKeysTest, MinusTogglesTheSign) {
         SCOPED_TRACE(std::string(c.text) + " key " + std::to_string(c.key));
         const CNumericOutcome outcome = NumericKeyDown(Entry(owner, c.text, 1, c.negativeAllowed), c.key);
         EXPECT_EQ(outcome.action, c.negativeAllowed ? Action::Consume : Action::Reject);
+        EXPECT_EQ(outcome.notice, c.negativeAllowed ? EntryNotice::None : EntryNotice::NegativeRefused);
         EXPECT_EQ(outcome.setText, c.setText);
         if (!c.setText) continue;
         EXPECT_EQ(outcome.text, c.result);

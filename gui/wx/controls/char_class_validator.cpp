@@ -20,15 +20,20 @@ WxCharClassValidator* WxCharClassValidator::ForClass(int charClass) {
         case TextCharAlphaNumeric:
             return new WxCharClassValidator(wxFILTER_ALPHANUMERIC);
         case TextCharDigits: {
-            // The numeric filter lets signs, separators and exponents
-            // through; excluding them leaves the digits.
-            auto* validator = new WxCharClassValidator(wxFILTER_NUMERIC | wxFILTER_EXCLUDE_CHAR_LIST);
-            validator->SetCharExcludes(".,-+eE");
+            auto* validator = new WxCharClassValidator(wxFILTER_NONE);
+            validator->TakeDigitsOnly();
             return validator;
         }
         default:
             return nullptr;
     }
+}
+
+void WxCharClassValidator::TakeDigitsOnly() {
+    // The numeric filter lets signs, separators and exponents through;
+    // excluding them leaves the digits.
+    SetStyle(wxFILTER_NUMERIC | wxFILTER_EXCLUDE_CHAR_LIST);
+    SetCharExcludes(".,-+eE");
 }
 
 bool WxCharClassValidator::Validate(wxWindow*) {

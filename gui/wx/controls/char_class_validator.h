@@ -19,6 +19,10 @@ public:
     // class; a failure puts the focus on the entry and shows nothing.
     bool Validate(wxWindow* parent) override;
 
+protected:
+    // The filter of the digits class: nothing but the digits 0 to 9.
+    void TakeDigitsOnly();
+
 private:
     wxDECLARE_CLASS(WxCharClassValidator);
 };

@@ -336,27 +336,30 @@ void WxControlIText::OnTextUpdated(wxCommandEvent& event) {
 void WxControlIText::OnPaste(wxClipboardTextEvent& event) {
     // GTK's limit refuses an insertion that does not fit as a whole, after
     // the selection it was to replace is gone. A paste goes in as typing
-    // does: what fits replaces the selection, the rest is cut off aloud.
-    if (IsMultiLine() || m_maxLength <= 0 || !IsEditable()) {
+    // does: what the entry takes of it and fits replaces the selection, the
+    // rest is cut off aloud.
+    if (IsMultiLine() || !IsEditable()) {
         event.Skip();
         return;
     }
     wxString pasted = ClipboardText();
+    wxString taken = TakeFromPaste(pasted);
     long from = 0, to = 0;
     GetSelection(&from, &to);
-    const long room = std::max(0L, m_maxLength - (GetLastPosition() - (to - from)));
-    if (static_cast<long>(pasted.length()) <= room) {
-        WipeWxString(pasted);
+    const long length = static_cast<long>(taken.length());
+    const long room = m_maxLength > 0 ? std::max(0L, m_maxLength - (GetLastPosition() - (to - from))) : length;
+    if (taken == pasted && length <= room) {
         event.Skip();
-        return;
-    }
-    if (!wxValidator::IsSilent()) wxBell();
-    if (room > 0) {
-        wxString fits = pasted.Left(static_cast<size_t>(room));
-        Replace(from, to, fits);
-        WipeWxString(fits);
+    } else {
+        if (length > room && !wxValidator::IsSilent()) wxBell();
+        if (room > 0 && length > 0) {
+            wxString fits = taken.Left(static_cast<size_t>(room));
+            Replace(from, to, fits);
+            WipeWxString(fits);
+        }
     }
     WipeWxString(pasted);
+    WipeWxString(taken);
 }
 
 // ---- Idle commit.

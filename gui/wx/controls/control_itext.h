@@ -99,6 +99,9 @@ protected:
     // The owner's stored form when arriving, its display form when leaving.
     virtual void ReformatOnFocus(bool arriving);
     virtual void OnTextUpdated(wxCommandEvent& event);
+    // What the entry takes of a pasted text, before its room decides; all
+    // of it here.
+    virtual wxString TakeFromPaste(const wxString& pasted) { return pasted; }
     // Hands the text through one of the owner's in-place conversions and
     // shows the result.
     void Reformat(bool toStored);
@@ -109,7 +112,8 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnDrawFrameEvent(wxCommandEvent& event);
     void OnCommitTimer(wxTimerEvent& event);
-    // A paste longer than the room left: what fits goes in, with a beep.
+    // A paste that the entry takes only in part, or longer than the room
+    // left: what fits goes in, with a beep for what does not.
     void OnPaste(wxClipboardTextEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);

@@ -2,6 +2,9 @@
 
 #include "gui/display_settings.h"
 #include "gui/entry_tool_tips.h"
+#include "gui/numeric_keys.h"
+#include "gui/wx/controls/count_validator.h"
+#include "gui/wx/controls/entry_notice.h"
 #include "gui/wx/look/wx_text.h"
 
 wxIMPLEMENT_CLASS(WxControlINumber, WxControlIText);
@@ -11,4 +14,15 @@ bool WxControlINumber::Create(CControlOwner* owner, int maxLength, int columns) 
     if (!WxControlIText::Create(owner, maxLength, columns, 1, TextCharDigits, wxTE_RIGHT)) return false;
     if (GetDisplaySettings().AreToolTipsOn()) SetToolTip(ToWxString(NumberToolTip(maxLength)));
     return true;
+}
+
+wxValidator* WxControlINumber::CreateValidator(int charClass) {
+    RecordCharClass(charClass);
+    return new WxCountValidator();
+}
+
+wxString WxControlINumber::TakeFromPaste(const wxString& pasted) {
+    std::string text = FromWxString(pasted);
+    if (LeaveOutPastedDecimals(text)) ShowEntryNotice(this, EntryNoticeText(EntryNotice::DecimalsLeftOut, false));
+    return ToWxString(text);
 }

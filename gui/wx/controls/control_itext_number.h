@@ -1,5 +1,6 @@
 // The number (count) entry: right-aligned digits only, committed 1000 ms
-// after the last editing key.
+// after the last editing key. A count is whole: what is typed or pasted
+// after a decimal comma is left out, and the entry says so.
 #pragma once
 
 #include "gui/wx/controls/control_itext.h"
@@ -11,6 +12,12 @@ public:
     // Width 0 becomes the maximum length; the tool tip while tips are on.
     bool Create(CControlOwner* owner, int maxLength, int columns);
     bool IsValueControl() override { return true; }
+
+protected:
+    // The digits filter that also leaves out what follows a typed comma.
+    wxValidator* CreateValidator(int charClass) override;
+    // A pasted text up to its decimal comma; the note says what was left out.
+    wxString TakeFromPaste(const wxString& pasted) override;
 
 private:
     wxDECLARE_CLASS(WxControlINumber);

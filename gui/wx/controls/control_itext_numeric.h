@@ -10,6 +10,8 @@ public:
 
     // Whether the minus key may make the number negative.
     virtual bool IsNegativeAllowed() const { return false; }
+    // Whether the number is an amount of money.
+    virtual bool TakesMoney() const { return false; }
 
 protected:
     // Always the numeric validator, whatever the class.

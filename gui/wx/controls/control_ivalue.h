@@ -20,6 +20,7 @@ public:
 
     ValueForm GetForm() const { return m_form; }
     bool IsNegativeAllowed() const override { return m_negativeAllowed; }
+    bool TakesMoney() const override { return m_form == ValueForm::Amount; }
     bool IsValueControl() override { return true; }
     // The text entry's label, then a repaint so the pictures follow.
     void SetLabel(const std::string& text) override;

@@ -4,6 +4,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/menuitem.h>
+#include <wx/scrolwin.h>
 
 #include "gui/colour_table.h"
 #include "gui/control_owner.h"
@@ -51,6 +52,7 @@ bool WxControlListbox::Create(CControlOwner* owner, int width) {
     HideUntilShown();
     SetCursor(wxCursor(wxCURSOR_HAND));
     Bind(wxEVT_CHOICE, &WxControlListbox::OnChoice, this);
+    Bind(wxEVT_MOUSEWHEEL, &WxControlListbox::OnMouseWheel, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlListbox::OnSysColourChanged, this);
     Bind(ControlEvent::LookChanged, &WxControlListbox::OnLookChanged, this);
     if (m_fixedWidth > 0) SetMinSize(wxSize(m_fixedWidth, -1));
@@ -72,6 +74,19 @@ bool WxControlListbox::Commit() {
 void WxControlListbox::OnChar(CInputEvent& event) {
     if (event.GetKeyCode() == GuiKeyDelete) return;
     event.Skip();
+}
+
+void WxControlListbox::OnMouseWheel(wxMouseEvent& event) {
+    // The toolkit's closed list steps through its choices under the wheel,
+    // so a person scrolling a screen changed an answer without seeing it.
+    // The turn goes to the scrolled window that holds the list; the event
+    // is not skipped, so the list itself never sees it.
+    for (wxWindow* up = GetParent(); up && !up->IsTopLevel(); up = up->GetParent()) {
+        if (auto* holder = dynamic_cast<wxScrollHelper*>(up)) {
+            holder->HandleOnMouseWheel(event);
+            return;
+        }
+    }
 }
 
 int WxControlListbox::Append(const std::string& text, CListOption* option) {

@@ -45,6 +45,8 @@ public:
 private:
     void SetColours();
     void OnChoice(wxCommandEvent& event);
+    // The wheel scrolls what holds the list; it never picks a choice.
+    void OnMouseWheel(wxMouseEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);
 

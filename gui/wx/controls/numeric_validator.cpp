@@ -2,9 +2,11 @@
 
 #include <wx/utils.h>
 
+#include "gui/entry_tool_tips.h"
 #include "gui/input_event.h"
 #include "gui/numeric_keys.h"
 #include "gui/wx/controls/control_itext_numeric.h"
+#include "gui/wx/controls/entry_notice.h"
 #include "gui/wx/controls/input_event.h"
 #include "gui/wx/look/wx_text.h"
 
@@ -26,9 +28,10 @@ wxIMPLEMENT_CLASS(WxNumericValidator, wxTextValidator);
 wxBEGIN_EVENT_TABLE(WxNumericValidator, wxTextValidator) EVT_KEY_DOWN(WxNumericValidator::OnKeyDown)
     EVT_CHAR(WxNumericValidator::OnChar) EVT_TEXT(wxID_ANY, WxNumericValidator::OnTextUpdated)
         EVT_TEXT_MAXLEN(wxID_ANY, WxNumericValidator::OnMaxLength)
-            EVT_MOUSE_CAPTURE_CHANGED(WxNumericValidator::OnCaptureChanged) wxEND_EVENT_TABLE()
+            EVT_MOUSE_CAPTURE_CHANGED(WxNumericValidator::OnCaptureChanged)
+                EVT_KILL_FOCUS(WxNumericValidator::OnKillFocus) wxEND_EVENT_TABLE()
 
-                WxNumericValidator::WxNumericValidator()
+                    WxNumericValidator::WxNumericValidator()
     : wxTextValidator(wxFILTER_NONE) {}
 
 bool WxNumericValidator::Validate(wxWindow*) {
@@ -53,6 +56,7 @@ CNumericEntry WxNumericValidator::StateOf(WxNumericIText* entry) const {
     entry->GetSelection(&from, &to);
     state.hasSelection = from != to;
     state.negativeAllowed = entry->IsNegativeAllowed();
+    state.droppingDecimals = m_decimalsLeftOut.Continues(state.text, state.caret);
     state.owner = entry->GetOwner();
     return state;
 }
@@ -68,18 +72,9 @@ void WxNumericValidator::Apply(WxNumericIText* entry, const CNumericOutcome& out
         if (outcome.markModified || wasModified) entry->MarkDirty();
     }
     if (outcome.armTimer) entry->ArmCommitTimer();
-    switch (outcome.action) {
-        case NumericKeyAction::PassOn:
-            event.Skip();
-            break;
-        case NumericKeyAction::Consume:
-            event.Skip(false);
-            break;
-        case NumericKeyAction::Reject:
-            if (!wxValidator::IsSilent()) wxBell();
-            event.Skip(false);
-            break;
-    }
+    if (outcome.notice != EntryNotice::None)
+        ShowEntryNotice(entry, EntryNoticeText(outcome.notice, entry->TakesMoney()));
+    CarryOutKeyAction(outcome.action, event);
 }
 
 void WxNumericValidator::OnKeyDown(wxKeyEvent& event) {
@@ -100,7 +95,11 @@ void WxNumericValidator::OnChar(wxKeyEvent& event) {
     }
     int key = event.GetKeyCode();
     if (key == WXK_NONE && event.GetUnicodeKey() != WXK_NONE) key = kEntryOtherCharacter;
-    Apply(entry, NumericChar(StateOf(entry), key, ModifiersOf(event)), event);
+    const CNumericEntry state = StateOf(entry);
+    const CNumericOutcome outcome = NumericChar(state, key, ModifiersOf(event));
+    // Neither a refused comma nor a left-out digit changes text or caret.
+    m_decimalsLeftOut.Follow(outcome, state.text, state.caret);
+    Apply(entry, outcome, event);
 }
 
 void WxNumericValidator::OnTextUpdated(wxCommandEvent& event) {
@@ -110,4 +109,24 @@ void WxNumericValidator::OnTextUpdated(wxCommandEvent& event) {
         return;
     }
     Apply(entry, NumericTextUpdated(StateOf(entry)), event);
+}
+
+void WxNumericValidator::OnKillFocus(wxFocusEvent& event) {
+    m_decimalsLeftOut.End();
+    event.Skip();
+}
+
+void CarryOutKeyAction(NumericKeyAction action, wxEvent& event) {
+    switch (action) {
+        case NumericKeyAction::PassOn:
+            event.Skip();
+            break;
+        case NumericKeyAction::Consume:
+            event.Skip(false);
+            break;
+        case NumericKeyAction::Reject:
+            if (!wxValidator::IsSilent()) wxBell();
+            event.Skip(false);
+            break;
+    }
 }

@@ -8,9 +8,13 @@
 
 #include <wx/valtext.h>
 
-struct CNumericEntry;
-struct CNumericOutcome;
+#include "gui/numeric_keys.h"
+
 class WxNumericIText;
+
+// The key goes on, stops silently, or stops with the beep (unless the
+// toolkit's validators are silent).
+void CarryOutKeyAction(NumericKeyAction action, wxEvent& event);
 
 class WxNumericValidator : public wxTextValidator {
 public:
@@ -27,11 +31,15 @@ private:
     void OnTextUpdated(wxCommandEvent& event);
     void OnMaxLength(wxCommandEvent& event) { event.Skip(); }
     void OnCaptureChanged(wxMouseCaptureChangedEvent& event) { event.Skip(); }
+    // Leaving the entry ends leaving out the digits after a refused comma.
+    void OnKillFocus(wxFocusEvent& event);
     WxNumericIText* Entry() const;
     // What the rules see of the entry now.
     CNumericEntry StateOf(WxNumericIText* entry) const;
     // Carries an outcome out on the entry and the event.
     void Apply(WxNumericIText* entry, const CNumericOutcome& outcome, wxEvent& event);
+
+    CDecimalsLeftOut m_decimalsLeftOut;
 
     wxDECLARE_CLASS(WxNumericValidator);
     wxDECLARE_EVENT_TABLE();
