@@ -3,6 +3,8 @@
 // Tab stop (its chosen option, the first while none is chosen), the arrow
 // keys choose the option they move to and wrap, Shift+Tab treats the
 // question as one stop too, and the native focus is where the program's is.
+// Every Tab stop of a pop-up takes input, and a row added by its button
+// takes the focus.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +16,14 @@
 
 #include "gui/focus_record.h"
 #include "gui/wx/controls/control_base.h"
+#include "gui/wx/controls/control_button.h"
+#include "gui/wx/controls/control_checkbox.h"
+#include "gui/wx/controls/control_itext.h"
+#include "gui/wx/controls/control_listbox.h"
+#include "gui/wx/controls/control_radio.h"
+#include "gui/wx/look/wx_text.h"
 #include "program_session.h"
+#include "screen_tour.h"
 #include "screens/elements/element.h"
 #include "screens/elements/element_choice.h"
 #include "support/scratch_folder.h"
@@ -25,6 +34,25 @@ const std::string kRequest = "aangever.gaatDoen.";
 const std::string kAppliedBefore = kRequest + "eerderAangevraagd.vraag.cAntwoord";
 const std::string kChildcare = kRequest + "gebruikKinderopvang.vraag.cAntwoord";
 const std::string kApply = kRequest + "aanvragen.vraag.cAntwoord";
+
+// The window of the question's option with the value.
+wxWindow* Option(const std::string& question, char value) {
+    CScreenElement* group = ProgramSession::Bound(question);
+    ElementList* options = group ? group->GetChildren() : nullptr;
+    for (int i = 0; options && i < options->GetCount(); ++i) {
+        auto* option = dynamic_cast<CRadioOptionElement*>(options->GetAt(i));
+        if (option && option->GetValue() == std::string(1, value)) return ProgramSession::WindowOf(option);
+    }
+    return nullptr;
+}
+
+// Both the program's focus and the native focus are on the window.
+void ExpectFocusOn(wxWindow* window, const std::string& what) {
+    ASSERT_NE(nullptr, window) << what << " is not on the screen";
+    auto* current = dynamic_cast<WxControlBase*>(GetFocusControl());
+    EXPECT_EQ(window, current ? current->GetWindow() : nullptr) << "the program's focus is not on " << what;
+    EXPECT_EQ(window, wxWindow::FindFocus()) << "the keyboard's focus is not on " << what;
+}
 
 class TabStopsTest : public ::testing::Test {
 protected:
@@ -41,25 +69,6 @@ protected:
     void TearDown() override {
         if (HasFailure() && m_session && m_session->Running()) m_session->Shot("failure");
         m_session.reset();
-    }
-
-    // The window of the question's option with the value.
-    static wxWindow* Option(const std::string& question, char value) {
-        CScreenElement* group = ProgramSession::Bound(question);
-        ElementList* options = group ? group->GetChildren() : nullptr;
-        for (int i = 0; options && i < options->GetCount(); ++i) {
-            auto* option = dynamic_cast<CRadioOptionElement*>(options->GetAt(i));
-            if (option && option->GetValue() == std::string(1, value)) return ProgramSession::WindowOf(option);
-        }
-        return nullptr;
-    }
-
-    // Both the program's focus and the native focus are on the window.
-    static void ExpectFocusOn(wxWindow* window, const std::string& what) {
-        ASSERT_NE(nullptr, window) << what << " is not on the screen";
-        auto* current = dynamic_cast<WxControlBase*>(GetFocusControl());
-        EXPECT_EQ(window, current ? current->GetWindow() : nullptr) << "the program's focus is not on " << what;
-        EXPECT_EQ(window, wxWindow::FindFocus()) << "the keyboard's focus is not on " << what;
     }
 
     std::unique_ptr<ProgramSession> m_session;
@@ -101,6 +110,60 @@ TEST_F(TabStopsTest, ARadioQuestionIsOneTabStopAndTheArrowKeysChoose) {
         EXPECT_EQ(step.childcare, ProgramSession::Text(kChildcare));
         EXPECT_EQ(step.apply, ProgramSession::Text(kApply));
     }
+}
+
+// Whether the window is one a person types in, chooses with or presses.
+bool TakesInput(wxWindow* window) {
+    return dynamic_cast<WxTextEntryControl*>(window) || dynamic_cast<WxControlRadio*>(window) ||
+           dynamic_cast<WxControlCheckbox*>(window) || dynamic_cast<WxControlButton*>(window) ||
+           dynamic_cast<WxControlListbox*>(window);
+}
+
+// The calculation aid of the annual statements: a list of rows, a button
+// that adds one, a sum line and the total.
+TEST(TabStopsPopupTest, EveryStopTakesInputAndAnAddedRowTakesTheFocus) {
+    const char* manager = std::getenv("QV_WINDOW_MANAGER");
+    if (!manager || !*manager) GTEST_SKIP() << "no window manager runs (run_on_own_x_server.sh --window-manager)";
+    const std::string scratch = MakeTestScratchFolder("tab-stops-popup");
+    ASSERT_FALSE(scratch.empty());
+    ScreenTour tour(scratch);
+    ASSERT_TRUE(tour.Begin(TourState::Full));
+    std::string problem;
+    ASSERT_NE(nullptr, tour.Show({TourState::Full, "JOHULP", 0, "AANGEVER", "Rekenhulp jaaropgaven"}, problem))
+        << problem;
+    ProgramSession& s = tour.Session();
+
+    // Round the pop-up once.
+    CControl* first = GetFocusControl();
+    wxWindow* plus = nullptr;
+    int stops = 0;
+    for (; stops < 30; ++stops) {
+        auto* current = dynamic_cast<WxControlBase*>(GetFocusControl());
+        wxWindow* window = current ? current->GetWindow() : nullptr;
+        ASSERT_NE(nullptr, window) << "stop " << stops << " has no control";
+        const std::string name = FromWxString(window->GetClassInfo()->GetClassName());
+        EXPECT_TRUE(TakesInput(window)) << "stop " << stops << " is a " << name;
+        EXPECT_EQ(window, wxWindow::FindFocus()) << "the keyboard's focus is elsewhere at stop " << stops;
+        if (auto* button = dynamic_cast<WxControlButton*>(window))
+            if (FromWxString(button->GetLabel()) == "Nog een jaaropgave") plus = window;
+        s.Key(WXK_TAB);
+        if (GetFocusControl() == first) break;
+    }
+    EXPECT_LT(stops, 30) << "Tab did not come round";
+    ASSERT_NE(nullptr, plus) << "no stop on \"Nog een jaaropgave\"";
+
+    // Enter on the button adds a row and goes to its field.
+    while (dynamic_cast<WxControlBase*>(GetFocusControl())->GetWindow() != plus) s.Key(WXK_TAB);
+    const std::string list = "aangever.inkomen.jaaropgave.blok.";
+    const std::string added = list + "regels(" + ProgramSession::Text(list + "iAantalZichtbareRegels") + ").wBedrag";
+    wxWindow* field = ProgramSession::WindowOf(ProgramSession::Bound(added));
+    ASSERT_FALSE(field && field->IsShown()) << "the second row shows already";
+    s.Key(WXK_RETURN);
+    field = ProgramSession::WindowOf(ProgramSession::Bound(added));
+    ASSERT_TRUE(field && field->IsShown()) << "no row was added";
+    ExpectFocusOn(field, "the added row's field");
+    tour.Leave();
+    tour.End();
 }
 
 }  // namespace
