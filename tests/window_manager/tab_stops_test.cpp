@@ -3,8 +3,9 @@
 // Tab stop (its chosen option, the first while none is chosen), the arrow
 // keys choose the option they move to and wrap, Shift+Tab treats the
 // question as one stop too, and the native focus is where the program's is.
-// Every Tab stop of a pop-up takes input, and a row added by its button
-// takes the focus.
+// Every Tab stop of a pop-up takes input, a row added by its button takes
+// the focus, and a click on an explanation toggle leaves the keys where the
+// focus shows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,16 +13,19 @@
 #include <string>
 
 #include <wx/defs.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include "gui/focus_record.h"
 #include "gui/wx/controls/control_base.h"
 #include "gui/wx/controls/control_button.h"
 #include "gui/wx/controls/control_checkbox.h"
+#include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/control_itext.h"
 #include "gui/wx/controls/control_listbox.h"
 #include "gui/wx/controls/control_radio.h"
 #include "gui/wx/look/wx_text.h"
+#include "gui_test_support.h"
 #include "program_session.h"
 #include "screen_tour.h"
 #include "screens/elements/element.h"
@@ -54,11 +58,17 @@ void ExpectFocusOn(wxWindow* window, const std::string& what) {
     EXPECT_EQ(window, wxWindow::FindFocus()) << "the keyboard's focus is not on " << what;
 }
 
+bool WindowManagerRuns() {
+    const char* manager = std::getenv("QV_WINDOW_MANAGER");
+    return manager && *manager;
+}
+
+const char kNoWindowManager[] = "no window manager runs (run_on_own_x_server.sh --window-manager)";
+
 class TabStopsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* manager = std::getenv("QV_WINDOW_MANAGER");
-        if (!manager || !*manager) GTEST_SKIP() << "no window manager runs (run_on_own_x_server.sh --window-manager)";
+        if (!WindowManagerRuns()) GTEST_SKIP() << kNoWindowManager;
         const std::string scratch = MakeTestScratchFolder("tab-stops");
         ASSERT_FALSE(scratch.empty());
         m_session = std::make_unique<ProgramSession>(scratch + "home", "tab-stops");
@@ -119,19 +129,40 @@ bool TakesInput(wxWindow* window) {
            dynamic_cast<WxControlListbox*>(window);
 }
 
+// The program with the full household's application, as the screen tour
+// makes it.
+class FullHouseholdTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!WindowManagerRuns()) GTEST_SKIP() << kNoWindowManager;
+        const std::string scratch = MakeTestScratchFolder("tab-stops-full");
+        ASSERT_FALSE(scratch.empty());
+        m_tour = std::make_unique<ScreenTour>(scratch);
+        ASSERT_TRUE(m_tour->Begin(TourState::Full));
+    }
+
+    void TearDown() override {
+        if (!m_tour) return;
+        if (HasFailure()) SaveScreenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_tour->End();
+    }
+
+    // The stop's top-level window; null (with a failure) when it cannot show.
+    wxWindow* Show(const TourStop& stop) {
+        std::string problem;
+        wxWindow* window = m_tour->Show(stop, problem);
+        if (!window) ADD_FAILURE() << problem;
+        return window;
+    }
+
+    std::unique_ptr<ScreenTour> m_tour;
+};
+
 // The calculation aid of the annual statements: a list of rows, a button
 // that adds one, a sum line and the total.
-TEST(TabStopsPopupTest, EveryStopTakesInputAndAnAddedRowTakesTheFocus) {
-    const char* manager = std::getenv("QV_WINDOW_MANAGER");
-    if (!manager || !*manager) GTEST_SKIP() << "no window manager runs (run_on_own_x_server.sh --window-manager)";
-    const std::string scratch = MakeTestScratchFolder("tab-stops-popup");
-    ASSERT_FALSE(scratch.empty());
-    ScreenTour tour(scratch);
-    ASSERT_TRUE(tour.Begin(TourState::Full));
-    std::string problem;
-    ASSERT_NE(nullptr, tour.Show({TourState::Full, "JOHULP", 0, "AANGEVER", "Rekenhulp jaaropgaven"}, problem))
-        << problem;
-    ProgramSession& s = tour.Session();
+TEST_F(FullHouseholdTest, EveryStopOfAPopUpTakesInputAndAnAddedRowTakesTheFocus) {
+    ASSERT_NE(nullptr, Show({TourState::Full, "JOHULP", 0, "AANGEVER", "Rekenhulp jaaropgaven"}));
+    ProgramSession& s = m_tour->Session();
 
     // Round the pop-up once.
     CControl* first = GetFocusControl();
@@ -162,8 +193,44 @@ TEST(TabStopsPopupTest, EveryStopTakesInputAndAnAddedRowTakesTheFocus) {
     field = ProgramSession::WindowOf(ProgramSession::Bound(added));
     ASSERT_TRUE(field && field->IsShown()) << "no row was added";
     ExpectFocusOn(field, "the added row's field");
-    tour.Leave();
-    tour.End();
+    m_tour->Leave();
+}
+
+// The first shown explanation toggle below the window.
+WxControlInstruction* ShownToggle(wxWindow* window) {
+    auto* toggle = dynamic_cast<WxControlInstruction*>(window);
+    if (toggle && toggle->IsShownOnScreen()) return toggle;
+    for (wxWindow* child : window->GetChildren())
+        if (WxControlInstruction* found = ShownToggle(child)) return found;
+    return nullptr;
+}
+
+// A click on a question's (i) opens its explanation and leaves the keys
+// where the focus shows: no focus picture on the (i) beside the focused
+// button's, and no explanation window taking the keys.
+TEST_F(FullHouseholdTest, AClickOnAnExplanationToggleLeavesTheKeysWithTheFocusedControl) {
+    wxWindow* window = Show({TourState::Full, "PERSOON", 0, nullptr, nullptr});
+    ASSERT_NE(nullptr, window);
+    ProgramSession& s = m_tour->Session();
+    const auto focusedLabel = [] {
+        auto* current = dynamic_cast<WxControlBase*>(GetFocusControl());
+        return current && current->GetWindow() ? FromWxString(current->GetWindow()->GetLabel()) : std::string();
+    };
+    for (int i = 0; i < 30 && focusedLabel() != "Vorige"; ++i) s.Key(WXK_TAB);
+    ASSERT_EQ("Vorige", focusedLabel());
+    wxWindow* previous = dynamic_cast<WxControlBase*>(GetFocusControl())->GetWindow();
+
+    WxControlInstruction* toggle = ShownToggle(window);
+    ASSERT_NE(nullptr, toggle);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(toggle->GetScreenRect().GetPosition() + wxPoint(toggle->GetSize().x / 2, toggle->GetSize().y / 2));
+    mouse.MouseClick();
+    PumpUntilQuiet(800);
+    EXPECT_TRUE(toggle->IsOpen()) << "the explanation did not open";
+    ExpectFocusOn(previous, "Vorige");
+    s.Key(WXK_TAB);
+    EXPECT_EQ("Akkoord", focusedLabel()) << "Tab after the click";
+    EXPECT_EQ(dynamic_cast<WxControlBase*>(GetFocusControl())->GetWindow(), wxWindow::FindFocus());
 }
 
 }  // namespace

@@ -324,12 +324,16 @@ void WxControlNote::OnExplainedMovedOrSized(wxEvent& event) {
 }
 
 // A window manager raises the activated window over its siblings; the note
-// stands over the window it explains.
+// stands over the window it explains. Shown anew rather than raised: the
+// frame's Raise also activates the note, which took the keys from the
+// window the person works in.
 void WxControlNote::OnExplainedActivated(wxActivateEvent& event) {
     event.Skip();
     if (!event.GetActive()) return;
     CallAfter([this] {
-        if (IsShown()) Raise();
+        if (!IsShown() || IsBeingDeleted()) return;
+        wxFrame::Hide();
+        ShowWithoutActivating();
     });
 }
 
