@@ -1,9 +1,11 @@
 #include "screens/elements/element_button.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text/message_queue.h"
 #include "gui/control.h"
@@ -22,6 +24,26 @@ namespace {
 bool CurrentTextPasses() {
     CElementView* current = GetCurrentView();
     return !current || current->CheckCurrentText(true);
+}
+
+// The elements of the tree that can take the focus, in display order.
+void CollectFocusable(CScreenElement* element, std::vector<CScreenElement*>& found) {
+    if (CScreenElement::CanTakeFocus(element)) found.push_back(element);
+    if (ElementList* children = element->GetChildren()) {
+        CPointerListIterator<CScreenElement> it(*children);
+        while (CScreenElement* child = it.Next()) CollectFocusable(child, found);
+    }
+}
+
+std::vector<CScreenElement*> FocusableElements(CScreenElement* root) {
+    std::vector<CScreenElement*> found;
+    CollectFocusable(root, found);
+    return found;
+}
+
+CScreenElement* RootOf(CScreenElement* element) {
+    while (element->GetParent()) element = element->GetParent();
+    return element;
 }
 
 // The leading whole number of a text; 0 for a text that is no number.
@@ -76,8 +98,18 @@ bool CButtonElement::OnClick() {
             CFieldReference* bound = FindBoundAncestor();
             if (!bound) return false;
             const std::string text = std::to_string(WholeNumber(std::string_view(bound->GetText())) + 1);
+            CScreenElement* root = RootOf(this);
+            const std::vector<CScreenElement*> before = FocusableElements(root);
             if (!bound->ValidateText(&text, this) || !bound->SetText(text, this)) return false;
-            return OnChildChanged(this);
+            if (!OnChildChanged(this)) return false;
+            // The person goes on in what the button added: its first field
+            // takes the focus. Nothing added: the focus stays on the button.
+            for (CScreenElement* element : FocusableElements(root)) {
+                if (std::find(before.begin(), before.end(), element) != before.end()) continue;
+                element->GetOwnView()->TakeFocus();
+                break;
+            }
+            return true;
         }
         case ButtonToggle: {
             CFieldReference* bound = FindBoundAncestor();

@@ -128,24 +128,21 @@ private:
 };
 
 // The radio group hands the focus to the chosen option, else the first
-// option that can take it.
+// option that can take it. An arrow key chooses the option it moves to, as
+// on the desktop.
 class CRadioGroupView : public CGroupView {
 public:
     explicit CRadioGroupView(CRadioGroupElement* group) : CGroupView(group, true), m_group(group) {}
 
     bool TakeFocus() override {
-        const std::string chosen = m_group->GetChosenValue();
-        CScreenElement* target = nullptr;
-        if (ElementList* children = m_group->GetChildren()) {
-            CPointerListIterator<CScreenElement> it(*children);
-            while (CScreenElement* child = it.Next()) {
-                if (!CScreenElement::CanTakeFocus(child)) continue;
-                auto* option = dynamic_cast<CRadioOptionElement*>(child);
-                if (!target || (option && option->GetValue() == chosen)) target = child;
-                if (option && option->GetValue() == chosen) break;
-            }
-        }
+        CScreenElement* target = m_group->TabStopOption();
         return target ? target->GetOwnView()->TakeFocus() : CGroupView::TakeFocus();
+    }
+
+protected:
+    bool ArrowTo(CScreenElement* target) override {
+        auto* option = dynamic_cast<CRadioOptionElement*>(target);
+        return option ? m_group->Choose(option) : CGroupView::ArrowTo(target);
     }
 
 private:
@@ -248,6 +245,52 @@ bool CRadioGroupElement::ChooseByKey(CRadioOptionElement* from, int character) {
         ForEachOption<CRadioOptionElement>(this, [](CRadioOptionElement* each) { RefreshOption(each); });
     }
     return true;
+}
+
+bool CRadioGroupElement::Choose(CRadioOptionElement* option) {
+    CElementView* view = option->GetOwnView();
+    if (option->GetValue() == GetChosenValue()) return view && view->TakeFocus();
+    // What the toolkit does to the options on a click; a refused value
+    // shows the stored choice again.
+    ForEachOption<CRadioOptionElement>(this, [](CRadioOptionElement* each) { SelectOption(each, false); });
+    SelectOption(option, true);
+    return option->OnClick();
+}
+
+CScreenElement* CRadioGroupElement::TabStopOption() {
+    const std::string chosen = GetChosenValue();
+    CScreenElement* first = nullptr;
+    if (ElementList* children = GetChildren()) {
+        CPointerListIterator<CScreenElement> it(*children);
+        while (CScreenElement* child = it.Next()) {
+            if (!CanTakeFocus(child)) continue;
+            auto* option = dynamic_cast<CRadioOptionElement*>(child);
+            if (option && option->GetValue() == chosen) return child;
+            if (!first) first = child;
+        }
+    }
+    return first;
+}
+
+CScreenElement* CRadioGroupElement::FindNext(CScreenElement* from, ElementTest accept, ElementTest skip) {
+    if (!from && !(skip && skip(this))) {
+        CScreenElement* stop = TabStopOption();
+        if (stop && (!accept || accept(stop))) return stop;
+    }
+    if (!from || from->GetParent() == this) return GetParent() ? GetParent()->FindNext(this, accept, skip) : nullptr;
+    return CBoundGroupElement::FindNext(from, accept, skip);
+}
+
+CScreenElement* CRadioGroupElement::FindPrevious(CScreenElement* from, ElementTest accept, ElementTest skip) {
+    // Not the group itself either: taking the focus it would hand it back
+    // to its stop option.
+    if (from && from->GetParent() == this) return GetParent() ? GetParent()->FindPrevious(this, accept, skip) : nullptr;
+    return CBoundGroupElement::FindPrevious(from, accept, skip);
+}
+
+CScreenElement* CRadioGroupElement::FindLastDescendant(ElementTest stop) {
+    if (CScreenElement* option = TabStopOption()) return option;
+    return CBoundGroupElement::FindLastDescendant(stop);
 }
 
 bool CRadioGroupElement::ClearChoice() {

@@ -26,8 +26,20 @@ public:
     bool ChooseByKey(CRadioOptionElement* from, int character);
     // Stores the empty choice (one blank) and deselects every option.
     bool ClearChoice();
+    // Chooses the option as a click on it does; the chosen option only
+    // takes the focus.
+    bool Choose(CRadioOptionElement* option);
     // The bound value the options compare with.
     std::string GetChosenValue();
+    // The option that stands for the group in the Tab order: the chosen
+    // one, else the first; null when no option can take the focus.
+    CScreenElement* TabStopOption();
+
+    // The group is one Tab stop: searches that enter it find its stop
+    // option, searches from an option leave it.
+    CScreenElement* FindNext(CScreenElement* from, ElementTest accept, ElementTest skip) override;
+    CScreenElement* FindPrevious(CScreenElement* from, ElementTest accept, ElementTest skip) override;
+    CScreenElement* FindLastDescendant(ElementTest stop) override;
 
     int GetColumns() const { return m_columns; }
     int GetRows() const { return m_rows; }

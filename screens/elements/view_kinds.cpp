@@ -80,9 +80,13 @@ bool CGroupView::ArrowMove(int code) {
         return false;
     }
     if (current) current->SetFocusLock(true);
-    const bool moved = target->GetOwnView()->TakeFocus();
+    const bool moved = ArrowTo(target);
     if (current && IsLiveView(current)) current->SetFocusLock(false);
     return moved;
+}
+
+bool CGroupView::ArrowTo(CScreenElement* target) {
+    return target->GetOwnView()->TakeFocus();
 }
 
 CControl* CListBoxView::CreateControl(CGuiSystem& gui) {

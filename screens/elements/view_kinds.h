@@ -68,11 +68,14 @@ private:
 class CGroupView : public CElementView {
 public:
     CGroupView(CScreenElement* element, bool radio) : CElementView(element), m_radio(radio) {}
-    // 0 and 1 the previous focusable child, 2 and 3 the next (wrapping).
+    // 0 and 1 the previous focusable child, 2 and 3 the next (wrapping),
+    // once the current view committed.
     bool ArrowMove(int code) override;
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override;
+    // Moves to the child an arrow key found: here it takes the focus.
+    virtual bool ArrowTo(CScreenElement* target);
 
 private:
     bool m_radio;

@@ -142,7 +142,8 @@ TEST_F(FocusVisibilityTest, EveryTabStopOfTheChoiceScreenShowsTheFocus) {
     m_session->Choose(request + "aanvragen.vraag.cAntwoord", 'J');
     m_session->TypeOnly(request + "ingangsdatum.ddmm.dmDagMnd", "0101");
     unseen = StopsWithoutFocus(stops);
-    EXPECT_GE(stops, 7);
+    // A stop per question, the date and Akkoord.
+    EXPECT_GE(stops, 5);
     EXPECT_TRUE(unseen.empty()) << "no focus shows on" << Joined(unseen);
 }
 

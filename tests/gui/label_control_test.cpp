@@ -413,7 +413,8 @@ TEST_F(RadioGroupTest, ClickingAnOptionSwitchesOffTheOneThatWasOn) {
     EXPECT_EQ(1, secondOwner.Count("OnClickedFocus"));
 
     // Delete clears the option and activates its view; arrows move in the
-    // group, characters go to the parent.
+    // group and go no further (the toolkit would move the focus as well),
+    // characters go to the parent.
     CPlainInputEvent del(GuiKeyDelete);
     second->OnChar(del);
     EXPECT_FALSE(second->IsSelected());
@@ -424,6 +425,7 @@ TEST_F(RadioGroupTest, ClickingAnOptionSwitchesOffTheOneThatWasOn) {
     second->OnChar(down);
     second->OnChar(letter);
     EXPECT_EQ(1, secondOwner.Count("ArrowMove:3"));
+    EXPECT_FALSE(down.IsSkipped());
     EXPECT_EQ(1, secondOwner.Count("NotifyParentKey:110"));
 }
 

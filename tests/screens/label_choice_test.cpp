@@ -1,8 +1,9 @@
 // Check boxes, radio groups, drop-down lists and instruction toggles
 // headless on the recording GUI system, built from small scripts by the
-// real parser: what a click, a typed mnemonic and a cleared choice store,
-// options read from a source, and the explanation window opened and closed
-// by its toggle with present, missing and help-topic texts.
+// real parser: what a click, an arrow key, a typed mnemonic and a cleared
+// choice store, a radio group as one Tab stop, options read from a source,
+// and the explanation window opened and closed by its toggle with present,
+// missing and help-topic texts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,6 +175,69 @@ TEST(RadioGroup, ARefusedValueShowsTheStoredChoiceAgain) {
     EXPECT_FALSE(s.Click(yes));
     EXPECT_FALSE(s.Selected(yes));
     EXPECT_EQ(s.Current(), yes->GetOwnView());
+}
+
+TEST(RadioGroup, IsOneTabStopOnTheChosenOptionElseTheFirst) {
+    for (const char* chosen : {"", "m"}) {
+        SCOPED_TRACE(std::string("chosen '") + chosen + "'");
+        TreeScreen t;
+        ChoiceScreen& s = t.screen;
+        s.Parse(std::string("itekst <aangever.sPin> ") + kRadio + " itekst <aangever.sPin>");
+        auto* before = s.Find<CInputElement>(0);
+        auto* after = s.Find<CInputElement>(1);
+        CScreenElement* stop = s.Find<CRadioOptionElement>(*chosen ? 2 : 0);
+        if (*chosen) {
+            ASSERT_TRUE(s.Click(stop));
+        }
+        ASSERT_TRUE(before->GetOwnView()->TakeFocus());
+
+        const struct {
+            bool backward;
+            CScreenElement* to;
+        } moves[] = {{false, stop}, {false, after}, {true, stop}, {true, before}};
+        for (const auto& move : moves) {
+            EXPECT_TRUE(s.Current()->TabMove(move.backward));
+            EXPECT_EQ(s.Current(), move.to->GetOwnView()) << (move.backward ? "Shift+Tab" : "Tab");
+        }
+        EXPECT_EQ(ReadText("aangever.sNaam"), chosen);
+    }
+}
+
+TEST(RadioGroup, AnArrowKeyChoosesTheOptionItMovesToAsAClickDoes) {
+    struct Case {
+        int from;
+        int code;  // 0 left, 1 up, 2 right, 3 down
+        int to;
+    };
+    const std::vector<Case> cases = {{0, 2, 1}, {0, 3, 1}, {1, 0, 0}, {1, 1, 0}, {0, 0, 2}, {2, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " code " + std::to_string(c.code));
+        TreeScreen t;
+        ChoiceScreen& s = t.screen;
+        s.Parse(
+            "keuzegroep <aangever.sNaam> click </aangever.ACTMeld()> "
+            "{ 'j' \"&Ja\" 'n' \"&Nee\" 'm' \"Mis&schien\" }");
+        auto* from = s.Find<CRadioOptionElement>(c.from);
+        auto* to = s.Find<CRadioOptionElement>(c.to);
+        ASSERT_TRUE(s.Click(from));
+        DiscardMessages();
+
+        EXPECT_TRUE(from->GetOwnView()->ArrowMove(c.code));
+        EXPECT_EQ(ReadText("aangever.sNaam"), to->GetValue());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Selected(s.Find<CRadioOptionElement>(i)), i == c.to) << i;
+        EXPECT_EQ(s.Current(), to->GetOwnView());
+        EXPECT_EQ(PendingMessageCount(), 1) << "the group's click action did not run";
+    }
+
+    // A refused value shows the stored choice again.
+    TreeScreen t;
+    ChoiceScreen& s = t.screen;
+    s.Parse("keuzegroep <aangever.TXTGroet()> { 'j' \"Ja\" 'n' \"Nee\" }");
+    auto* yes = s.Find<CRadioOptionElement>(0);
+    ASSERT_TRUE(yes->GetOwnView()->TakeFocus());
+    EXPECT_FALSE(yes->GetOwnView()->ArrowMove(2));
+    EXPECT_FALSE(s.Selected(yes));
+    EXPECT_FALSE(s.Selected(s.Find<CRadioOptionElement>(1)));
 }
 
 // ---- Lists.

@@ -11,6 +11,8 @@
 #include "screens/containers/toolbar.h"
 #include "screens/elements/element_button.h"
 #include "screens/elements/element_container.h"
+#include "screens/elements/element_group.h"
+#include "screens/elements/element_input.h"
 #include "screens/elements/field_reference.h"
 #include "screens/elements/view.h"
 #include "support/fake_gui_system.h"
@@ -159,6 +161,39 @@ TEST(PlusButtonTest, AddsOneToTheWholeNumberOfItsField) {
         EXPECT_EQ(ReadText("aangever.iAantal"), c.after);
         EXPECT_EQ(f.page.changes, changes + 1) << "the page hears of the change";
     }
+}
+
+TEST(PlusButtonTest, GivesTheFocusToTheFirstFieldItBroughtOnTheScreen) {
+    PageFixture f;
+    SelectCurrentRecord("aangever");
+    CScreenElement* content = f.page.GetContent();
+    auto* name = new CInputElement();
+    content->AddChild(name, true);
+    name->BindValue("sNaam");
+    // A row that shows from the first press on.
+    auto* row = new CRowElement(nullptr);
+    content->AddChild(row, true);
+    row->BindVisibility("iAantal");
+    auto* amount = new CInputElement();
+    row->AddChild(amount, true);
+    amount->BindValue("wBedrag");
+    auto* pin = new CInputElement();
+    row->AddChild(pin, true);
+    pin->BindValue("sPin");
+    auto* plus = new CButtonElement(ButtonPlus);
+    content->AddChild(plus, true);
+    plus->BindValue("iAantal");
+    f.page.Show();
+    OnlyEntriesFocusable(f.gui);
+    ASSERT_FALSE(CScreenElement::CanTakeFocus(amount));
+    ASSERT_TRUE(name->GetOwnView()->TakeFocus());
+
+    EXPECT_TRUE(plus->OnClick());
+    EXPECT_EQ(GetCurrentView(), amount->GetOwnView()) << "the added row's first field";
+    // Nothing more shows: the focus stays on the button.
+    EXPECT_TRUE(plus->OnClick());
+    EXPECT_EQ(ReadText("aangever.iAantal"), "2");
+    EXPECT_EQ(GetCurrentView(), plus->GetOwnView());
 }
 
 TEST(ToggleButtonTest, FlipsItsTruth) {

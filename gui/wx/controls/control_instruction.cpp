@@ -103,6 +103,10 @@ bool WxControlInstruction::Create(CControlOwner* owner) {
     if (!wxBitmapButton::Create(parent->GetWindow(), GetId(), picture, wxPoint(context->GetX(), context->GetY()),
                                 picture.GetSize(), wxBORDER_NONE, wxDefaultValidator, kWindowName))
         return false;
+    // No place for the keyboard: a click leaves it on the control that
+    // holds the program's focus, and no focus picture shows here beside
+    // that control's.
+    SetCanFocus(false);
     HideUntilShown();
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlInstruction::OnSysColourChanged, this);
     Bind(wxEVT_BUTTON, &WxControlInstruction::OnClick, this);

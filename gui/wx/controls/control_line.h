@@ -14,6 +14,8 @@ public:
     // the creation context's parent at its position.
     bool Create(CControlOwner* owner, bool sumLine, int op);
 
+    // A drawing, no place to type or choose: Tab passes it by.
+    bool CanFocus() override { return false; }
     // A vertical line takes its height from the layout.
     bool Expands() override { return !m_sumLine; }
     void Paint(CPaintContext* context) override;

@@ -331,7 +331,7 @@ void WxControlNote::OnExplainedActivated(wxActivateEvent& event) {
     event.Skip();
     if (!event.GetActive()) return;
     CallAfter([this] {
-        if (!IsShown()) return;
+        if (!IsShown() || IsBeingDeleted()) return;
         wxFrame::Hide();
         ShowWithoutActivating();
     });

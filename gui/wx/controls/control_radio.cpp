@@ -160,7 +160,10 @@ void WxControlRadio::OnChar(CInputEvent& event) {
         Deselect();
         if (owner) owner->OnActivate();
     } else if (key >= GuiKeyLeft && key <= GuiKeyDown) {
-        // Left 0, up 1, right 2, down 3.
+        // Left 0, up 1, right 2, down 3. The owner moves the focus (and
+        // chooses); the toolkit moving it on its own as well would leave
+        // the keys on another control than the one that shows the focus.
+        event.Skip(false);
         if (owner) owner->ArrowMove(key - GuiKeyLeft);
     } else if (key >= 32 && key <= 300) {
         if (owner) owner->NotifyParentKey(key);

@@ -65,8 +65,8 @@ public:
     bool TakeFocus() override;
     // Becomes the program's current control without moving the native focus.
     bool Commit() override;
-    // Delete clears the option; arrows move in the group; characters go to
-    // the parent; the key always goes on.
+    // Delete clears the option; arrows move in the group (and stop there);
+    // characters go to the parent and go on.
     void OnChar(CInputEvent& event) override;
     // The focus frame follows the program's focus.
     void OnFocusChanged(bool current) override;

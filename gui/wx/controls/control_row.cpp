@@ -56,8 +56,15 @@ void PaintChildFrames(wxWindow* container, wxDC& dc) {
 }
 
 void RefreshChoiceFocus(wxWindow* choice) {
-    if (wxWindow* container = choice ? choice->GetParent() : nullptr)
-        container->RefreshRect(choice->GetRect().Inflate(kChoiceFocusRoom + 1), true);
+    wxWindow* container = choice ? choice->GetParent() : nullptr;
+    if (!container) return;
+    const wxRect frame = choice->GetRect().Inflate(kChoiceFocusRoom + 1);
+    container->RefreshRect(frame, true);
+    // A choice at the container's edge (the first radio option of its
+    // group) has its frame drawn partly over the container's parent, which
+    // must paint that part anew as well, or it stays when the focus leaves.
+    if (wxWindow* outer = container->GetParent())
+        outer->RefreshRect(wxRect(frame.GetPosition() + container->GetPosition(), frame.GetSize()), true);
 }
 
 WxControlRow::WxControlRow(int rowHeight) : WxControlBase(this, true), m_rowHeight(rowHeight) {}
