@@ -387,7 +387,14 @@ wxWindow* ScreenTour::ShowCalculationPreview(std::string& problem) {
                 dynamic_cast<wxTopLevelWindow*>(window)->GetTitle() == WxPrintOutput::kTitle)
                 m_preview = window;
     }
-    if (!m_preview) problem = "no preview window";
+    if (!m_preview) {
+        problem = "no preview window";
+        return nullptr;
+    }
+    // Without a window manager nothing keeps the newest window on top: the
+    // main window, given the focus back when the print pop-up closed, may
+    // stand over the preview.
+    m_preview->Raise();
     PumpUntilQuiet(500);
     return m_preview;
 }

@@ -230,6 +230,24 @@ TEST_F(PrintLayoutTest, TheCalculationOfASingleApplicantSpeaksOfTheApplicantAlon
     EXPECT_EQ(AmountAtEnd(own[0]), WholeEuros("aangever.overzicht.Toetsingsinkomen()"));
 }
 
+// A stop asks for no allowance: its calculation says from when it ends and
+// computes nothing, and never that the household has no right to one.
+TEST_F(PrintLayoutTest, TheCalculationOfAStopSaysWhatAStopDoes) {
+    ASSERT_TRUE(Answer("aangever.gaatDoen.eerderAangevraagd", 'J'));
+    ASSERT_TRUE(Answer("aangever.gaatDoen.stopzetten", 'J'));
+    ASSERT_TRUE(SetDayMonth("aangever.gaatDoen.ingangsdatum.ddmm.dmDagMnd", 1, 7));
+    ASSERT_TRUE(Truth("aangever.gaatDoen.IsStopzetting()"));
+    ASSERT_TRUE(Truth("aangever.VISMagNietVerzenden()"));
+    const std::string noRight = Text("txt.MagNietVerzenden()");
+    ASSERT_FALSE(noRight.empty());
+
+    std::string text;
+    for (const std::string& line : PrintToFile("bereken.PRT")) text += line + " ";
+    EXPECT_FALSE(Holds(text, noRight.substr(0, 30))) << text;
+    EXPECT_FALSE(Holds(text, "Hieronder ziet u hoe")) << text;
+    EXPECT_TRUE(Holds(text, "stop vanaf 1 juli 2008")) << text;
+}
+
 // On paper amounts meant to stand under each other end in one column: a
 // child's hourly rate and the highest rate that counts, as on the screen,
 // and every amount of the calculation, whole euros or with cents.
