@@ -391,9 +391,9 @@ wxWindow* ScreenTour::ShowCalculationPreview(std::string& problem) {
         problem = "no preview window";
         return nullptr;
     }
-    // Without a window manager nothing keeps the newest window on top: the
-    // main window, given the focus back when the print pop-up closed, may
-    // stand over the preview.
+    // Without a window manager nothing keeps the newest window on top, and
+    // the preview may come up beneath the main window; a window manager
+    // shows it in front.
     m_preview->Raise();
     PumpUntilQuiet(500);
     return m_preview;
