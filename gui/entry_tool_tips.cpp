@@ -71,6 +71,12 @@ std::string EntryNoticeText(EntryNotice notice, bool money) {
                    "\nDe cijfers achter de komma zijn weggelaten.";
         case EntryNotice::NegativeRefused:
             return "Hier kunt u geen negatief getal invullen.\nHet minteken is weggelaten.";
+        case EntryNotice::DigitsOnly:
+            return "Hier kunt u alleen cijfers invullen.\nWat geen cijfer is, is weggelaten.";
+        case EntryNotice::NoMoreDigits:
+            return "Hier passen niet meer cijfers.\nHet cijfer is weggelaten.";
+        case EntryNotice::CommaRefused:
+            return "Hier kunt u \xE9\xE9n komma invullen, na een cijfer.\nDeze komma is weggelaten.";
         case EntryNotice::None:
             break;
     }

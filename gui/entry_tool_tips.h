@@ -25,5 +25,6 @@ std::string PincodeToolTip(int maxLength);
 std::string SoFiToolTip();
 // The note under a number entry after keys it did not take as typed: the
 // digits after a decimal comma left out of a whole number (in euros for an
-// amount of money), or a refused minus sign. Empty for no notice.
+// amount of money), a refused minus sign, letter, digit or comma. Empty for
+// no notice.
 std::string EntryNoticeText(EntryNotice notice, bool money);

@@ -43,10 +43,16 @@ bool IsPrintable(int key) {
            (key >= 128 && key <= 255 && key != 129 && key != 141 && key != 143 && key != 144 && key != 157);
 }
 
-CNumericOutcome Reject() {
+CNumericOutcome Reject(EntryNotice notice = EntryNotice::None) {
     CNumericOutcome outcome;
     outcome.action = NumericKeyAction::Reject;
+    outcome.notice = notice;
     return outcome;
+}
+
+// Signs that a number's editing form takes as part of a number.
+bool IsNumberSign(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == ' ';
 }
 
 // A decimal comma or a digit after it in an entry for whole numbers: the
@@ -64,11 +70,7 @@ CNumericOutcome LeaveOutDecimals(NumericKeyAction action) {
 // the key is refused, and the entry says so: a beep alone goes unheard on
 // many desktops, and "-5000" then looked like 5.000 accepted as typed.
 CNumericOutcome ToggleSign(const CNumericEntry& entry) {
-    if (!entry.negativeAllowed) {
-        CNumericOutcome refused = Reject();
-        refused.notice = EntryNotice::NegativeRefused;
-        return refused;
-    }
+    if (!entry.negativeAllowed) return Reject(EntryNotice::NegativeRefused);
     CNumericOutcome outcome;
     outcome.action = NumericKeyAction::Consume;
     outcome.setText = true;
@@ -127,13 +129,15 @@ CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers) 
         if (entry.droppingDecimals) return LeaveOutDecimals(NumericKeyAction::Consume);
         if (entry.hasSelection || !entry.owner || entry.owner->CheckDigitCounts(entry.text, entry.caret))
             return outcome;
-        return Reject();
+        return Reject(EntryNotice::NoMoreDigits);
     }
     if (IsCommaKey(key)) {
         if (modifiers & ModifierControl) return Reject();
         const bool decimals = entry.owner && entry.owner->GetDecimals() > 0;
         if (!decimals && entry.owner && IsDecimalCommaKey(key)) return LeaveOutDecimals(NumericKeyAction::Reject);
-        if (!decimals || entry.text.empty() || entry.text.find(',') != std::string::npos) return Reject();
+        // A thousands dot in a whole number: the entry puts its dots itself.
+        if (!decimals) return Reject();
+        if (entry.text.empty() || entry.text.find(',') != std::string::npos) return Reject(EntryNotice::CommaRefused);
         const size_t at = std::min(static_cast<size_t>(std::max(entry.caret, 0)), entry.text.size());
         outcome.action = NumericKeyAction::Consume;
         outcome.setText = true;
@@ -144,11 +148,11 @@ CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers) 
         outcome.armTimer = true;
         return outcome;
     }
-    if (key == kEntryOtherCharacter) return Reject();
+    if (key == kEntryOtherCharacter) return Reject(EntryNotice::DigitsOnly);
     if (key < 32 || key == GuiKeyDelete || key > 300) return outcome;
     if (modifiers & ModifierControl) return Reject();
     if (key == ' ' && (modifiers & ModifierAlt)) return outcome;
-    return Reject();
+    return Reject(EntryNotice::DigitsOnly);
 }
 
 CNumericOutcome NumericTextUpdated(const CNumericEntry& entry) {
@@ -165,7 +169,11 @@ CNumericOutcome NumericTextUpdated(const CNumericEntry& entry) {
     outcome.text = std::move(formatted);
     outcome.markModified = true;
     outcome.armTimer = true;
-    if (entry.owner->GetDecimals() <= 0 && HasDecimalDigits(entry.text)) outcome.notice = EntryNotice::DecimalsLeftOut;
+    if (entry.owner->GetDecimals() <= 0 && HasDecimalDigits(entry.text)) {
+        outcome.notice = EntryNotice::DecimalsLeftOut;
+    } else if (!std::all_of(entry.text.begin(), entry.text.end(), IsNumberSign)) {
+        outcome.notice = EntryNotice::DigitsOnly;
+    }
     return outcome;
 }
 
@@ -182,6 +190,19 @@ bool LeaveOutPastedDecimals(std::string& text) {
     const bool digitsAfter = text.find_first_of("0123456789", comma + 1) != std::string::npos;
     text.erase(comma);
     return digitsAfter;
+}
+
+CNumericOutcome DigitsChar(int key, int modifiers) {
+    if ((modifiers & ModifierControl) || IsDigitKey(key)) return CNumericOutcome();
+    if (key == kEntryOtherCharacter) return Reject(EntryNotice::DigitsOnly);
+    if (key < 32 || key == GuiKeyDelete || key > 300) return CNumericOutcome();
+    return Reject(EntryNotice::DigitsOnly);
+}
+
+bool LeaveOutNonDigits(std::string& text) {
+    const size_t length = text.size();
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c < '0' || c > '9'; }), text.end());
+    return text.size() != length;
 }
 
 void CDecimalsLeftOut::Follow(const CNumericOutcome& outcome, const std::string& text, long caret) {

@@ -56,6 +56,12 @@ enum class EntryNotice {
     DecimalsLeftOut,
     // A minus sign was refused where no negative number is allowed.
     NegativeRefused,
+    // A letter or another sign that is no digit was refused or left out.
+    DigitsOnly,
+    // A digit was refused: the number has no room for more.
+    NoMoreDigits,
+    // A decimal comma was refused: there is one already, or no digit yet.
+    CommaRefused,
 };
 
 enum class NumericKeyAction {
@@ -85,14 +91,15 @@ struct CNumericOutcome {
 // are refused, and told, where no negative is allowed).
 CNumericOutcome NumericKeyDown(const CNumericEntry& entry, int key);
 // Character: digits within the owner's limits, one decimal comma (typed
-// as "," or "."), control characters; everything else beeps. In an entry
-// for whole numbers a decimal comma beeps, and the digits typed right after
-// it are left out, never added to the whole number; the entry says so.
+// as "," or "."), control characters; everything else beeps, and the entry
+// says why (a shortcut with Control only beeps). In an entry for whole
+// numbers a decimal comma beeps, and the digits typed right after it are
+// left out, never added to the whole number; the entry says so.
 CNumericOutcome NumericChar(const CNumericEntry& entry, int key, int modifiers);
 // After every change of the text: the owner's editing form, with the caret
 // moved by the change of length. PassOn when the text is already in form.
 // Digits after a decimal comma (a paste) that the form leaves out of a
-// whole number are told.
+// whole number are told, and so are letters and other signs it leaves out.
 CNumericOutcome NumericTextUpdated(const CNumericEntry& entry);
 
 // Character in a count entry. A count takes digits only and shows no
@@ -103,6 +110,14 @@ CNumericOutcome CountChar(bool droppingDecimals, int key, int modifiers);
 // A text pasted into a count ends before its first decimal comma ("," or
 // "."); true when digits after it were left out.
 bool LeaveOutPastedDecimals(std::string& text);
+// Character in an entry that takes digits only (a count, a date, a citizen
+// service number, a PIN): any other typed sign beeps and the entry says so.
+// Control keys, special keys and shortcuts with Control go on to the
+// entry's own filter.
+CNumericOutcome DigitsChar(int key, int modifiers);
+// A text pasted into an entry that takes digits only keeps its digits;
+// true when anything else was left out.
+bool LeaveOutNonDigits(std::string& text);
 
 // Where an entry stood when it began to leave out the digits typed after a
 // refused decimal comma: only while its text and caret stay as they were do

@@ -259,6 +259,58 @@ TEST_F(InputControlTest, AWholeEuroAmountLeavesOutCentsAndSaysSo) {
     EXPECT_EQ(ShownEntryNotice(), std::string());
 }
 
+// A letter or sign typed or pasted into a number is refused with a note
+// under the entry, never dropped with only a beep: on a desktop without
+// sound "28OOO" (the letter O) stood as 28 and hours "1OO" as 1.
+TEST_F(InputControlTest, ALetterInANumberIsRefusedWithANote) {
+    NumberOwner& amountOwner = Owner(9, 0);
+    NumberOwner& countOwner = Owner(3, 0);
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    auto* amount = Place<WxControlIValue>(gui->CreateAmountEntry(&amountOwner, 11, 12, false), amountOwner, 0);
+    auto* count = Place<WxControlIText>(gui->CreateNumberEntry(&countOwner, 3, 4), countOwner, 1);
+    ASSERT_TRUE(amount && count);
+    const std::string notice = "Hier kunt u alleen cijfers invullen.\nWat geen cijfer is, is weggelaten.";
+    struct Case {
+        WxControlIText* entry;
+        const char* text;
+        bool pasted;
+        const char* shown;
+    } const cases[] = {
+        {amount, "28OOO", false, "28"},
+        {amount, "28OOO", true, "28"},
+        {count, "1OO", false, "1"},
+        {count, "1OO", true, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.pasted ? " pasted" : " typed") +
+                     (c.entry == amount ? " into the amount" : " into the count"));
+        // The note of the case before goes with the focus.
+        Focus(c.entry == amount ? count : amount);
+        Pump(300);
+        Focus(c.entry);
+        c.entry->ChangeValue("");
+        ASSERT_EQ(ShownEntryNotice(), std::string());
+        if (c.pasted) {
+            ASSERT_TRUE(wxTheClipboard->Open());
+            wxTheClipboard->SetData(new wxTextDataObject(c.text));
+            wxTheClipboard->Close();
+            Key('V', wxMOD_CONTROL);
+        } else {
+            Type(c.text);
+        }
+        EXPECT_EQ(Shown(c.entry), c.shown);
+        EXPECT_EQ(ShownEntryNotice(), notice);
+    }
+    // A digit the count has no room for is told as well.
+    Focus(amount);
+    Pump(300);
+    Focus(count);
+    count->ChangeValue("");
+    Type("1000");
+    EXPECT_EQ(Shown(count), "100");
+    EXPECT_EQ(ShownEntryNotice(), "Hier passen niet meer cijfers.\nHet cijfer is weggelaten.");
+}
+
 TEST_F(InputControlTest, IdleCommitStoresDropsItsMessagesAndStaysModified) {
     NumberOwner& owner = Owner(5, 2);
     WxGuiSystem* gui = WxGuiSystem::Get();

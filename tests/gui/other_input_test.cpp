@@ -249,15 +249,17 @@ TEST_F(OtherInputTest, ANumberEntryLeavesOutWhatFollowsADecimalCommaAndSaysSo) {
     ASSERT_TRUE(number && text);
     TabTo(owner, text);
     const std::string notice = "Hier vult u een heel getal in.\nDe cijfers achter de komma zijn weggelaten.";
+    // Letters and signs are refused as well, and told.
+    const std::string digitsOnly = "Hier kunt u alleen cijfers invullen.\nWat geen cijfer is, is weggelaten.";
     const struct {
         const char* typed;
         const char* shown;
-        bool told;
+        const std::string& told;
     } cases[] = {
-        {"1a-2", "12", false},
-        {"2,5", "2", true},
-        {"12.75", "12", true},
-        {"40,", "40", true},
+        {"1a-2", "12", digitsOnly},
+        {"2,5", "2", notice},
+        {"12.75", "12", notice},
+        {"40,", "40", notice},
     };
     Focus(number);
     for (const auto& c : cases) {
@@ -265,7 +267,7 @@ TEST_F(OtherInputTest, ANumberEntryLeavesOutWhatFollowsADecimalCommaAndSaysSo) {
         number->ChangeValue("");
         Type(c.typed);
         EXPECT_EQ(c.shown, Shown(number));
-        EXPECT_EQ(c.told ? notice : std::string(), ShownEntryNotice());
+        EXPECT_EQ(c.told, ShownEntryNotice());
     }
     Key(WXK_END);
     Type("5");

@@ -23,7 +23,10 @@ CNumericEntry Entry(NumberOwner& owner, const std::string& text, int caret, bool
     return entry;
 }
 
+// Every refused key but a Control shortcut says why under the entry: many
+// desktops make no sound, and "28OOO" then stood as 28 without a word.
 TEST(NumericKeysTest, CharactersByTheOwnersLimits) {
+    constexpr EntryNotice none = EntryNotice::None;
     struct Case {
         const char* text;
         int caret;
@@ -33,37 +36,39 @@ TEST(NumericKeysTest, CharactersByTheOwnersLimits) {
         Action action;
         const char* result;  // text after an inserted comma, else null
         int caret2;
+        EntryNotice notice;
     };
     const Case cases[] = {
-        // Two decimals: a second decimal digit is taken, a third beeps.
-        {"12,5", 4, '7', 0, false, Action::PassOn, nullptr, 0},
-        {"12,57", 5, '7', 0, false, Action::Reject, nullptr, 0},
+        // Two decimals: a second decimal digit is taken, a third is refused.
+        {"12,5", 4, '7', 0, false, Action::PassOn, nullptr, 0, none},
+        {"12,57", 5, '7', 0, false, Action::Reject, nullptr, 0, EntryNotice::NoMoreDigits},
         // A selection is replaced whatever the limits.
-        {"12,57", 5, '7', 0, true, Action::PassOn, nullptr, 0},
+        {"12,57", 5, '7', 0, true, Action::PassOn, nullptr, 0, none},
         // Number-pad digits are digits and obey the same limits.
-        {"12,57", 5, EntryKeyNumpad0 + 7, 0, false, Action::Reject, nullptr, 0},
-        {"12", 2, EntryKeyNumpad0 + 3, 0, false, Action::PassOn, nullptr, 0},
+        {"12,57", 5, EntryKeyNumpad0 + 7, 0, false, Action::Reject, nullptr, 0, EntryNotice::NoMoreDigits},
+        {"12", 2, EntryKeyNumpad0 + 3, 0, false, Action::PassOn, nullptr, 0, none},
         // Five digits before the comma.
-        {"12.345", 6, '6', 0, false, Action::Reject, nullptr, 0},
+        {"12.345", 6, '6', 0, false, Action::Reject, nullptr, 0, EntryNotice::NoMoreDigits},
         // The comma: not into an empty text, once only, "." typed as ",".
-        {"", 0, ',', 0, false, Action::Reject, nullptr, 0},
-        {"12", 2, '.', 0, false, Action::Consume, "12,", 3},
-        {"1234", 2, ',', 0, false, Action::Consume, "12,34", 3},
-        {"12,", 3, ',', 0, false, Action::Reject, nullptr, 0},
-        {"12", 2, EntryKeyNumpadDecimal, 0, false, Action::Consume, "12,", 3},
+        {"", 0, ',', 0, false, Action::Reject, nullptr, 0, EntryNotice::CommaRefused},
+        {"12", 2, '.', 0, false, Action::Consume, "12,", 3, none},
+        {"1234", 2, ',', 0, false, Action::Consume, "12,34", 3, none},
+        {"12,", 3, ',', 0, false, Action::Reject, nullptr, 0, EntryNotice::CommaRefused},
+        {"12", 2, EntryKeyNumpadDecimal, 0, false, Action::Consume, "12,", 3, none},
         // Control characters, Delete and special keys go on; Control+V too.
-        {"12", 2, EntryKeyControlV, ModifierControl, false, Action::PassOn, nullptr, 0},
-        {"12", 2, GuiKeyBack, 0, false, Action::PassOn, nullptr, 0},
-        {"12", 2, GuiKeyDelete, 0, false, Action::PassOn, nullptr, 0},
-        {"12", 2, GuiKeyLeft, 0, false, Action::PassOn, nullptr, 0},
-        // Control with a letter or digit beeps; Alt+space goes on.
-        {"12", 2, 'a', ModifierControl, false, Action::Reject, nullptr, 0},
-        {"12", 2, '3', ModifierControl, false, Action::Reject, nullptr, 0},
-        {"12", 2, ' ', ModifierAlt, false, Action::PassOn, nullptr, 0},
-        // Letters, spaces and characters outside the code page beep.
-        {"12", 2, 'a', 0, false, Action::Reject, nullptr, 0},
-        {"12", 2, ' ', 0, false, Action::Reject, nullptr, 0},
-        {"12", 2, kEntryOtherCharacter, 0, false, Action::Reject, nullptr, 0},
+        {"12", 2, EntryKeyControlV, ModifierControl, false, Action::PassOn, nullptr, 0, none},
+        {"12", 2, GuiKeyBack, 0, false, Action::PassOn, nullptr, 0, none},
+        {"12", 2, GuiKeyDelete, 0, false, Action::PassOn, nullptr, 0, none},
+        {"12", 2, GuiKeyLeft, 0, false, Action::PassOn, nullptr, 0, none},
+        // Control with a letter or digit is a shortcut: it only beeps.
+        {"12", 2, 'a', ModifierControl, false, Action::Reject, nullptr, 0, none},
+        {"12", 2, '3', ModifierControl, false, Action::Reject, nullptr, 0, none},
+        {"12", 2, ' ', ModifierAlt, false, Action::PassOn, nullptr, 0, none},
+        // Letters (the letter O for a zero), spaces and characters outside
+        // the code page are refused and told.
+        {"28", 2, 'O', 0, false, Action::Reject, nullptr, 0, EntryNotice::DigitsOnly},
+        {"12", 2, ' ', 0, false, Action::Reject, nullptr, 0, EntryNotice::DigitsOnly},
+        {"12", 2, kEntryOtherCharacter, 0, false, Action::Reject, nullptr, 0, EntryNotice::DigitsOnly},
     };
     NumberOwner owner(5, 2);
     for (const Case& c : cases) {
@@ -71,6 +76,7 @@ TEST(NumericKeysTest, CharactersByTheOwnersLimits) {
         const CNumericOutcome outcome =
             NumericChar(Entry(owner, c.text, c.caret, true, c.selection), c.key, c.modifiers);
         EXPECT_EQ(outcome.action, c.action);
+        EXPECT_EQ(outcome.notice, c.notice);
         EXPECT_EQ(outcome.setText, c.result != nullptr);
         if (c.result) {
             EXPECT_EQ(outcome.text, c.result);
@@ -79,6 +85,41 @@ TEST(NumericKeysTest, CharactersByTheOwnersLimits) {
             EXPECT_TRUE(outcome.armTimer);
         }
     }
+}
+
+// An entry of digits only (a count, a date, a citizen service number)
+// refuses every other sign aloud; a paste keeps its digits and tells the rest.
+TEST(NumericKeysTest, AnEntryOfDigitsOnlyTellsWhatItRefuses) {
+    struct Case {
+        int key;
+        int modifiers;
+        Action action;
+    } const cases[] = {
+        {'7', 0, Action::PassOn},
+        {EntryKeyNumpad0 + 7, 0, Action::PassOn},
+        {GuiKeyBack, 0, Action::PassOn},
+        {GuiKeyLeft, 0, Action::PassOn},
+        {EntryKeyControlV, ModifierControl, Action::PassOn},
+        {'v', ModifierControl, Action::PassOn},
+        {'O', 0, Action::Reject},
+        {'-', 0, Action::Reject},
+        {' ', 0, Action::Reject},
+        {0xE9, 0, Action::Reject},
+        {kEntryOtherCharacter, 0, Action::Reject},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const CNumericOutcome outcome = DigitsChar(c.key, c.modifiers);
+        EXPECT_EQ(outcome.action, c.action);
+        EXPECT_EQ(outcome.notice, c.action == Action::Reject ? EntryNotice::DigitsOnly : EntryNotice::None);
+    }
+
+    std::string pasted = "1OO uur";
+    EXPECT_TRUE(LeaveOutNonDigits(pasted));
+    EXPECT_EQ(pasted, "1");
+    std::string digits = "120";
+    EXPECT_FALSE(LeaveOutNonDigits(digits));
+    EXPECT_EQ(digits, "120");
 }
 
 // In a whole number a decimal comma beeps, and the digits typed right after
@@ -118,6 +159,10 @@ TEST(NumericKeysTest, AWholeNumberLeavesOutWhatFollowsADecimalComma) {
     EXPECT_EQ(NumericTextUpdated(Entry(whole, "2500,", 5)).notice, EntryNotice::None);
     NumberOwner cents(5, 2);
     EXPECT_EQ(NumericTextUpdated(Entry(cents, "2500,50", 7)).notice, EntryNotice::None);
+    // Letters in a paste go from the editing form, and the entry says so.
+    const CNumericOutcome letters = NumericTextUpdated(Entry(whole, "28OOO", 5));
+    EXPECT_EQ(letters.text, "28");
+    EXPECT_EQ(letters.notice, EntryNotice::DigitsOnly);
 
     // Without an owner the limits are unknown: digits pass, a comma beeps.
     CNumericEntry alone;

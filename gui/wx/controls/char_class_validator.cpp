@@ -3,8 +3,13 @@
 #include <wx/textctrl.h>
 
 #include "gui/control_owner.h"
+#include "gui/entry_tool_tips.h"
+#include "gui/numeric_keys.h"
 #include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/control_itext.h"
+#include "gui/wx/controls/entry_notice.h"
+#include "gui/wx/controls/input_event.h"
+#include "gui/wx/controls/numeric_validator.h"
 #include "gui/wx/look/wx_text.h"
 
 wxIMPLEMENT_CLASS(WxCharClassValidator, wxTextValidator);
@@ -34,6 +39,28 @@ void WxCharClassValidator::TakeDigitsOnly() {
     // excluding them leaves the digits.
     SetStyle(wxFILTER_NUMERIC | wxFILTER_EXCLUDE_CHAR_LIST);
     SetCharExcludes(".,-+eE");
+    m_digitsOnly = true;
+}
+
+void WxCharClassValidator::OnChar(wxKeyEvent& event) {
+    auto* entry = wxDynamicCast(GetWindow(), wxTextCtrl);
+    if (!m_digitsOnly || !entry) {
+        event.Skip();
+        return;
+    }
+    int key = event.GetKeyCode();
+    if (key == WXK_NONE && event.GetUnicodeKey() != WXK_NONE) key = kEntryOtherCharacter;
+    const CNumericOutcome outcome = DigitsChar(key, ModifiersOf(event));
+    if (outcome.notice != EntryNotice::None) ShowEntryNotice(entry, EntryNoticeText(outcome.notice, false));
+    // A key passed on meets the toolkit's filter next.
+    CarryOutKeyAction(outcome.action, event);
+}
+
+void WxCharClassValidator::OnMaxLength(wxCommandEvent& event) {
+    event.Skip();
+    auto* entry = wxDynamicCast(GetWindow(), wxTextCtrl);
+    if (m_digitsOnly && entry && event.GetEventObject() == entry)
+        ShowEntryNotice(entry, EntryNoticeText(EntryNotice::NoMoreDigits, false));
 }
 
 bool WxCharClassValidator::Validate(wxWindow*) {
@@ -51,3 +78,10 @@ bool WxCharClassValidator::Validate(wxWindow*) {
     if (wxWindow::FindFocus() != text) text->SetFocus();
     return false;
 }
+
+// The macros read as one statement to the formatter.
+// clang-format off
+wxBEGIN_EVENT_TABLE(WxCharClassValidator, wxTextValidator)
+    EVT_CHAR(WxCharClassValidator::OnChar)
+    EVT_TEXT_MAXLEN(wxID_ANY, WxCharClassValidator::OnMaxLength)
+wxEND_EVENT_TABLE()

@@ -24,5 +24,13 @@ protected:
     void TakeDigitsOnly();
 
 private:
+    // In the digits class, a refused sign or digit is told under the entry:
+    // a beep alone goes unheard on many desktops.
+    void OnChar(wxKeyEvent& event);
+    void OnMaxLength(wxCommandEvent& event);
+
+    bool m_digitsOnly = false;
+
     wxDECLARE_CLASS(WxCharClassValidator);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -23,6 +23,11 @@ wxValidator* WxControlINumber::CreateValidator(int charClass) {
 
 wxString WxControlINumber::TakeFromPaste(const wxString& pasted) {
     std::string text = FromWxString(pasted);
-    if (LeaveOutPastedDecimals(text)) ShowEntryNotice(this, EntryNoticeText(EntryNotice::DecimalsLeftOut, false));
+    if (LeaveOutPastedDecimals(text)) {
+        ShowEntryNotice(this, EntryNoticeText(EntryNotice::DecimalsLeftOut, false));
+        LeaveOutNonDigits(text);
+    } else if (LeaveOutNonDigits(text)) {
+        ShowEntryNotice(this, EntryNoticeText(EntryNotice::DigitsOnly, false));
+    }
     return ToWxString(text);
 }

@@ -16,7 +16,8 @@ public:
 protected:
     // The digits filter that also leaves out what follows a typed comma.
     wxValidator* CreateValidator(int charClass) override;
-    // A pasted text up to its decimal comma; the note says what was left out.
+    // The digits of a pasted text up to its decimal comma; the note says
+    // what was left out.
     wxString TakeFromPaste(const wxString& pasted) override;
 
 private:
