@@ -31,6 +31,10 @@ public:
     // Label of the linked control when there is one, else of the window.
     virtual void SetLabel(const std::string& text) = 0;
     virtual std::string GetLabel() = 0;
+    // Characters the control shows that its label could not hold as typed
+    // (no Windows-1252 form): the label has their plain letters or leaves
+    // them out. 0 while the label is what the control shows.
+    virtual int CountAdjustedCharacters() = 0;
     virtual bool IsModified() = 0;
     // There is an owner and it is shown.
     virtual bool IsOwnerShown() = 0;

@@ -186,8 +186,9 @@ public:
     // "..."; does not touch the last-error code.
     virtual void ShortenText(std::string& text, int columns) = 0;
     // Called for every stored text of an input element; answers the number
-    // of characters replaced in `text`.
-    virtual int FilterCharacters(std::string& text) = 0;
+    // of characters replaced in `text` or left out of it. A multi-line
+    // entry's text may hold line breaks.
+    virtual int FilterCharacters(std::string& text, bool multiLine) = 0;
     // Answer their argument (the short one cut to 16 bits); no caller.
     virtual long EchoValue(long value) = 0;
     virtual int16_t EchoShortValue(long value) = 0;

@@ -2,6 +2,7 @@
 
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
+#include "gui/character_filter.h"
 #include "gui/colour_table.h"
 #include "gui/display_settings.h"
 #include "gui/shorten_text.h"
@@ -212,9 +213,9 @@ void CGuiSystemBase::ShortenText(std::string& text, int columns) {
     ShortenTextToColumns(text, columns, [this](const std::string& part) { return MeasureText(part); });
 }
 
-int CGuiSystemBase::FilterCharacters(std::string&) {
+int CGuiSystemBase::FilterCharacters(std::string& text, bool multiLine) {
     ClearLastError();
-    return 0;
+    return FilterUnsupportedCharacters(text, multiLine);
 }
 
 long CGuiSystemBase::EchoValue(long value) {

@@ -55,7 +55,8 @@ public:
     bool AreToolTipsOn() override;
     bool SetToolTipsOn(bool on) override;
     void ShortenText(std::string& text, int columns) override;
-    int FilterCharacters(std::string& text) override;
+    // Control characters and bytes without a character (character_filter.h).
+    int FilterCharacters(std::string& text, bool multiLine) override;
     long EchoValue(long value) override;
     int16_t EchoShortValue(long value) override;
     std::string TraceMessage(const std::string& a, const std::string& b, const std::string& c) override;

@@ -27,6 +27,7 @@ public:
     void Disable() override {}
     void SetLabel(const std::string& text) override { m_label = text; }
     std::string GetLabel() override { return m_label; }
+    int CountAdjustedCharacters() override { return 0; }
     bool IsModified() override { return m_modified; }
     bool IsOwnerShown() override;
     bool SetModified(bool modified) override;

@@ -5,6 +5,7 @@
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
 #include "core/value/wipe.h"
+#include "gui/control.h"
 #include "gui/gui_system.h"
 #include "screens/elements/element_group.h"
 #include "screens/elements/field_reference.h"
@@ -167,7 +168,11 @@ bool CInputElement::StoreText() {
     CWipeOnExit wipeAdjusted(adjusted);
     const char* notice = nullptr;
     CGuiSystem* gui = GetGuiSystem();
-    if (gui && gui->FilterCharacters(adjusted) > 0) {
+    // Letters the control's text could not hold as typed count as filtered.
+    CControl* control = view->GetControl();
+    int filtered = control ? control->CountAdjustedCharacters() : 0;
+    if (gui) filtered += gui->FilterCharacters(adjusted, view->GetKind() == InputKindMultiLine);
+    if (filtered > 0) {
         notice = kFilteredNotice;
         // The filter's buffer holds the maximum length, at most 256.
         const size_t room = std::min(maxLength > 0 ? static_cast<size_t>(maxLength) : kStoreBuffer, kStoreBuffer);
@@ -180,9 +185,11 @@ bool CInputElement::StoreText() {
     } else {
         notice = kCutNotice;
     }
-    // The adjusted text waits in the control for the next commit.
+    // The adjusted text waits in the control for the next commit: showing
+    // it is no edit to the control, so it is marked as one.
     QueueMessage(MessageKindError, notice, this);
     view->SetCaption(adjusted);
+    if (control) control->SetModified(true);
     return false;
 }
 

@@ -124,7 +124,26 @@ void KeyboardPerson::Press(int key, int modifiers, const std::vector<int>& answe
 
 void KeyboardPerson::Type(const std::string& text) {
     wxUIActionSimulator sim;
-    sim.Text(text.c_str());
+    // Plain ASCII goes as the toolkit types it; any other character (the
+    // text is UTF-8) comes from a key of its own.
+    std::string plain;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            plain += text[i++];
+            continue;
+        }
+        if (!plain.empty()) sim.Text(plain.c_str());
+        plain.clear();
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        char32_t character = lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            character = (character << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        Settle(50);
+        EXPECT_TRUE(TypeCharacter(character)) << "no key for U+" << std::hex << static_cast<unsigned>(character);
+    }
+    if (!plain.empty()) sim.Text(plain.c_str());
     Settle(300);
 }
 

@@ -19,7 +19,7 @@ public:
     // once the dialog has come up; a dialog beyond them fails the test and
     // is closed, so that the run goes on.
     void Press(int key, int modifiers = 0, const std::vector<int>& answers = {});
-    // Types the text into whatever holds the focus.
+    // Types the text (UTF-8) into whatever holds the focus.
     void Type(const std::string& text);
 
     // Presses Tab until the focus is in the element bound to the path (a

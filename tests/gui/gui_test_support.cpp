@@ -1,5 +1,6 @@
 #include "gui_test_support.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,6 +22,7 @@
 // other header.
 #include "tools/archive_builder/archive_build.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -324,6 +326,63 @@ bool RunXdotool(const std::vector<std::string>& arguments, const char* display) 
 }
 
 }  // namespace
+
+namespace {
+
+// The key code that gives the key symbol unshifted, or 0.
+KeyCode UnshiftedKeyCode(Display* display, KeySym symbol) {
+    const KeyCode code = XKeysymToKeycode(display, symbol);
+    return code != 0 && XkbKeycodeToKeysym(display, code, 0, 0) == symbol ? code : 0;
+}
+
+// A key code with no symbol at all, bound now to the symbol; 0 when none is
+// free.
+KeyCode BindFreeKeyCode(Display* display, KeySym symbol) {
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(display, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    if (!map) return 0;
+    KeyCode freeCode = 0;
+    for (int code = last; code >= first && freeCode == 0; --code) {
+        bool empty = true;
+        for (int i = 0; i < perCode; ++i) empty = empty && map[(code - first) * perCode + i] == NoSymbol;
+        if (empty) freeCode = static_cast<KeyCode>(code);
+    }
+    XFree(map);
+    if (freeCode == 0) return 0;
+    KeySym both[2] = {symbol, symbol};
+    XChangeKeyboardMapping(display, freeCode, 2, both, 1);
+    XSync(display, False);
+    return freeCode;
+}
+
+}  // namespace
+
+bool TypeCharacter(char32_t character) {
+    // The toolkit brings the XTest library along; its header is not needed
+    // for one call.
+    using FakeKeyEvent = int (*)(Display*, unsigned int, Bool, unsigned long);
+    static const auto fakeKey = reinterpret_cast<FakeKeyEvent>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+    if (!fakeKey) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    // Latin-1 symbols are their code; others are Unicode symbols.
+    const KeySym symbol = character < 0x100 ? KeySym(character) : KeySym(0x01000000 | character);
+    KeyCode code = UnshiftedKeyCode(display, symbol);
+    if (code == 0) {
+        code = BindFreeKeyCode(display, symbol);
+        // The toolkit reads the new map before the key comes.
+        PumpUntilQuiet(300);
+    }
+    if (code != 0) {
+        fakeKey(display, code, True, CurrentTime);
+        fakeKey(display, code, False, CurrentTime);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    PumpUntilQuiet(300);
+    return code != 0;
+}
 
 bool PressKeys(unsigned long window, const std::string& keys, const char* display) {
     return RunXdotool({"windowfocus", "--sync", std::to_string(window), "key", "--clearmodifiers", keys}, display);

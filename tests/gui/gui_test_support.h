@@ -41,6 +41,12 @@ bool SaveScreenArea(const std::string& path, int x, int y, int width, int height
 
 // Focuses the window and types the keys (xdotool's names: "alt+j").
 bool PressKeys(unsigned long window, const std::string& keys, const char* display = nullptr);
+// Types one character on $DISPLAY through the X server (XTest), as a
+// keyboard with a key for it would: a character the keyboard map lacks
+// (ł, ř) gets a free key code first, as an input method or a Polish or
+// Czech layout gives it. The toolkit's events are handled meanwhile; false
+// when the X server offers no key for it.
+bool TypeCharacter(char32_t character);
 // Turns the mouse wheel where the pointer stands, through the X server:
 // notches above 0 towards the person (scrolling down), below 0 away.
 bool TurnWheel(int notches, const char* display = nullptr);

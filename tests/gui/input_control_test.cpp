@@ -311,6 +311,27 @@ TEST_F(InputControlTest, ALetterInANumberIsRefusedWithANote) {
     EXPECT_EQ(ShownEntryNotice(), "Hier passen niet meer cijfers.\nHet cijfer is weggelaten.");
 }
 
+// A letter without a form in the program's alphabet (Windows-1252) reaches
+// the owner as its plain letter and is counted, so that the element can say
+// so; the field keeps what was typed until the program shows the adjusted
+// text, even one equal to the label already read. The euro sign has a form.
+TEST_F(InputControlTest, ALetterOutsideTheAlphabetIsCountedAndShownAdjusted) {
+    NumberOwner& owner = Owner(0, 0);
+    auto* text = Place<WxControlIText>(WxGuiSystem::Get()->CreateTextEntry(&owner, 30, 30, 0), owner, 0);
+    ASSERT_TRUE(text);
+    Focus(text);
+    ASSERT_TRUE(TypeCharacter(U'\u0141'));
+    Type("ukasz ");
+    ASSERT_TRUE(TypeCharacter(U'\u20AC'));
+    EXPECT_EQ(text->GetValue(), wxString::FromUTF8("\xC5\x81ukasz \xE2\x82\xAC"));
+    EXPECT_EQ(text->GetLabel(), "Lukasz \x80");
+    EXPECT_EQ(text->CountAdjustedCharacters(), 1);
+
+    text->SetLabel("Lukasz \x80");
+    EXPECT_EQ(text->GetValue(), wxString::FromUTF8("Lukasz \xE2\x82\xAC"));
+    EXPECT_EQ(text->CountAdjustedCharacters(), 0);
+}
+
 TEST_F(InputControlTest, IdleCommitStoresDropsItsMessagesAndStaysModified) {
     NumberOwner& owner = Owner(5, 2);
     WxGuiSystem* gui = WxGuiSystem::Get();

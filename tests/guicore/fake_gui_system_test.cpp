@@ -83,7 +83,7 @@ TEST_F(FakeGuiSystemTest, EveryOperationClearsTheLastErrorButThree) {
          }},
         {"FilterCharacters",
          [&] {
-        gui.FilterCharacters(text);
+        gui.FilterCharacters(text, false);
          }},
         {"RunTool",
          [&] {

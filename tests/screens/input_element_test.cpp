@@ -32,7 +32,7 @@ namespace {
 // show accents would.
 class AccentFilteringGui : public FakeGuiSystem {
 public:
-    int FilterCharacters(std::string& text) override {
+    int FilterCharacters(std::string& text, bool) override {
         int replaced = 0;
         for (char& c : text)
             if (c == '\xE9') c = 'e', ++replaced;
@@ -212,6 +212,46 @@ TEST(InputNotices, AFilteredTextWaitsInTheControlWithItsNotice) {
     // The next commit stores what the control now holds.
     EXPECT_TRUE(name->GetOwnView()->CommitValue());
     EXPECT_EQ(ReadText("aangever.sNaam"), "Rene");
+}
+
+// Letters the control could not hold as typed (the control already gave
+// their plain letters) and control characters the GUI system filters out
+// are adjusted where the person sees them, with the notice, and stored only
+// at the next commit: the document holds what the field shows.
+TEST(InputNotices, LettersAndControlCharactersTheDocumentCannotHoldAreAdjustedAloud) {
+    struct Case {
+        const char* what;
+        const char* label;  // what the control's label holds
+        int adjusted;       // letters the label could not hold as typed
+        bool multiLine;
+        const char* shown;
+    } const cases[] = {
+        {"a Polish letter", "Lukasz", 1, false, "Lukasz"},
+        {"a Czech letter", "Dvor\xE1k", 1, false, "Dvor\xE1k"},
+        {"a pasted escape", "J.\x1BP.", 0, false, "J.P."},
+        {"a letter and a bell", "Y\x07ilmaz", 1, false, "Yilmaz"},
+        {"a tab in a multi-line text", "twee\nrij\t1", 0, true, "twee\nrij 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputScreen<FakeGuiSystem> s;
+        CInputElement* name =
+            c.multiLine ? s.Add(new CMultiLineInputElement(3), "sNaam") : s.Add(new CInputElement(), "sNaam");
+        s.Show();
+        s.Control(name)->Type(c.label, c.adjusted);
+        EXPECT_FALSE(name->GetOwnView()->CommitValue());
+        EXPECT_EQ(ReadText("aangever.sNaam"), "");
+        EXPECT_EQ(s.Shown(name), c.shown);
+        EXPECT_TRUE(s.Control(name)->IsModified());
+        const std::vector<MessageRequest> queued = TakeQueuedMessages();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].text.rfind("De waarde is aangepast, omdat deze een of meer karakters bevatte die niet", 0),
+                  0u);
+
+        EXPECT_TRUE(name->GetOwnView()->CommitValue());
+        EXPECT_EQ(ReadText("aangever.sNaam"), c.shown);
+        EXPECT_EQ(PendingMessageCount(), 0);
+    }
 }
 
 TEST(InputSizes, ThePasswordTakesItsLengthFromItsMember) {

@@ -53,8 +53,15 @@ void FakeControl::Disable() {
 
 void FakeControl::SetLabel(const std::string& text) {
     m_calls.push_back("SetLabel:" + text);
+    m_adjusted = 0;
     CWindowlessControl::SetLabel(text);
     if (m_labelAction) m_labelAction(text);
+}
+
+void FakeControl::Type(const std::string& label, int adjusted) {
+    CWindowlessControl::SetLabel(label);
+    SetModified(true);
+    m_adjusted = adjusted;
 }
 
 void FakeControl::Select() {

@@ -57,6 +57,11 @@ public:
     // Run by SetLabel after it is recorded, and by the first Destroy.
     void SetLabelAction(std::function<void(const std::string&)> action) { m_labelAction = std::move(action); }
     void SetDestroyAction(std::function<void()> action) { m_destroyAction = std::move(action); }
+    // The person types a text that the label holds as `label`, with
+    // `adjusted` characters it could not hold as typed; the modified flag
+    // goes on. The program's next SetLabel shows the label itself.
+    void Type(const std::string& label, int adjusted);
+    int CountAdjustedCharacters() override { return m_adjusted; }
 
     void Destroy() override;
     void Show() override;
@@ -85,6 +90,7 @@ private:
     bool m_focusable = true;
     int m_focusCount = 0;
     int m_commitCount = 0;
+    int m_adjusted = 0;
     std::function<void(FakeControl&)> m_showAction;
     std::function<void(const std::string&)> m_labelAction;
     std::function<void()> m_destroyAction;

@@ -30,6 +30,7 @@ public:
     void Disable() override;
     void SetLabel(const std::string& text) override;
     std::string GetLabel() override;
+    int CountAdjustedCharacters() override { return 0; }
     bool IsModified() override { return m_modified; }
     bool IsOwnerShown() override;
     bool SetModified(bool modified) override;

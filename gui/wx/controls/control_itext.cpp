@@ -196,8 +196,11 @@ void WxControlIText::Disable() {
 }
 
 void WxControlIText::SetLabel(const std::string& text) {
-    if (text != m_lastText) {
+    // A label equal to the one read back from adjusted typing still has to
+    // replace what the person typed.
+    if (text != m_lastText || m_adjusted > 0) {
         m_lastText = text;
+        m_adjusted = 0;
         ShowText(text);
     } else if (wxTextCtrl::IsModified()) {
         DiscardEdits();
@@ -205,13 +208,13 @@ void WxControlIText::SetLabel(const std::string& text) {
 }
 
 std::string WxControlIText::GetLabel() {
-    if (wxTextCtrl::IsModified()) m_lastText = ReadText();
+    if (wxTextCtrl::IsModified()) m_lastText = ReadText(m_adjusted);
     return std::string(m_lastText);
 }
 
-CSecretText WxControlIText::ReadText() {
+CSecretText WxControlIText::ReadText(int& adjusted) {
     wxString typed = GetValue();
-    CSecretText text = SecretFromWxString(typed);
+    CSecretText text = SecretFromTypedWxString(typed, adjusted);
     WipeWxString(typed);
     return text;
 }
@@ -307,7 +310,14 @@ void WxControlIText::Reformat(bool toStored) {
     CControlOwner* owner = GetOwner();
     if (!owner || IsEmpty()) return;
     // The conversions work in place on a string that grows as they need.
-    std::string text(ReadText());
+    // Typing the model's alphabet cannot hold stays as typed until its
+    // commit shows the adjusted text with its notice.
+    int adjusted = 0;
+    std::string text(ReadText(adjusted));
+    if (adjusted > 0) {
+        WipeText(text);
+        return;
+    }
     if (toStored) {
         owner->ToStoredText(text);
     } else {

@@ -75,6 +75,7 @@ public:
     void Disable() override;
     void SetLabel(const std::string& text) override;
     std::string GetLabel() override;
+    int CountAdjustedCharacters() override { return m_adjusted; }
     bool IsModified() override;
     bool Commit() override;
     // TAB and Shift+TAB: on GTK the toolkit's navigation event goes to the
@@ -121,12 +122,16 @@ private:
     // Puts a text the program sets into the native control, widening the
     // native limit for a display form longer than the maximum length.
     void ShowText(std::string_view text);
-    // The native control's text; the toolkit's copy is wiped.
-    CSecretText ReadText();
+    // The native control's text in the model's alphabet, with the count of
+    // the characters it could not hold as typed; the toolkit's copy is
+    // wiped.
+    CSecretText ReadText(int& adjusted);
 
     int m_maxLength = 0;
     std::unique_ptr<wxTimer> m_commitTimer;
     CSecretText m_lastText;
+    // Characters shown that m_lastText could not hold as typed.
+    int m_adjusted = 0;
     int m_charClass = TextCharNone;
 
     wxDECLARE_CLASS(WxControlIText);

@@ -2,6 +2,7 @@
 
 #include "core/util/windows1252.h"
 #include "core/value/wipe.h"
+#include "platform/plain_letters.h"
 
 namespace {
 
@@ -45,6 +46,22 @@ CSecretText SecretFromWxString(const wxString& text) {
     // Reserved up front, so that no partial copy is left behind by growing.
     result.reserve(text.length());
     for (const wxUniChar character : text) result.push_back(ByteOf(character));
+    return result;
+}
+
+CSecretText SecretFromTypedWxString(const wxString& text, int& adjusted) {
+    adjusted = 0;
+    CSecretText result;
+    result.reserve(text.length());
+    for (const wxUniChar character : text) {
+        char byte = 0;
+        if (Windows1252Byte(character.GetValue(), byte)) {
+            result.push_back(byte);
+            continue;
+        }
+        ++adjusted;
+        for (const char letter : PlainLettersOf(character.GetValue())) result.push_back(letter);
+    }
     return result;
 }
 
