@@ -27,9 +27,7 @@ void QueueFileError(int number, const std::string& path) {
     QueueMessage(MessageKindError, ReplacePlaceholder(NumberedMessageText(number), path));
 }
 
-// What lies at the path: nothing, a file of this user, or something a print
-// must not replace: a link or another user's file, or what is no plain file
-// at all (a folder, a named pipe, a device).
+// What lies at the path, the link itself rather than what it names.
 enum class Target { Absent, OwnFile, NotOurs, NotAPlainFile };
 
 Target TargetAt(const std::string& path) {
@@ -75,6 +73,22 @@ std::string PrintFileName(const std::string& name) {
     return PrintFileName(name, DocumentsFolder());
 }
 
+PrintTarget CheckPrintTarget(const std::string& path) {
+    switch (TargetAt(path)) {
+        case Target::NotOurs:
+            QueueFileError(kNotOurFileMessage, path);
+            return PrintTarget::Refused;
+        case Target::NotAPlainFile:
+            QueueFileError(kNotAPlainFileMessage, path);
+            return PrintTarget::Refused;
+        case Target::OwnFile:
+            return PrintTarget::OwnFile;
+        case Target::Absent:
+            break;
+    }
+    return PrintTarget::Absent;
+}
+
 CPrintTextFile::~CPrintTextFile() {
     if (IsOpen()) Close();
 }
@@ -88,19 +102,15 @@ CPrintTextFile::OpenResult CPrintTextFile::Open(const std::string& path) {
         QueueFileError(kCannotCreateMessage, path);
         return OpenResult::Failed;
     }
-    switch (TargetAt(path)) {
-        case Target::NotOurs:
-            QueueFileError(kNotOurFileMessage, path);
+    switch (CheckPrintTarget(path)) {
+        case PrintTarget::Refused:
             return OpenResult::Failed;
-        case Target::NotAPlainFile:
-            QueueFileError(kNotAPlainFileMessage, path);
-            return OpenResult::Failed;
-        case Target::OwnFile:
+        case PrintTarget::OwnFile:
             if (ShowMessageTextsNow(MessageKindWarning, MessageButtonsOkCancel, std::string(), {kOverwriteQuestion}) !=
                 MessageResultOk)
                 return OpenResult::Declined;
             break;
-        case Target::Absent:
+        case PrintTarget::Absent:
             break;
     }
     if (!m_file.Create(path)) {

@@ -15,6 +15,13 @@ std::string PrintFileName(const std::string& name, const std::string& documentsF
 // The same with the user's documents folder.
 std::string PrintFileName(const std::string& name);
 
+// What lies at the name a print is to be written to: nothing, a plain file
+// of this user, or something a print must never be written into or
+// through: a link or another user's file (message 2920 is queued), or what
+// is no plain file at all, such as a folder, a named pipe or a device (2921).
+enum class PrintTarget { Absent, OwnFile, Refused };
+PrintTarget CheckPrintTarget(const std::string& path);
+
 class CPrintTextFile {
 public:
     enum class OpenResult {

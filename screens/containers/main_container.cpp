@@ -86,6 +86,12 @@ bool SaveTheDocument() {
     return g_documentSaver ? g_documentSaver() : SaveDocument();
 }
 
+// The last save of the document failed: what it holds is not in its file.
+bool DocumentNotInItsFile() {
+    const CDocumentBase* document = GetCurrentDocument();
+    return document && document->HasUnsavedData();
+}
+
 bool EndsShowing(MessageResult result) {
     return result == MessageResultNo || result == MessageResultCancel;
 }
@@ -239,6 +245,9 @@ bool CMainContainer::CommitScreen() {
         task->SetBoolean(true, true);
         save = true;
     }
+    // Once room is made after a failed save, accepting any screen puts the
+    // document in its file, changed or not.
+    if (DocumentNotInItsFile()) save = true;
     if (environment) environment->CommitTransaction();
     if (save && !SaveTheDocument()) ShowQueuedMessages(false);
     return true;

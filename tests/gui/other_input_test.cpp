@@ -164,6 +164,10 @@ protected:
 
     static std::string Shown(wxTextCtrl* entry) { return FromWxString(entry->GetValue()); }
     static std::string Tip(wxWindow* window) {
+        // The toggle's tip stands beside the pointer, not where the toolkit
+        // puts its own.
+        if (auto* toggle = dynamic_cast<WxControlInstruction*>(window))
+            return window->GetToolTip() ? "toolkit's own" : FromWxString(toggle->GetTipText());
         return window->GetToolTip() ? FromWxString(window->GetToolTip()->GetTip()) : "<none>";
     }
 

@@ -4,6 +4,7 @@
 // shows every page and, when it closes, frees its output and the pages; the
 // printer dialog cancelled queues its message; a text file is written through
 // file lines.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -33,6 +34,7 @@
 #include "gui/control.h"
 #include "gui/display_settings.h"
 #include "gui/wx/look/toolkit_texts.h"
+#include "gui/wx/printing/print_item.h"
 #include "gui/wx/printing/print_output.h"
 #include "gui/wx/printing/print_page_printout.h"
 #include "gui/wx/printing/print_preview_frame.h"
@@ -42,6 +44,7 @@
 #include "product_start.h"
 #include "support/file_size_limit.h"
 #include "support/in_memory_text_services.h"
+#include "support/ordinary_user.h"
 #include "support/queued_messages.h"
 #include "support/recording_message_presenter.h"
 #include "support/scratch_folder.h"
@@ -112,6 +115,27 @@ unsigned long PumpUntilWindow(const std::string& title) {
         if (!windows.empty()) return windows.front();
     }
     return 0;
+}
+
+// Runs the print while a person answers the printer dialog: the first
+// printer of the dialog's list (here the only one: print to file) chosen,
+// Enter prints to the file the dialog offers. When the file exists, the
+// dialog's question (a window without title) is answered "Vervangen".
+int ThroughPrinterDialog(const std::function<int()>& print) {
+    bool pressed = false;
+    wxTimer finder;
+    finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const std::vector<unsigned long> windows = FindWindowsByTitle("Afdrukken", nullptr, getpid());
+        if (!pressed && !windows.empty())
+            pressed = PressKeys(windows.front(), "Down") && PressKeys(windows.front(), "Return");
+        else if (pressed)
+            for (const unsigned long question : FindWindowsByTitle("", nullptr, getpid())) PressKeys(question, "alt+v");
+    });
+    finder.Start(500);
+    const int result = print();
+    finder.Stop();
+    EXPECT_TRUE(pressed) << "no printer dialog came";
+    return result;
 }
 
 class PrintOutputTest : public ::testing::Test {
@@ -382,29 +406,8 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
         wxLog* previous;
         std::vector<std::string> said;
     } toolkitLog;
-    // The first printer of the dialog's list (here the only one: print to
-    // file) chosen, Enter prints to the file the dialog offers. When the file
-    // exists, the dialog's question (a window without title) is answered
-    // "Vervangen".
-    auto throughDialog = [](const std::function<int()>& print) {
-        bool pressed = false;
-        wxTimer finder;
-        finder.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            const std::vector<unsigned long> windows = FindWindowsByTitle("Afdrukken", nullptr, getpid());
-            if (!pressed && !windows.empty())
-                pressed = PressKeys(windows.front(), "Down") && PressKeys(windows.front(), "Return");
-            else if (pressed)
-                for (const unsigned long question : FindWindowsByTitle("", nullptr, getpid()))
-                    PressKeys(question, "alt+v");
-        });
-        finder.Start(500);
-        const int result = print();
-        finder.Stop();
-        EXPECT_TRUE(pressed) << "no printer dialog came";
-        return result;
-    };
     auto printThroughDialog = [&](WxPrintOutput& output) {
-        return throughDialog([&] { return output.Output(); });
+        return ThroughPrinterDialog([&] { return output.Output(); });
     };
 
     const std::string documents = m_folder + "Documenten";
@@ -445,7 +448,7 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
         ComposeTwoPages();
         ASSERT_EQ(1, output->Output());
         wxPrintPreviewBase* preview = output->GetPreviewFrame()->GetPreview();
-        EXPECT_EQ(1, throughDialog([&] { return preview->Print(true) ? 1 : 0; }));
+        EXPECT_EQ(1, ThroughPrinterDialog([&] { return preview->Print(true) ? 1 : 0; }));
         output->Destroy();
     }
     Pump(200);
@@ -471,6 +474,137 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
     EXPECT_EQ(0u, queued[0].text.find("Er is een probleem opgetreden bij het printen.\n\n")) << queued[0].text;
     EXPECT_NE(std::string::npos, queued[0].text.find(gone)) << queued[0].text;
     EXPECT_THAT(toolkitLog.said, testing::IsEmpty());
+}
+
+// The file the printer dialog prints into is checked as the text print
+// checks its file: a link, another user's file in a folder everybody may
+// write, a folder and a named pipe at the name are refused with the text
+// print's messages and nothing is written into or through them (a pipe
+// does not hold the window up); an existing file of the person's own is
+// made owner-only before the first page is made, since the platform
+// replaces it with a copy of its mode.
+TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialogChecksTheChosenName) {
+    m_texts.SetMessage(2920, "Niet van u: %s");
+    m_texts.SetMessage(2921, "Geen gewoon bestand: %s");
+    // A folder everybody may write, as /tmp.
+    const std::string documents = m_folder + "Documenten";
+    ASSERT_EQ(0, mkdir(documents.c_str(), 0777));
+    ASSERT_EQ(0, chmod(documents.c_str(), 01777));
+    m_variables.Set("XDG_DOCUMENTS_DIR", documents);
+    const std::string target = documents + "/Kroostvergoeding 2008 aanvraag 12345678.pdf";
+    const std::string linked = m_folder + "eigen.pdf";
+
+    // Notes the mode of the target as the pages are drawn.
+    struct ModeProbe : WxPrintItem {
+        explicit ModeProbe(std::string at) : path(std::move(at)) {}
+        bool DrawOnPage(WxPagePrintout&) override {
+            struct stat info {};
+            if (lstat(path.c_str(), &info) == 0) modes.push_back(info.st_mode & 07777);
+            return true;
+        }
+        std::string path;
+        std::vector<mode_t> modes;
+    };
+    // Takes what a writer sends into a named pipe, when one comes.
+    auto drainPipe = [](const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) return false;
+        char buffer[4096];
+        bool got = false;
+        for (int i = 0; i < 50; ++i) {
+            const ssize_t read = ::read(fd, buffer, sizeof buffer);
+            got = got || read > 0;
+            Pump(20);
+        }
+        close(fd);
+        return got;
+    };
+
+    // What stands at the name before the print.
+    auto ownFile = [&] {
+        std::ofstream(target) << "oud";
+        chmod(target.c_str(), 0644);
+    };
+    auto ownLink = [&] {
+        std::ofstream(linked) << "oud";
+        symlink(linked.c_str(), target.c_str());
+    };
+    auto othersFile = [&] {
+        std::ofstream(target) << "oud";
+        chmod(target.c_str(), 0666);
+        chown(target.c_str(), COrdinaryUser::kUid, COrdinaryUser::kUid);
+    };
+    auto folder = [&] {
+        mkdir(target.c_str(), 0700);
+    };
+    auto pipe = [&] {
+        mkfifo(target.c_str(), 0600);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* refusal;  // the message, or null when the print goes ahead
+    } cases[] = {
+        {"an own file others could read", ownFile, nullptr}, {"an own link", ownLink, "Niet van u: "},
+        {"another user's file", othersFile, "Niet van u: "}, {"a folder", folder, "Geen gewoon bestand: "},
+        {"a named pipe", pipe, "Geen gewoon bestand: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        struct stat before {};
+        ASSERT_EQ(0, lstat(target.c_str(), &before));
+        WxPrintOutput* output = MakeOutput(false, "", "Kroostvergoeding 2008 aanvraag 12345678");
+        ASSERT_NE(nullptr, output);
+        ComposeTwoPages();
+        auto* probe = new ModeProbe(target);
+        probe->Realize();
+        ResetMessageQueue();
+        // A writer that waits at the pipe is let go after a while, so that
+        // a test that fails still ends.
+        bool pipeWaited = false;
+        wxTimer releaser;
+        releaser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { pipeWaited = drainPipe(target) || pipeWaited; });
+        if (S_ISFIFO(before.st_mode)) releaser.StartOnce(8000);
+        const int printed = ThroughPrinterDialog([&] { return output->Output(); });
+        releaser.Stop();
+        const std::vector<mode_t> modes = probe->modes;
+        output->Destroy();
+        Pump(200);
+        const std::vector<MessageRequest> queued = TakeQueuedMessages();
+
+        struct stat after {};
+        ASSERT_EQ(0, lstat(target.c_str(), &after));
+        if (!c.refusal) {
+            EXPECT_EQ(1, printed);
+            EXPECT_TRUE(queued.empty());
+            ASSERT_FALSE(modes.empty());
+            EXPECT_EQ(0600u, modes.front()) << "the first page was made while others could read the file";
+            EXPECT_EQ(0600u, after.st_mode & 07777);
+            EXPECT_EQ("%PDF", ReadFile(target).substr(0, 4));
+        } else {
+            EXPECT_EQ(0, printed);
+            EXPECT_FALSE(pipeWaited) << "the print waited at the pipe";
+            ASSERT_EQ(1u, queued.size());
+            EXPECT_EQ(MessageKindError, queued[0].kind);
+            EXPECT_EQ(c.refusal + target, queued[0].text);
+            EXPECT_TRUE(modes.empty()) << "pages were made";
+            // Nothing there changed, nor what a link names.
+            EXPECT_EQ(before.st_ino, after.st_ino);
+            EXPECT_EQ(before.st_mode, after.st_mode);
+            EXPECT_EQ(before.st_uid, after.st_uid);
+            if (S_ISREG(after.st_mode)) {
+                EXPECT_EQ("oud", ReadFile(target));
+            }
+            if (S_ISLNK(after.st_mode)) {
+                EXPECT_EQ("oud", ReadFile(linked));
+            }
+        }
+        if (S_ISDIR(after.st_mode))
+            rmdir(target.c_str());
+        else
+            unlink(target.c_str());
+    }
 }
 
 TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {

@@ -16,6 +16,10 @@
 #include <wx/defs.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
 
 #include "gui/wx/controls/control_note.h"
 #include "gui/wx/system/wx_gui_system.h"
@@ -34,6 +38,13 @@ const char kPostcode[] = "aangever.persoon.sPostcode";
 // The applicant's income as typed straight in: the assessment's figure.
 const char kApplicantIncome[] = "31450";
 const char kPartnerIncome[] = "24380";
+
+// What the help window's search page says about the last search; empty
+// when it says nothing.
+wxString SearchResultText(wxWindow& helpWindow) {
+    wxWindow* note = helpWindow.FindWindow("zoekresultaat");
+    return note && note->IsShown() ? note->GetLabel() : wxString();
+}
 
 class KeyboardRunTest : public ::testing::Test {
 protected:
@@ -253,6 +264,50 @@ TEST_F(KeyboardRunTest, EscapeClosesTheExplanationAndTheHelpAndKeepsTheProgramRu
     EXPECT_NE(std::string::npos, k.Dialogs()[0].text.find("stoppen")) << k.Dialogs()[0].text;
     EXPECT_EQ("GAATDOEN", s.Screen()) << "the program stopped";
     EXPECT_TRUE(k.HasFocus(question)) << "after the question the focus is on " << k.Focused();
+}
+
+// A search in the help that finds nothing says so, and the keys go on where
+// the person typed: the search word can be typed over, and Escape closes
+// the help.
+TEST_F(KeyboardRunTest, AHelpSearchWithoutAHitSaysSoAndTheKeysGoOn) {
+    KeyboardPerson& k = *m_person;
+    const std::string question = std::string(kRequest) + "eerderAangevraagd.vraag.cAntwoord";
+    ASSERT_TRUE(k.TabTo(question));
+    wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
+    ASSERT_NE(nullptr, help);
+    k.Press(WXK_F1);
+    ASSERT_TRUE(help->GetFrame() && help->GetFrame()->IsShown()) << "F1 showed no help";
+    wxHtmlHelpWindow* window = help->GetHelpWindow();
+    ASSERT_NE(nullptr, window);
+    // The search page open, its word entry focused, as a click on the tab
+    // and into the entry leaves them.
+    auto* pages = dynamic_cast<wxNotebook*>(window->FindWindow(wxID_HTML_NOTEBOOK));
+    auto* entry = dynamic_cast<wxTextCtrl*>(window->FindWindow(wxID_HTML_SEARCHTEXT));
+    auto* list = dynamic_cast<wxListBox*>(window->FindWindow(wxID_HTML_SEARCHLIST));
+    ASSERT_TRUE(pages && entry && list);
+    for (size_t page = 0; page < pages->GetPageCount(); ++page)
+        if (pages->GetPage(page)->FindWindow(wxID_HTML_SEARCHTEXT)) pages->SetSelection(page);
+    entry->SetFocus();
+    PumpUntilQuiet(300);
+    ASSERT_EQ(entry, wxWindow::FindFocus()) << "the focus is on " << k.Focused();
+
+    k.Type("pin");
+    k.Press(WXK_RETURN);
+    EXPECT_EQ(0u, list->GetCount()) << "a hit for pin";
+    EXPECT_NE(std::string::npos, SearchResultText(*window).utf8_string().find("niets gevonden"))
+        << "nothing says that the search found nothing: " << SearchResultText(*window).utf8_string();
+    // The keys go on in the entry, and Escape closes the help.
+    EXPECT_EQ(entry, wxWindow::FindFocus()) << "after the search the focus is on " << k.Focused();
+    k.Type("kind");
+    EXPECT_EQ("kind", entry->GetValue().utf8_string());
+    // A search that finds pages lists them and says nothing more.
+    k.Press(WXK_RETURN);
+    EXPECT_LT(0u, list->GetCount()) << "no hit for kind";
+    EXPECT_TRUE(SearchResultText(*window).empty()) << SearchResultText(*window).utf8_string();
+    EXPECT_EQ(entry, wxWindow::FindFocus()) << "after the search the focus is on " << k.Focused();
+    k.Press(WXK_ESCAPE);
+    EXPECT_FALSE(help->GetFrame() && help->GetFrame()->IsShown()) << "Escape left the help open";
+    EXPECT_TRUE(k.HasFocus(question)) << "after the help the focus is on " << k.Focused();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include <wx/dcmemory.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "gui/button_kind.h"
 #include "gui/colour_table.h"
@@ -223,8 +225,12 @@ void WxControlButton::Click(bool whileBusy) {
     if (!owner || !owner->IsShownAndEnabled() || !owner->IsShown()) return;
     if (gui) gui->SetBusy(this, true);
     // The click may close the window that holds this button.
+    wxWeakRef<wxWindow> self(this);
     owner->OnClickedFocus();
     if (CGuiSystem* after = GetGuiSystem()) after->SetBusy(nullptr, false);
+    // While a box the click opened held the pointer, the toolkit told no
+    // window that the pointer left or came: the face follows where it is now.
+    if (self && !IsBeingDeleted()) ShowHoverFaces(IsShownOnScreen() && GetScreenRect().Contains(wxGetMousePosition()));
 }
 
 void WxControlButton::OnClicked(wxCommandEvent&) {

@@ -14,6 +14,7 @@
 #include "gui/instruction_hint.h"
 #include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/focus.h"
+#include "gui/wx/controls/pointer_tip.h"
 #include "gui/wx/controls/top_level_control.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/wx_text.h"
@@ -93,6 +94,16 @@ bool IsUsable(const wxBitmap& bitmap) {
 
 WxControlInstruction::WxControlInstruction() : WxControlBase(this, true) {}
 
+WxControlInstruction::~WxControlInstruction() = default;
+
+wxString WxControlInstruction::GetTipText() const {
+    return m_tip ? m_tip->GetText() : wxString();
+}
+
+wxWindow* WxControlInstruction::GetShownTip() const {
+    return m_tip ? m_tip->GetShownWindow() : nullptr;
+}
+
 bool WxControlInstruction::Create(CControlOwner* owner) {
     CGuiSystem* gui = GetGuiSystem();
     CCreationContext* context = gui ? gui->GetCreationContext() : nullptr;
@@ -112,9 +123,10 @@ bool WxControlInstruction::Create(CControlOwner* owner) {
     Bind(wxEVT_BUTTON, &WxControlInstruction::OnClick, this);
     MakeFocusBitmap();
     SetOwner(owner);
-    // Not bound to the tool-tip setting: the toggle says what it does.
-    const std::string hint = GetHint();
-    if (!hint.empty()) SetToolTip(ToWxString(hint));
+    // Not bound to the tool-tip setting: the toggle says what it does,
+    // beside the pointer rather than centred under the small toggle.
+    m_tip = std::make_unique<CPointerTip>(this);
+    m_tip->SetText(ToWxString(GetHint()));
     SetCursor(wxCursor(wxCURSOR_HAND));
     wxBitmapButton::SetLabel(kWindowName);
     return true;
@@ -156,7 +168,7 @@ void WxControlInstruction::Deselect() {
 
 void WxControlInstruction::ShowState(bool open) {
     m_shown = open ? 1 : 0;
-    SetToolTip(ToWxString(GetHint()));
+    if (m_tip) m_tip->SetText(ToWxString(GetHint()));
     const wxBitmap picture = Picture(open, m_height);
     if (picture.IsOk()) {
         SetBitmapLabel(picture);

@@ -5,15 +5,19 @@
 // takes the row's height, so toggles of neighbouring rows keep apart.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <wx/bmpbuttn.h>
 
 #include "gui/wx/controls/control_base.h"
 
+class CPointerTip;
+
 class WxControlInstruction : public wxBitmapButton, public WxControlBase {
 public:
     WxControlInstruction();
+    ~WxControlInstruction() override;
 
     // The closed toggle in the creation context's parent at its position,
     // sized to its picture; false without a parent window.
@@ -34,6 +38,10 @@ public:
     std::string GetHint() override;
 
     bool IsOpen() const { return m_shown != 0; }
+    // The tool tip's text, and its window while it shows beside the
+    // pointer (else null).
+    wxString GetTipText() const;
+    wxWindow* GetShownTip() const;
 
 private:
     // Switches the state, its picture, tool tip and focus picture.
@@ -43,6 +51,7 @@ private:
 
     unsigned char m_shown = 0;
     int m_height = 0;  // of the pictures; 0: their scaled size
+    std::unique_ptr<CPointerTip> m_tip;
 
     wxDECLARE_CLASS(WxControlInstruction);
 };

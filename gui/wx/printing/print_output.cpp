@@ -160,6 +160,7 @@ bool WxPrintOutput::Print() {
         m_dialogData = printer.GetPrintDialogData();
         return true;
     }
+    if (outcome.refused) return false;  // its message is queued
     // A cancel is the person's own choice: information, not an error.
     if (outcome.cancelled)
         QueueMessage(MessageKindInfo, kPrintCancelled);

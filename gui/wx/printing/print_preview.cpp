@@ -8,6 +8,9 @@ bool WxPrintPreview::Print(bool interactive) {
     if (!printout) return false;
     wxPrinter printer(&GetPrintDialogData());
     const PrintRunOutcome outcome = RunPrinter(printer, GetFrame(), printout, interactive);
-    if (!outcome.printed && !outcome.cancelled) ShowMessageNow(MessageKindError, PrintProblemText(outcome.problem));
+    if (outcome.refused)
+        ShowQueuedMessages(false);
+    else if (!outcome.printed && !outcome.cancelled)
+        ShowMessageNow(MessageKindError, PrintProblemText(outcome.problem));
     return outcome.printed;
 }

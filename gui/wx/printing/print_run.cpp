@@ -5,14 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
-
 #include <vector>
 
 #include <wx/gtk/print.h>
 #include <wx/log.h>
 #include <wx/print.h>
 
+#include "core/text/message_queue.h"
+#include "gui/print_text_file.h"
 #include "gui/wx/look/wx_text.h"
 
 namespace {
@@ -74,41 +74,109 @@ std::string PathOfFileUri(const std::string& uri) {
     return path;
 }
 
-// The print-to-file target of the print data; empty when there is none.
-std::string PrintFileTarget(const wxPrintData& data) {
-    auto* native = wxDynamicCast(data.GetNativeData(), wxGtkPrintNativeData);
-    const auto get = PlatformFunction<SettingsGet>("gtk_print_settings_get");
-    if (!native || !native->GetPrintConfig() || !get) return std::string();
-    const char* uri = get(native->GetPrintConfig(), kOutputUri);
-    return uri ? PathOfFileUri(uri) : std::string();
-}
+// The platform's object system and print operation, found in the running
+// toolkit like its print settings above.
+using EmissionHook = int (*)(void* hint, unsigned valueCount, const void* values, void* data);
+using SignalLookup = unsigned (*)(const char* name, unsigned long type);
+using AddEmissionHook = unsigned long (*)(unsigned signal, unsigned detail, EmissionHook hook, void* data,
+                                          void (*destroy)(void*));
+using RemoveEmissionHook = void (*)(unsigned signal, unsigned long hook);
+using ValueObject = void* (*)(const void* value);
+using TypeOf = unsigned long (*)();
+using ClassRef = void* (*)(unsigned long type);
+using ClassUnref = void (*)(void* typeClass);
+using OperationSettings = GtkPrintSettings* (*)(GtkPrintOperation* operation);
+using OperationCancel = void (*)(GtkPrintOperation* operation);
 
-// The clock the system stamps files with.
-timespec FileClockNow() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return now;
-}
-
-bool NotBefore(const timespec& time, const timespec& start) {
-    return time.tv_sec > start.tv_sec || (time.tv_sec == start.tv_sec && time.tv_nsec >= start.tv_nsec);
-}
-
-// The platform replaces an existing print file with one of the old file's
-// mode, which the umask does not cover. A plain file of this user at the
-// target that this print wrote is made owner-only; a symbolic link is not
-// followed, and a file the print did not touch (the print went to a
-// printer) keeps its mode.
-void KeepPrintFileOwnerOnly(const std::string& path, const timespec& printStart) {
-    if (path.empty()) return;
+// Makes the file readable by its owner only, without following a link or
+// waiting at a named pipe; false with the reason when it cannot be.
+bool MakeOwnerOnly(const std::string& path, std::string& reason) {
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
+    bool done = fd >= 0;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
-        NotBefore(info.st_mtim, printStart) && (info.st_mode & 0777) != 0600)
-        fchmod(fd, 0600);
-    close(fd);
+    if (done) done = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+    if (done && (info.st_mode & 0777) != 0600) done = fchmod(fd, 0600) == 0;
+    if (!done) reason = FromWxString(wxSysErrorMsgStr());
+    if (fd >= 0) close(fd);
+    return done;
 }
+
+// Checks the file the printer dialog chose to print into while it lives:
+// once the dialog is answered, before any page is made and before the
+// platform touches the file. A name the text print refuses (a link,
+// another user's file, a folder, a named pipe, a device) is refused here
+// with the same message and the print stops. An existing file of the
+// person's own is made owner-only first: the platform replaces it with a
+// copy that takes the old file's mode while it is written.
+class CPrintTargetCheck {
+public:
+    CPrintTargetCheck() {
+        const auto lookup = PlatformFunction<SignalLookup>("g_signal_lookup");
+        const auto add = PlatformFunction<AddEmissionHook>("g_signal_add_emission_hook");
+        const auto operationType = PlatformFunction<TypeOf>("gtk_print_operation_get_type");
+        m_value = PlatformFunction<ValueObject>("g_value_get_object");
+        m_settings = PlatformFunction<OperationSettings>("gtk_print_operation_get_print_settings");
+        m_cancel = PlatformFunction<OperationCancel>("gtk_print_operation_cancel");
+        m_get = PlatformFunction<SettingsGet>("gtk_print_settings_get");
+        const auto classRef = PlatformFunction<ClassRef>("g_type_class_ref");
+        if (!lookup || !add || !operationType || !classRef || !m_value || !m_settings || !m_cancel || !m_get) return;
+        // The operation's signals exist once its class does, which the
+        // program's first print makes only later.
+        m_class = classRef(operationType());
+        m_signal = lookup("begin-print", operationType());
+        if (m_signal) m_hook = add(m_signal, 0, &CPrintTargetCheck::OnBeginPrint, this, nullptr);
+    }
+    ~CPrintTargetCheck() {
+        const auto remove = PlatformFunction<RemoveEmissionHook>("g_signal_remove_emission_hook");
+        const auto classUnref = PlatformFunction<ClassUnref>("g_type_class_unref");
+        if (m_hook && remove) remove(m_signal, m_hook);
+        if (m_class && classUnref) classUnref(m_class);
+    }
+    CPrintTargetCheck(const CPrintTargetCheck&) = delete;
+    CPrintTargetCheck& operator=(const CPrintTargetCheck&) = delete;
+
+    // The print was stopped at its file; the message saying why is queued.
+    bool Refused() const { return m_refused; }
+
+private:
+    static int OnBeginPrint(void*, unsigned valueCount, const void* values, void* data) {
+        auto* check = static_cast<CPrintTargetCheck*>(data);
+        if (valueCount > 0) check->Check(static_cast<GtkPrintOperation*>(check->m_value(values)));
+        return 1;  // stays for the next print of this run
+    }
+
+    void Check(GtkPrintOperation* operation) {
+        GtkPrintSettings* settings = operation ? m_settings(operation) : nullptr;
+        const char* uri = settings ? m_get(settings, kOutputUri) : nullptr;
+        // Only printing to a file has a target.
+        const std::string path = uri ? PathOfFileUri(uri) : std::string();
+        if (path.empty()) return;
+        std::string reason;
+        switch (CheckPrintTarget(path)) {
+            case PrintTarget::Refused:
+                m_refused = true;
+                break;
+            case PrintTarget::OwnFile:
+                if (!MakeOwnerOnly(path, reason)) {
+                    QueueMessage(MessageKindError, PrintProblemText(reason));
+                    m_refused = true;
+                }
+                break;
+            case PrintTarget::Absent:
+                break;
+        }
+        if (m_refused) m_cancel(operation);
+    }
+
+    ValueObject m_value = nullptr;
+    OperationSettings m_settings = nullptr;
+    OperationCancel m_cancel = nullptr;
+    SettingsGet m_get = nullptr;
+    void* m_class = nullptr;
+    unsigned m_signal = 0;
+    unsigned long m_hook = 0;
+    bool m_refused = false;
+};
 
 // Holds the toolkit's error texts while it lives instead of showing them.
 class CHeldLog : public wxLog {
@@ -169,13 +237,13 @@ void OfferPrintFile(wxPrintData& data, const std::string& path) {
 PrintRunOutcome RunPrinter(wxPrinter& printer, wxWindow* parent, wxPrintout* printout, bool prompt) {
     PrintRunOutcome outcome;
     CHeldLog log;
-    const timespec start = FileClockNow();
+    CPrintTargetCheck targetCheck;
     {
         COwnerOnlyFiles ownerOnly;
         outcome.printed = printer.Print(parent, printout, prompt);
     }
-    if (outcome.printed) KeepPrintFileOwnerOnly(PrintFileTarget(printer.GetPrintDialogData().GetPrintData()), start);
-    outcome.cancelled = !outcome.printed && wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
+    outcome.refused = !outcome.printed && targetCheck.Refused();
+    outcome.cancelled = !outcome.printed && !outcome.refused && wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
     outcome.problem = log.Errors();
     return outcome;
 }

@@ -1,7 +1,8 @@
 // One run of the toolkit's printer, with or without the platform's printer
 // dialog: a file it writes (print to file) is readable by its owner only,
-// it offers a file in the documents folder first, and what goes wrong is
-// handed back instead of shown in the toolkit's own error box.
+// a name the text print refuses is refused as well, it offers a file in the
+// documents folder first, and what goes wrong is handed back instead of
+// shown in the toolkit's own error box.
 #pragma once
 
 #include <string>
@@ -14,6 +15,9 @@ class wxWindow;
 struct PrintRunOutcome {
     bool printed = false;
     bool cancelled = false;
+    // The file chosen in the printer dialog may not be printed into (a
+    // link, another user's file, no plain file); its message is queued.
+    bool refused = false;
     // Why it failed, in the platform's words; may be empty.
     std::string problem;
 };

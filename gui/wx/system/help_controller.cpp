@@ -1,8 +1,12 @@
 #include "gui/wx/system/help_controller.h"
 
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 #include <wx/listbox.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
 #include "gui/wx/controls/control_main.h"
@@ -38,6 +42,48 @@ void GiveListsRoom(wxWindow* window) {
     }
 }
 
+// The name of the line that says a search found nothing.
+const char kSearchNoteName[] = "zoekresultaat";
+
+// The search page's line under its button, made once; null when the help
+// window has no search page.
+wxStaticText* SearchNote(wxHtmlHelpWindow& window) {
+    if (auto* note = dynamic_cast<wxStaticText*>(window.FindWindow(kSearchNoteName))) return note;
+    wxWindow* list = window.FindWindow(wxID_HTML_SEARCHLIST);
+    wxSizer* sizer = list ? list->GetContainingSizer() : nullptr;
+    if (!sizer) return nullptr;
+    auto* note =
+        new wxStaticText(list->GetParent(), wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, kSearchNoteName);
+    note->Hide();
+    const wxSizerItemList& items = sizer->GetChildren();
+    size_t at = 0;
+    while (at < items.size() && items[at]->GetWindow() != list) ++at;
+    sizer->Insert(at, note, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    return note;
+}
+
+// Searches the help for the word in the search entry, as the toolkit's own
+// search does, and then says when nothing was found. The keys stay in the
+// entry: the toolkit's search shows a progress window that takes the
+// keyboard with it when it goes, and typing and Escape did nothing until
+// Tab.
+void Search(wxHtmlHelpFrame& frame) {
+    wxHtmlHelpWindow* window = frame.GetHelpWindow();
+    auto* entry = window ? dynamic_cast<wxTextCtrl*>(window->FindWindow(wxID_HTML_SEARCHTEXT)) : nullptr;
+    if (!entry) return;
+    const wxString word = entry->GetLineText(0);
+    if (word.empty()) return;
+    const bool found = window->KeywordSearch(word, wxHELP_SEARCH_ALL);
+    if (wxStaticText* note = SearchNote(*window)) {
+        note->SetLabel(found ? wxString() : "Er is niets gevonden voor \"" + word + "\".");
+        note->Show(!found);
+        note->GetParent()->Layout();
+    }
+    frame.Raise();
+    entry->SetFocus();
+    entry->SelectAll();
+}
+
 }  // namespace
 
 wxHtmlHelpFrame* WxHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
@@ -62,6 +108,14 @@ wxHtmlHelpFrame* WxHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
         else
             event.Skip();
     });
+    // The search button and Enter in the search entry, before the toolkit's
+    // own handlers of the help window see them.
+    if (wxHtmlHelpWindow* window = frame->GetHelpWindow()) {
+        window->Bind(
+            wxEVT_BUTTON, [frame](wxCommandEvent&) { Search(*frame); }, wxID_HTML_SEARCHBUTTON);
+        window->Bind(
+            wxEVT_TEXT_ENTER, [frame](wxCommandEvent&) { Search(*frame); }, wxID_HTML_SEARCHTEXT);
+    }
     frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
         if (WxGuiSystem* system = WxGuiSystem::Get()) system->KeepPopupSize(kSizeKey, frame->GetClientSize());
         event.Skip();
