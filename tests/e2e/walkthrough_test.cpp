@@ -8,7 +8,6 @@
 // answer. A picture of every screen passed lands in the build folder.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include <wx/defs.h>
@@ -225,8 +224,8 @@ TEST_F(WalkthroughTest, ANewApplicationIsFilledInTickedComputedAsHeadlessAndReop
     for (size_t i = 0; i < std::size(displays); ++i) {
         SCOPED_TRACE(displays[i].path);
         EXPECT_GT(expected[i], 0.0) << "the headless fill computed nothing";
-        // The overview shows whole euros, the cents cut off.
-        EXPECT_NEAR(std::trunc(expected[i]), displays[i].shown, 0.005);
+        // The overview shows what the form computes, to the cent.
+        EXPECT_NEAR(expected[i], displays[i].shown, 0.005);
     }
 }
 

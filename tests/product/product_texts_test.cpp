@@ -201,6 +201,21 @@ TEST_F(ProductTextsTest, AStopIsToldWhatItDoesAndNotThatItHasNoRight) {
     EXPECT_FALSE(changeSend.Shows("stop vanaf")) << changeSend.All();
 }
 
+// A change that is not a full update holds no income: its overview shows
+// no amount computed without it, and says what the office does instead.
+TEST_F(ProductTextsTest, TheOverviewOfAChangeWithoutIncomeShowsNoAllowance) {
+    const std::vector<std::string> filled = FillFullApplication();
+    ASSERT_TRUE(filled.empty()) << filled.front();
+    const std::vector<std::string> changed = ChangeOnlyTheChildrenOfASingleParent();
+    ASSERT_TRUE(changed.empty()) << changed.front();
+    const double withoutIncome = ValueToDouble(Get("aangever.kinderen.regels(0).Toeslag()"));
+    ASSERT_GT(withoutIncome, 0.0) << "the form computes an amount without the income";
+    const Reading change = Read("OVERZCHT", "aangever.overzicht");
+    EXPECT_FALSE(change.Shows("Kroostvergoeding per maand")) << change.All();
+    EXPECT_FALSE(change.Shows("per kind")) << change.All();
+    EXPECT_TRUE(change.Shows("met het inkomen dat het van u kent")) << change.All();
+}
+
 // In a change whose work stayed the same, the child's screen asks what the
 // municipality pays because of a target group of someone who never said
 // whether he or she belongs to one. The question tells such a person what
