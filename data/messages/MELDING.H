@@ -136,6 +136,7 @@
 
 /* Verzendtermijn, stoppen en wijzigen na verzenden */
 #define MSG_VERZENDTERMIJN_VOORBIJ    15238 //"U kunt een aanvraag over 2008 met dit programma verzenden tot en met 31 maart 2010. Daarna kan dat niet meer."
+#define MSG_VERZENDEN_GESLOTEN        15239 //"Een aanvraag, wijziging of stopzetting over 2008 kunt u met dit programma niet meer verzenden. Dat kon tot en met 31 maart 2010. U kunt uw gegevens nog wel invullen, bewaren en afdrukken voor uw eigen administratie."
 #define MSG_STOPPEN_VRAAG             15343 //"Wilt u het programma nu stoppen?"
 #define MSG_STOPPEN_ZEKER             15344 //"Weet u zeker dat u het programma wilt stoppen?"
 #define MSG_VERZENDEN_NIET_MOGELIJK   15345 //"Met deze versie van het programma kunt u niet verzenden."

@@ -216,6 +216,41 @@ TEST_F(ProductTextsTest, TheOverviewOfAChangeWithoutIncomeShowsNoAllowance) {
     EXPECT_TRUE(change.Shows("met het inkomen dat het van u kent")) << change.All();
 }
 
+// After 31 March 2010 this program sends nothing more: the signing screen
+// offers no signing and says so, with what can still be done, and the
+// overview of a stop no longer points to a send. Up to that day both point
+// to the send.
+TEST_F(ProductTextsTest, AfterTheLastDayOfSendingNoScreenPromisesASend) {
+    struct Case {
+        int year, month, day;
+        bool closed;
+    } const cases[] = {{2008, 9, 15, false}, {2010, 3, 31, false}, {2010, 4, 1, true}, {2026, 12, 16, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + "-" + std::to_string(c.month) + "-" + std::to_string(c.year));
+        Begin();
+        SetClockForTesting([c](LocalDateTime& now) {
+            now = LocalDateTime{c.year, c.month, c.day, 12, 0, 0};
+            return true;
+        });
+        EarlierApplication('J');
+        AllScreensDone();
+        ASSERT_TRUE(IsActive("aangever.verzend"));
+
+        const Reading overview = Read("OVERZCHT", "aangever.overzicht");
+        ASSERT_TRUE(overview.parsed);
+        EXPECT_TRUE(overview.Shows("stop vanaf 1 juli 2008")) << overview.All();
+        EXPECT_EQ(overview.Shows("Verzend uw stopzetting"), !c.closed) << overview.All();
+
+        const Reading send = Read("VERZEND", "aangever.verzend");
+        ASSERT_TRUE(send.parsed);
+        EXPECT_EQ(send.Shows("Klik op de knop onderaan"), !c.closed) << send.All();
+        EXPECT_EQ(send.Shows("DigiD"), !c.closed) << send.All();
+        EXPECT_EQ(send.Shows("stopzetting over 2008 niet meer verzenden"), c.closed) << send.All();
+        EXPECT_EQ(send.Shows("afdrukken voor uw eigen administratie"), c.closed) << send.All();
+        EXPECT_EQ(send.SaysOnAccept("niet meer verzenden"), c.closed) << send.All();
+    }
+}
+
 // In a change whose work stayed the same, the child's screen asks what the
 // municipality pays because of a target group of someone who never said
 // whether he or she belongs to one. The question tells such a person what
