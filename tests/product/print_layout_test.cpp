@@ -394,6 +394,22 @@ TEST_F(PrintLayoutTest, OverviewPrintsTheBaseAmountAndSkippedQuestionsLeaveNoTex
     EXPECT_TRUE(LinesWith(lines, "stopzetten?").empty());
 }
 
+// The application print holds answers: a button of the child's screen is
+// none, and an empty house-number addition leaves no label; a filled one
+// prints with its label.
+TEST_F(PrintLayoutTest, TheApplicationPrintsAnswersNotButtonsOrEmptyLabels) {
+    ASSERT_TRUE(Truth("aangever.kinderen.MeerDan1Kind()")) << "the button shows on the screen";
+    std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    EXPECT_TRUE(LinesWith(lines, "Zelfde opvang").empty()) << LinesWith(lines, "Zelfde opvang").front();
+    EXPECT_TRUE(LinesWith(lines, "Toevoeging").empty()) << LinesWith(lines, "Toevoeging").front();
+
+    ASSERT_TRUE(SetText(Row(0) + ".opvang.opvanginstelling.sHuisnummertoevoeging", "bis"));
+    lines = PrintToFile("aangifte.PRT");
+    const std::vector<std::string> addition = LinesWith(lines, "Toevoeging");
+    ASSERT_EQ(addition.size(), 1U);
+    EXPECT_TRUE(Holds(addition[0], "bis")) << addition[0];
+}
+
 // A change that is not a full update holds no income: the calculation
 // prints no allowance computed without it, and says what the office does
 // instead.

@@ -251,6 +251,38 @@ TEST_F(ProductTextsTest, AfterTheLastDayOfSendingNoScreenPromisesASend) {
     }
 }
 
+// The children's screen speaks of what the person does: an application
+// asks for the allowance, a change reports one. With no child to choose,
+// the accept does not ask to choose one.
+TEST_F(ProductTextsTest, TheChildrensScreenSaysWhatThePersonDoesAndCanDo) {
+    // An application whose children are not given yet.
+    const std::vector<std::string> filled = FillFullApplication();
+    ASSERT_TRUE(filled.empty()) << filled.front();
+    for (int row = 0; row < 10; ++row)
+        ASSERT_TRUE(SetText("aangever.kinderen.regels(" + std::to_string(row) + ").sVoornaam", ""));
+    ASSERT_TRUE(SetText("aangever.kinderen.nieuw.aAantal", ""));
+    ASSERT_TRUE(IsActive("aangever.kinderen"));
+    ASSERT_TRUE(Text("aangever.kinderen.TXTandere()").empty()) << "a child to choose";
+    const Reading application = Read("VKIND", "aangever.kinderen");
+    ASSERT_TRUE(application.parsed);
+    EXPECT_TRUE(application.Shows("waarvoor u kroostvergoeding aanvraagt")) << application.All();
+    EXPECT_FALSE(application.Shows("wijziging")) << application.All();
+    // Nothing chosen, nothing counted, and no child known to choose.
+    EXPECT_TRUE(application.SaysOnAccept("Vul eerst het aantal kinderen in")) << application.All();
+    EXPECT_FALSE(application.SaysOnAccept("Kies")) << application.All();
+
+    Begin();
+    ChangeOfTheChildrenOnly();
+    // Five children known, room for more.
+    for (int row = 5; row < 10; ++row)
+        ASSERT_TRUE(SetText("aangever.kinderen.regels(" + std::to_string(row) + ").sVoornaam", ""));
+    ASSERT_TRUE(IsActive("aangever.kinderen.nieuw"));
+    const Reading change = Read("VKIND", "aangever.kinderen");
+    ASSERT_TRUE(change.parsed);
+    EXPECT_FALSE(change.Shows("aanvraagt")) << change.All();
+    EXPECT_TRUE(change.Shows("waarover u een wijziging doorgeeft")) << change.All();
+}
+
 // In a change whose work stayed the same, the child's screen asks what the
 // municipality pays because of a target group of someone who never said
 // whether he or she belongs to one. The question tells such a person what
