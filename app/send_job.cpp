@@ -33,6 +33,8 @@ using namespace sender_link;
 constexpr int kTitleMessage = 3501;
 // The application could not be prepared for sending.
 constexpr int kNotPreparedMessage = 3516;
+// The longest numbered text the send shows, placeholders filled in.
+constexpr size_t kNumberedTextRoom = 1024;
 // Keys of AreKeysHeld.
 constexpr int kShiftKey = 1;
 constexpr int kControlKey = 2;
@@ -66,7 +68,13 @@ public:
         Signer(n, &CMessageValueSource::SignerDigiDPassword, out);
     }
     std::string_view GetMessageText() override { return std::string_view(m_message.data(), m_message.size()); }
-    std::string GetNumberedText(int n) override { return m_source.MessageText(n); }
+    // The texts name what is sent (an application, a change or a stop) by
+    // a placeholder.
+    std::string GetNumberedText(int n) override {
+        std::string text = m_source.MessageText(n);
+        if (HasEnvironment()) GetEnvironment()->ExpandText(text, kNumberedTextRoom, false);
+        return text;
+    }
     bool TakesReports() override { return !m_task.IsCancelled(); }
 
 protected:

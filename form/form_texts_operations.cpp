@@ -120,8 +120,11 @@ const char* MonthNameText(int month) {
 
 std::string PersonNameText(std::string_view initials, std::string_view surname) {
     std::string name = TrimBothText(initials);
-    if (!name.empty()) name += ' ';
-    name += TrimBothText(surname);
+    const std::string last = TrimBothText(surname);
+    // One space between the two, none after initials alone: a sentence
+    // that names the person ("Kreeg P. in 2008") keeps single spaces.
+    if (!name.empty() && !last.empty()) name += ' ';
+    name += last;
     return name;
 }
 

@@ -33,6 +33,10 @@ int ChildRowWithNumber(const CValue& number) {
     return -1;
 }
 
+// "Een aanvraag, wijziging of stopzetting over 2008 kunt u ... niet meer
+// verzenden ..."
+constexpr int kSendingClosedMessage = 15239;
+
 }  // namespace
 
 CAangever* Applicant() {
@@ -78,6 +82,10 @@ QV_BEGIN_MEMBERS(CAangever)
     QV_MEMBER(VISMagNietVerzenden, Rule)
     QV_MEMBER(ACTAccepteerDNMWijzigingen, Rule)
 QV_END_MEMBERS
+
+int CAangever::SendPeriodNoticeMessage() {
+    return IsSendingClosed() ? kSendingClosedMessage : CPersonBase::SendPeriodNoticeMessage();
+}
 
 // The shared screens are filled only once: the applicant, created first,
 // becomes their parent and the partner skips them.

@@ -74,6 +74,8 @@ public:
 
 protected:
     void CreateChildren() override;
+    // Once sending is closed, the notice says so and what can still be done.
+    int SendPeriodNoticeMessage() override;
 
 private:
     bool AllWorkAnswersNo();

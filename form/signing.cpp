@@ -353,9 +353,12 @@ CValue& CFormSend::LaatstVerzondenMinderDan1DagGeleden(CValue& result, const CVa
 }
 
 CValue& CFormSend::ERRVerzendenNaAprilJaarPlus2(CValue& result, const CValue&, bool, bool) {
+    return result = CValue::FromBool(IsSendingClosed());
+}
+
+bool IsSendingClosed() {
     const CValue today = Today();
-    return result =
-               CValue::FromBool(!today.IsEmpty() && ValueGreater(today, CValue::FromDate(31, 3, ProgramYear() + 2)));
+    return !today.IsEmpty() && ValueGreater(today, CValue::FromDate(31, 3, ProgramYear() + 2));
 }
 
 // ---- CVerzondenOpnieuwWijzigen

@@ -142,3 +142,7 @@ public:
 protected:
     void CreateChildren() override {}
 };
+
+// Today lies after 31 March of the program year plus 2, the last day this
+// program lets a send through.
+bool IsSendingClosed();

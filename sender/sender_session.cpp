@@ -51,7 +51,7 @@ public:
 
     void OnAttempt(int attempt, int of) override {
         if (attempt == 1) {
-            link_.Poke(kPokeStatusText, "Aanvraag verzenden naar het Tarvelonkantoor");
+            link_.Poke(kPokeStatusText, "Gegevens verzenden naar het Tarvelonkantoor");
         } else {
             link_.Poke(kPokeStatusText,
                        "Opnieuw proberen (poging " + std::to_string(attempt) + " van " + std::to_string(of) + ")");

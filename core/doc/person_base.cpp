@@ -69,7 +69,11 @@ CValue& CPersonBase::ACTCheckVerzendtermijn(CValue& result, const CValue&, bool,
     CDocumentContext* context = GetDocumentContext();
     if (context && context->TakeSendPeriodNotice()) {
         QueueMessageTexts(MessageKindInfo, MessageButtonsOk, NumberedMessageText(kSendPeriodOverTitle),
-                          {kSendPeriodOverMessage});
+                          {SendPeriodNoticeMessage()});
     }
     return result = CValue::FromBool(true);
+}
+
+int CPersonBase::SendPeriodNoticeMessage() {
+    return kSendPeriodOverMessage;
 }

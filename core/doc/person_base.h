@@ -37,6 +37,9 @@ public:
     CVerzend* Verzend() const { return m_verzend.At(0); }
 
 protected:
+    // The number of the message the send-period notice shows.
+    virtual int SendPeriodNoticeMessage();
+
     // soFi, geboorte and verzend, each unless a derived person made it.
     void CreateChildren() override;
 

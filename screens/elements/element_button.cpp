@@ -9,6 +9,7 @@
 
 #include "core/text/message_queue.h"
 #include "gui/control.h"
+#include "screens/elements/element_event.h"
 #include "screens/elements/field_reference.h"
 #include "screens/elements/view_kinds.h"
 
@@ -80,6 +81,15 @@ bool CButtonElement::Validate(bool* hasBinding, CScreenElement** labelElement) {
             view->Enable();
     }
     return m_shownFlag;
+}
+
+bool CButtonElement::OpensScreen() {
+    ElementList* items = GetEventList()->GetChildren();
+    for (int i = 0; items && i < items->GetCount(); ++i) {
+        auto* item = dynamic_cast<CActionItem*>(items->GetAt(i));
+        if (item && item->GetActionCode() == ActionOpenScreen) return true;
+    }
+    return false;
 }
 
 bool CButtonElement::OnClick() {

@@ -41,10 +41,14 @@ public:
     // By code: a pop-up button fires its Click, plus adds one, a toggle
     // flips its truth; the rest go to the parent's OnButton.
     bool OnClick() override;
-    // A visible pop-up button prints its caption; other buttons nothing.
+    // A visible pop-up button that opens a pop-up prints its caption; other
+    // buttons nothing.
     bool Print(CPrintDocument* printer, int* boundCount, int* filledCount) override;
 
     int32_t GetCode() const { return m_code; }
+    // Its click opens a screen (a pop-up button whose click only runs a
+    // rule on the screen it stands on opens none).
+    bool OpensScreen();
     // The print and open buttons of the tool bar start hidden until enabled.
     void SetShownFlag(bool shown) { m_shownFlag = shown; }
     bool GetShownFlag() const { return m_shownFlag; }

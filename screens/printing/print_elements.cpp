@@ -169,7 +169,9 @@ bool CArrowElement::Print(CPrintDocument* printer, int*, int*) {
 }
 
 bool CButtonElement::Print(CPrintDocument* printer, int*, int*) {
-    if (!printer || m_code != ButtonPopup || !IsVisible()) return false;
+    // The caption names what its pop-up holds; a button that only acts on
+    // its own screen ("Zelfde opvang als een ander kind") is no answer.
+    if (!printer || m_code != ButtonPopup || !IsVisible() || !OpensScreen()) return false;
     return PrintCaption(this, printer, 0, 0);
 }
 

@@ -101,7 +101,7 @@ TEST_F(SendJobTest, AMessageThatCannotBeBuiltIsReportedAndNothingIsSent) {
         const std::vector<MessageRequest> queued = TakeQueuedMessages();
         ASSERT_EQ(queued.size(), 1u);
         EXPECT_EQ(queued[0].kind, MessageKindError);
-        EXPECT_EQ(queued[0].text.rfind("Uw aanvraag kon niet worden klaargemaakt om te verzenden.", 0), 0u)
+        EXPECT_EQ(queued[0].text.rfind("Het programma kon uw gegevens niet klaarmaken om te verzenden.", 0), 0u)
             << queued[0].text;
         // Each case starts anew, its document closed as at the program's end.
         CloseDocument();

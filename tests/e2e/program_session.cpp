@@ -137,7 +137,8 @@ std::string LabelsOf(wxWindow* window) {
 // with Cancel, so a run never hangs on one.
 class ProgramSession::DialogWatch {
 public:
-    DialogWatch(int answer, std::vector<SeenDialog>& seen) : m_answer(answer), m_seen(seen) {
+    DialogWatch(int answer, std::vector<SeenDialog>& seen, const std::function<void(wxWindow*)>& look)
+        : m_answer(answer), m_seen(seen), m_look(look) {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
         m_timer.Start(100);
     }
@@ -154,6 +155,7 @@ private:
                 std::string text = LabelsOf(dialog);
                 std::replace(text.begin(), text.end(), '\n', ' ');
                 m_seen.push_back(SeenDialog{text, dialog->GetAnswerIds()});
+                if (m_look) m_look(dialog);
                 const std::vector<int> ids = dialog->GetAnswerIds();
                 const int id = std::find(ids.begin(), ids.end(), m_answer) != ids.end() ? m_answer
                                : ids.empty()                                            ? wxID_OK
@@ -172,6 +174,7 @@ private:
 
     int m_answer;
     std::vector<SeenDialog>& m_seen;
+    const std::function<void(wxWindow*)>& m_look;
     wxTimer m_timer;
     WxMessageDialog* m_current = nullptr;
     std::chrono::steady_clock::time_point m_since;
@@ -334,7 +337,7 @@ void ProgramSession::Click(wxWindow* window, int settleMs) {
 template <typename Action>
 void ProgramSession::Watched(int answer, Action action) {
     m_dialogs.clear();
-    DialogWatch watch(answer, m_dialogs);
+    DialogWatch watch(answer, m_dialogs, m_look);
     action();
     // A dialog raised at the end of the action still gets its answer.
     Settle(300);

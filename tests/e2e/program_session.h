@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/value/value.h"
@@ -103,6 +104,9 @@ public:
     void Key(int key, int modifiers = 0);
     // Dialogs seen during the last PressCommit, Type or OpenTask.
     const std::vector<SeenDialog>& Dialogs() const { return m_dialogs; }
+    // Called with each dialog that comes up, while it shows and before it
+    // is answered (none: nothing is called).
+    void LookAtDialogs(std::function<void(wxWindow*)> look) { m_look = std::move(look); }
 
     // ---- The document.
     static CValue Read(const std::string& path);
@@ -138,4 +142,5 @@ private:
     std::unique_ptr<CStartHost> m_host;
     std::unique_ptr<CApplicationStart> m_start;
     std::vector<SeenDialog> m_dialogs;
+    std::function<void(wxWindow*)> m_look;
 };

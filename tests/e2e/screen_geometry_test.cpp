@@ -69,21 +69,31 @@ TEST(ScreenGeometryTest, EveryScreenAndPopUpReadsRightInEveryState) {
             begun = tour.Begin(state);
             ASSERT_TRUE(begun) << "the state of " << name;
         }
+        const auto look = [&](wxWindow* window, bool popup) {
+            for (const std::string& finding : CheckScreenGeometry(window, popup))
+                if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
+            // In the desktop's colours every text must read clearly.
+            if (stop.state == TourState::SystemColours)
+                for (const std::string& finding :
+                     CheckTextContrast(window, WindowPicture(window, scratch + name + ".png")))
+                    if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
+            if (!gallery.empty()) {
+                EXPECT_TRUE(SaveWindowPicture(window, gallery + "/" + name + ".png")) << name;
+            }
+        };
         std::string problem;
+        if (ScreenTour::ShowsNotice(stop)) {
+            if (!tour.LookAtNotice([&](wxWindow* dialog) { look(dialog, true); }, problem) &&
+                !IsKnownOpen(name, problem))
+                ADD_FAILURE() << name << ": " << problem;
+            continue;
+        }
         wxWindow* window = tour.Show(stop, problem);
         if (!window) {
             if (!IsKnownOpen(name, problem)) ADD_FAILURE() << name << ": " << problem;
             continue;
         }
-        for (const std::string& finding : CheckScreenGeometry(window, tour.ShowsPopup()))
-            if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
-        // In the desktop's colours every text must read clearly.
-        if (stop.state == TourState::SystemColours)
-            for (const std::string& finding : CheckTextContrast(window, WindowPicture(window, scratch + name + ".png")))
-                if (!IsKnownOpen(name, finding)) ADD_FAILURE() << name << ": " << finding;
-        if (!gallery.empty()) {
-            EXPECT_TRUE(SaveWindowPicture(window, gallery + "/" + name + ".png")) << name;
-        }
+        look(window, tour.ShowsPopup());
         tour.Leave();
     }
     tour.End();

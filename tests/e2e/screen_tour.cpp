@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/prntbase.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -55,6 +56,8 @@ const char* StateName(TourState state) {
             return "take-over";
         case TourState::SystemColours:
             return "system-colours";
+        case TourState::SendClosed:
+            return "send-closed";
     }
     return "";
 }
@@ -201,6 +204,8 @@ const std::vector<TourStop>& TourStops() {
         // The children's tasks are listed once their list has been opened.
         {S::ChangeChildren, "VKIND", 0, nullptr, nullptr},
         {S::ChangeChildren, "KIND", 0, nullptr, nullptr},
+        // No income in the change: no allowance shows.
+        {S::ChangeChildren, "OVERZCHT", 0, nullptr, nullptr},
 
         {S::Stop, "OVERZCHT", 0, nullptr, nullptr},
         {S::Stop, "VERZEND", 0, nullptr, nullptr},
@@ -209,6 +214,8 @@ const std::vector<TourStop>& TourStops() {
         {S::PartnerNo, "HUISHDN", 0, nullptr, nullptr},
         {S::PartnerNo, "OVERZCHT", 0, nullptr, nullptr},
         {S::PartnerNo, kCalculationPreview, 0, nullptr, nullptr},
+        // The allowance with its cents, on paper as on the overview.
+        {S::PartnerNo, kApplicationPreview, 0, nullptr, nullptr},
 
         {S::IntermediaryNo, "INTMED", 0, nullptr, nullptr},
 
@@ -254,6 +261,10 @@ const std::vector<TourStop>& TourStops() {
         {S::SystemColours, "SETTINGS", 0, nullptr, nullptr},
         {S::SystemColours, "PRINT", 0, nullptr, nullptr},
         {S::SystemColours, "BESTAND", 0, nullptr, nullptr},
+
+        {S::SendClosed, kStartNotice, 0, nullptr, nullptr},
+        {S::SendClosed, "OVERZCHT", 0, nullptr, nullptr},
+        {S::SendClosed, "VERZEND", 0, nullptr, nullptr},
     };
     return stops;
 }
@@ -325,13 +336,42 @@ bool ScreenTour::Begin(TourState state) {
     if (state == TourState::Enlarged || state == TourState::EnlargedOff) SetScaling(true);
     if (state == TourState::EnlargedOff) SetScaling(false);
     if (state == TourState::SystemColours) SetSystemColours(true);
+    // The person of today: the first day after the last day of sending.
+    if (state == TourState::SendClosed)
+        SetClockForTesting([](LocalDateTime& now) {
+            now = {2010, 4, 1, 10, 30, 0};
+            return true;
+        });
     return true;
+}
+
+bool ScreenTour::ShowsNotice(const TourStop& stop) {
+    return std::string(stop.screen) == kStartNotice;
+}
+
+bool ScreenTour::LookAtNotice(const std::function<void(wxWindow*)>& look, std::string& problem) {
+    ProgramSession& s = *m_session;
+    bool seen = false;
+    s.LookAtDialogs([&](wxWindow* dialog) {
+        seen = true;
+        // Drawn before it is looked at.
+        Pump(300);
+        look(dialog);
+    });
+    // The first screen gives it as it opens; another screen first, so that
+    // it opens anew.
+    s.OpenTask("PERSOON");
+    s.OpenTask("GAATDOEN");
+    s.LookAtDialogs(nullptr);
+    if (!seen) problem = "no notice came up";
+    return seen;
 }
 
 wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
     ProgramSession& s = *m_session;
     m_popup = false;
-    if (std::string(stop.screen) == kCalculationPreview) return ShowCalculationPreview(problem);
+    if (std::string(stop.screen) == kCalculationPreview) return ShowPrintPreview('Y', false, problem);
+    if (std::string(stop.screen) == kApplicationPreview) return ShowPrintPreview('A', true, problem);
     const char* task = stop.from ? stop.from : stop.screen;
     const bool toolbarPopup = !stop.from && (std::string(task) == "SETTINGS" || std::string(task) == "PRINT" ||
                                              std::string(task) == "BESTAND");
@@ -367,16 +407,16 @@ wxWindow* ScreenTour::Show(const TourStop& stop, std::string& problem) {
     return TopWindow();
 }
 
-// The calculation as "Eerst laten zien op het scherm" shows it: chosen on
-// the print pop-up, in the toolkit's preview window.
-wxWindow* ScreenTour::ShowCalculationPreview(std::string& problem) {
+// A print as "Eerst laten zien op het scherm" shows it: chosen on the print
+// pop-up, in the toolkit's preview window.
+wxWindow* ScreenTour::ShowPrintPreview(char layout, bool lastPage, std::string& problem) {
     ProgramSession& s = *m_session;
     if (!OpenScreenDialog("PRINT", std::string())) {
         problem = "the print pop-up did not open";
         return nullptr;
     }
     PumpUntilQuiet(500);
-    s.Choose("printerInst.aangifte", 'Y');
+    s.Choose("printerInst.aangifte", layout);
     s.Choose("printerInst.destination", 'P');
     s.Tick("printerInst.preview");
     if (CElementContainer* top = GetTopContainer()) top->Accept();
@@ -395,6 +435,11 @@ wxWindow* ScreenTour::ShowCalculationPreview(std::string& problem) {
     // the preview may come up beneath the main window; a window manager
     // shows it in front.
     m_preview->Raise();
+    if (lastPage)
+        for (wxWindow* child : m_preview->GetChildren())
+            if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
+                if (wxPrintPreviewBase* preview = bar->GetPrintPreview())
+                    preview->SetCurrentPage(preview->GetMaxPage());
     PumpUntilQuiet(500);
     return m_preview;
 }

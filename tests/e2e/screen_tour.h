@@ -3,6 +3,7 @@
 // by the gallery alike.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +27,15 @@ enum class TourState {
     PartnerNew,      // a partner in the household, nothing of the partner typed yet
     TakeOver,        // a new application with last year's data found, some of it empty
     SystemColours,   // the full household in the desktop's colours
+    SendClosed,      // the full household after the last day of sending
 };
 
-// The stop that shows the calculation's print in the preview window.
+// The stops that show a print in the preview window: the calculation's
+// first page, and the application's last, which holds its overview.
 inline constexpr const char kCalculationPreview[] = "BEREKEN";
+inline constexpr const char kApplicationPreview[] = "AANGIFTE";
+// The stop that looks at the notice the first screen brings up as it opens.
+inline constexpr const char kStartNotice[] = "MELDING";
 
 struct TourStop {
     TourState state;
@@ -66,13 +72,20 @@ public:
     wxWindow* Show(const TourStop& stop, std::string& problem);
     // Whether the window Show answered is a pop-up.
     bool ShowsPopup() const { return m_popup; }
+    // A stop that shows a message dialog: Show answers nothing for it, and
+    // LookAtNotice opens its screen and calls look with the dialog while
+    // it shows, before it is answered; false with the reason when none
+    // came up.
+    static bool ShowsNotice(const TourStop& stop);
+    bool LookAtNotice(const std::function<void(wxWindow*)>& look, std::string& problem);
     // Closes the pop-up the stop opened.
     void Leave();
     void End();
     ProgramSession& Session() { return *m_session; }
 
 private:
-    wxWindow* ShowCalculationPreview(std::string& problem);
+    // The print in the preview window, at its first page or its last.
+    wxWindow* ShowPrintPreview(char layout, bool lastPage, std::string& problem);
 
     std::string m_scratch;
     std::unique_ptr<ProgramSession> m_session;

@@ -99,4 +99,33 @@ TEST_F(ShortRunTest, AStopAsksForThePersonAndTheOverviewOnly) {
     EXPECT_EQ("J", ProgramSession::Text("aangever.gaatDoen.stopzetten.vraag.cAntwoord"));
 }
 
+// The children's heading ticks once the last child's screen is accepted,
+// and the tick is kept: a stop right after it, a new start and an
+// unchanged first screen accepted again take no tick away.
+class ChildrenTickTest : public FirstApplicationTest {};
+
+TEST_F(ChildrenTickTest, TheChildrensTickStaysAcrossAStopAndAStart) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstApplication("children-tick", "children-tick"));
+    ASSERT_NO_FATAL_FAILURE(SaveApplicant());
+    ProgramSession& s = *m_session;
+    ApplicationSteps steps(s, m_household);
+    ASSERT_NO_FATAL_FAILURE(steps.WorkAndHouseholdAlone());
+    s.Type("aangever.kinderen.nieuw.aAantal", "1");
+    ASSERT_NO_FATAL_FAILURE(steps.Accept("VKIND", 0, "KIND"));
+    ASSERT_NO_FATAL_FAILURE(steps.FillChild(0, "150"));
+    ASSERT_NO_FATAL_FAILURE(steps.Accept("KIND", 0, "REKENING"));
+    EXPECT_TRUE(s.TaskTicked("VKIND"));
+
+    EXPECT_TRUE(s.Quit()) << Listed(s.Dialogs());
+    s.End();
+    ASSERT_TRUE(s.Start());
+    ASSERT_EQ("GAATDOEN", s.Screen());
+    const char* const ticked[] = {"GAATDOEN", "PERSOON", "AANGEVER", "HUISHDN", "VKIND", "KIND"};
+    for (const char* screen : ticked) EXPECT_TRUE(s.TaskTicked(screen)) << screen << " after the start";
+    EXPECT_TRUE(ProgramSession::IsTrue("aangever.kinderen.bDone"));
+    s.PressCommit(kAkkoord);
+    EXPECT_TRUE(s.Dialogs().empty()) << Listed(s.Dialogs());
+    for (const char* screen : ticked) EXPECT_TRUE(s.TaskTicked(screen)) << screen << " after the first screen";
+}
+
 }  // namespace

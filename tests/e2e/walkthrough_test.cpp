@@ -8,7 +8,6 @@
 // answer. A picture of every screen passed lands in the build folder.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include <wx/defs.h>
@@ -171,13 +170,17 @@ TEST_F(WalkthroughTest, ANewApplicationIsFilledInTickedComputedAsHeadlessAndReop
 
     s.Type("aangever.kinderen.nieuw.aAantal", "2");
     ASSERT_NO_FATAL_FAILURE(Accept("VKIND", 0, "KIND"));
-    EXPECT_TRUE(ProgramSession::IsTrue("aangever.kinderen.bDone"));
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(h.children[i].firstName);
         ASSERT_NO_FATAL_FAILURE(steps.FillChild(i, std::to_string(h.children[i].hours)));
         ASSERT_NO_FATAL_FAILURE(Accept("KIND", i, i == 0 ? "KIND" : "REKENING"));
         EXPECT_TRUE(ProgramSession::IsTrue(Row(i) + "bDone"));
     }
+    // The children's heading ticks once its own screen and every child's
+    // are accepted: typing on a child's screen does not send the person
+    // back to it.
+    EXPECT_TRUE(s.TaskTicked("VKIND"));
+    EXPECT_TRUE(ProgramSession::IsTrue("aangever.kinderen.bDone"));
 
     s.Type("aangever.rekening.sNr", h.account);
     ASSERT_NO_FATAL_FAILURE(Accept("REKENING", 0, "INTMED"));
@@ -194,12 +197,8 @@ TEST_F(WalkthroughTest, ANewApplicationIsFilledInTickedComputedAsHeadlessAndReop
         {"aangever.kinderen.regels(0).Toeslag()", 0},      {"aangever.kinderen.regels(1).Toeslag()", 0},
     };
     for (Display& display : displays) display.shown = ShownAmount(s.Shown(display.path));
-    // Answers typed on later screens took no tick back, except that typing
-    // on a child's screen takes back the children heading's own mark: the
-    // person confirms the children once more, which asks for the overview
-    // again, and then reaches the send.
-    ASSERT_NO_FATAL_FAILURE(Accept("OVERZCHT", 0, "VKIND"));
-    ASSERT_NO_FATAL_FAILURE(Accept("VKIND", 0, "OVERZCHT"));
+    // Answers typed on later screens took no tick back: one pass through
+    // the screens reaches the send.
     ASSERT_NO_FATAL_FAILURE(Accept("OVERZCHT", 0, "VERZEND"));
     s.Shot();
     ExpectEveryTick();
@@ -225,8 +224,8 @@ TEST_F(WalkthroughTest, ANewApplicationIsFilledInTickedComputedAsHeadlessAndReop
     for (size_t i = 0; i < std::size(displays); ++i) {
         SCOPED_TRACE(displays[i].path);
         EXPECT_GT(expected[i], 0.0) << "the headless fill computed nothing";
-        // The overview shows whole euros, the cents cut off.
-        EXPECT_NEAR(std::trunc(expected[i]), displays[i].shown, 0.005);
+        // The overview shows what the form computes, to the cent.
+        EXPECT_NEAR(expected[i], displays[i].shown, 0.005);
     }
 }
 

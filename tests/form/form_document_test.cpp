@@ -24,7 +24,7 @@ TEST_F(FormDocumentTest, NamesAreTrimmedJoinedAndCut) {
     } const cases[] = {
         {" J.", "  Jansen ", "J. Jansen"},
         {"", "Jansen", "Jansen"},
-        {"AB", "", "AB "},
+        {"AB", "", "AB"},
         {"ABCD", "Abcdefghijklmnopqrstuvwxyzabcdefghij", "ABCD Abcdefghijklmnopqrstuvwxyzabcd"},
     };
     for (const Case& c : cases) {

@@ -78,7 +78,8 @@ TEST(TextOperations, PersonName) {
         {"  J.P.  ", "  Jansen ", "J.P. Jansen"},
         {"", "Jansen", "Jansen"},
         {"   ", " Jansen", "Jansen"},
-        {"A.", "", "A. "},
+        {"A.", "", "A."},
+        {" P. ", "   ", "P."},
         {"", "", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(PersonNameText(c.initials, c.surname), c.expected) << c.initials;

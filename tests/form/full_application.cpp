@@ -134,18 +134,45 @@ std::vector<std::string> FillFullApplication() {
     return f.failed;
 }
 
-std::vector<std::string> ChangeOnlyTheIncome() {
+namespace {
+
+// A change of the filled application that is not a full update: only the
+// named thing changed ("inkomenWijzigen", "kinderenWijzigen"), the partner
+// kept or, without one, never there.
+std::vector<std::string> ChangeOnly(const char* changed, bool partner) {
     CFiller f;
     f.Answer("aangever.gaatDoen.eerderAangevraagd", 'J');
     f.Answer("aangever.gaatDoen.stopzetten", 'N');
-    const std::pair<const char*, char> changes[] = {
-        {"helemaalBijwerken", 'N'},      {"werkGewijzigd", 'N'},           {"inkomenWijzigen", 'J'},
-        {"heeftToeslagpartner", 'J'},    {"toeslagpartnerOpgegeven", 'J'}, {"werkPartnerGewijzigd", 'N'},
-        {"inkomenPartnerWijzigen", 'N'}, {"kinderenWijzigen", 'N'},        {"kinderenStopzetten", 'N'},
-        {"kinderenAanvragen", 'N'},      {"rekeningWijzigen", 'N'},        {"intermediairWijzigen", 'N'},
-    };
-    for (const auto& [question, answer] : changes) f.Answer(std::string("aangever.wijzig.") + question, answer);
+    std::vector<std::pair<const char*, char>> answers = {
+        {"helemaalBijwerken", 'N'}, {"werkGewijzigd", 'N'}, {"inkomenWijzigen", 'N'}};
+    if (partner) {
+        answers.insert(answers.end(), {{"heeftToeslagpartner", 'J'},
+                                       {"toeslagpartnerOpgegeven", 'J'},
+                                       {"werkPartnerGewijzigd", 'N'},
+                                       {"inkomenPartnerWijzigen", 'N'}});
+    } else {
+        answers.insert(answers.end(), {{"heeftToeslagpartner", 'N'}, {"hadToeslagpartner", 'N'}});
+    }
+    answers.insert(answers.end(), {{"kinderenWijzigen", 'N'},
+                                   {"kinderenStopzetten", 'N'},
+                                   {"kinderenAanvragen", 'N'},
+                                   {"rekeningWijzigen", 'N'},
+                                   {"intermediairWijzigen", 'N'}});
+    for (auto& [question, answer] : answers) {
+        if (std::strcmp(question, changed) == 0) answer = 'J';
+        f.Answer(std::string("aangever.wijzig.") + question, answer);
+    }
     return f.failed;
+}
+
+}  // namespace
+
+std::vector<std::string> ChangeOnlyTheIncome() {
+    return ChangeOnly("inkomenWijzigen", true);
+}
+
+std::vector<std::string> ChangeOnlyTheChildrenOfASingleParent() {
+    return ChangeOnly("kinderenWijzigen", false);
 }
 
 int RecalculateEverything() {

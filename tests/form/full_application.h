@@ -17,6 +17,10 @@ std::vector<std::string> FillFullApplication();
 // Answers the paths that could not be written.
 std::vector<std::string> ChangeOnlyTheIncome();
 
+// The same for a change of the children's data alone, by an applicant
+// without a partner.
+std::vector<std::string> ChangeOnlyTheChildrenOfASingleParent();
+
 // Reads every node's activity and every rule without side effects (all but
 // the actions, the row operations and the PIN reset) through the access
 // facade, as a screen refresh does. Answers the number of rules read.

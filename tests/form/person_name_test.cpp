@@ -44,7 +44,7 @@ TEST_F(PersonNameTest, NameFollowsInitialsAndSurnameOfEachPerson) {
         {"J.P.", "Jansen", "J.P. Jansen"},
         {" A ", "  de Vries ", "A de Vries"},
         {"", "Jansen", "Jansen"},
-        {"K", "", "K "},
+        {"K", "", "K"},
         {"", "", ""},
         // 4 + 1 + 35 characters: cut to the name's 35.
         {"ABCD", "Abcdefghijklmnopqrstuvwxyzabcdefghi", "ABCD Abcdefghijklmnopqrstuvwxyzabcd"},

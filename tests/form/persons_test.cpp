@@ -224,7 +224,9 @@ TEST_F(PersonRulesTest, WorkInPartnersBusinessWithoutPartnerWarns) {
 }
 
 // From April 2009 the start warns about the end of sending; the last day it
-// names is the last day the send screen lets a send through.
+// names is the last day the send screen lets a send through. Once that day
+// has passed, the notice says that sending is over and what can still be
+// done.
 TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
     struct Case {
         int day, month, year;
@@ -244,6 +246,8 @@ TEST_F(PersonRulesTest, TheSendPeriodWarningNamesTheLastDayASendIsPossible) {
         const std::vector<std::string> shown = Messages().ShownTexts();
         ASSERT_EQ(1u, shown.size()) << c.day << "-" << c.month << "-" << c.year;
         EXPECT_NE(std::string::npos, shown[0].find("tot en met 31 maart 2010")) << shown[0];
+        for (const char* closed : {"niet meer verzenden", "bewaren en afdrukken"})
+            EXPECT_EQ(c.sendBlocked, shown[0].find(closed) != std::string::npos) << shown[0];
         EXPECT_EQ(c.sendBlocked, Truth("aangever.verzend.ERRVerzendenNaAprilJaarPlus2()"))
             << c.day << "-" << c.month << "-" << c.year;
     }

@@ -53,6 +53,7 @@
 #include "product_start.h"
 #include "screens/element_container_link.h"
 #include "screens/elements/element_container.h"
+#include "screens/templates/text_template.h"
 #include "submission/message_builder.h"
 #include "submission/message_identity.h"
 #include "submission/payload/sender_link_protocol.h"
@@ -146,6 +147,8 @@ protected:
         m_variables.Set("XDG_RUNTIME_DIR", m_runtime);
         ResetContainerStackForTesting();
         ResetDocumentState();
+        // As the program does: texts shown expand their "@@" markers.
+        RegisterTextTemplates();
         m_program = StartProductEnvironment(scratch, m_variables);
         ASSERT_FALSE(m_program.empty());
         // The application is filled in on a day of the year it is for.
@@ -181,6 +184,7 @@ protected:
         if (GetGuiSystem()) GetGuiSystem()->ShutDown();
         Pump(20);
         ResetDocumentState();
+        ResetTextTemplatesForTesting();
         SetClockForTesting(nullptr);
     }
 
@@ -600,6 +604,22 @@ protected:
 TEST_F(SendLinkFailureTest, NoSenderProgram) {
     fs::remove(m_program + "qv2008d");
     ExpectLinkFailure();
+}
+
+// What is sent is named as what it is: the dialog of a change is titled
+// for a change, and its end says that the change was not received.
+TEST_F(SendLinkFailureTest, AChangeIsNamedAChangeFromTitleToEnd) {
+    const std::vector<std::string> failed = ChangeOnlyTheIncome();
+    ASSERT_TRUE(failed.empty()) << failed.front();
+    fs::remove(m_program + "qv2008d");
+    std::string shown;
+    std::string title;
+    const bool sent =
+        SendUntilOk(shown, 20000, [&](WxProgressDialog& dialog) { title = FromWxString(dialog.wxDialog::GetTitle()); });
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(title, "Wijziging verzenden");
+    EXPECT_NE(shown.find("Uw wijziging is niet ontvangen"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("aanvraag"), std::string::npos) << shown;
 }
 
 TEST_F(SendLinkFailureTest, ASenderThatEndsWithoutReporting) {

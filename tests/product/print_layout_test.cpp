@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/env/template_link.h"
@@ -146,14 +147,15 @@ TEST_F(PrintLayoutTest, ApplicationInATextFileNamesTheApplicantTheChildrenAndThe
     // Each child: ticked on the children's screen and on a screen of its own.
     for (const char* child : kChildren) EXPECT_GE(LinesWith(lines, child).size(), 2U) << child;
 
-    // The overview's amounts (in whole euros there) are the form's.
+    // The overview's amounts are the form's, to the cent.
     const std::vector<std::string> perChild = LinesWith(lines, "Kroostvergoeding per maand voor dit kind");
     ASSERT_EQ(perChild.size(), 10U);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(AmountAtEnd(perChild[i]), WholeEuros(Row(i) + ".Toeslag()")) << perChild[i];
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(AmountAtEnd(perChild[i]), Amount(Row(i) + ".Toeslag()"), kCent) << perChild[i];
     const std::vector<std::string> total = LinesWith(lines, "Kroostvergoeding per maand in totaal");
     ASSERT_EQ(total.size(), 1U);
     EXPECT_GT(Amount("aangever.overzicht.Toeslag()"), 0.0);
-    EXPECT_EQ(AmountAtEnd(total[0]), WholeEuros("aangever.overzicht.Toeslag()"));
+    EXPECT_NEAR(AmountAtEnd(total[0]), Amount("aangever.overzicht.Toeslag()"), kCent);
     // A question the answer path skips leaves no line.
     EXPECT_TRUE(LinesWith(lines, "eigenrisicodrager").empty());
     EXPECT_FALSE(LinesWith(lines, "nog niet verzonden").empty());
@@ -361,16 +363,75 @@ TEST_F(PrintLayoutTest, NoTextOnAPageOverlapsAnotherOnItsRow) {
 
 // The overview prints each child's base amount with it, and a question the
 // answer path skips (a child's stop question while applying) leaves no line.
+// Amounts the form computes keep their cents there and on the child's
+// screen; the amounts typed in whole euros stay whole.
 TEST_F(PrintLayoutTest, OverviewPrintsTheBaseAmountAndSkippedQuestionsLeaveNoText) {
     ASSERT_FALSE(IsActive(Row(0) + ".toeslagStopzetten"));
     const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    // Per child: the day-care centre's costs, then the childminder's.
+    const std::vector<std::string> costs = LinesWith(lines, "Kosten per maand  ");
+    const std::vector<std::string> counted = LinesWith(lines, "Kosten per maand die meetellen");
     const std::vector<std::string> base = LinesWith(lines, "Basisbedrag per maand");
+    ASSERT_EQ(costs.size(), 20U);
+    ASSERT_EQ(counted.size(), 10U);
     ASSERT_EQ(base.size(), 10U);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_GT(Amount(Row(i) + ".basis.Toeslag()"), 0.0);
-        EXPECT_EQ(AmountAtEnd(base[i]), WholeEuros(Row(i) + ".basis.Toeslag()")) << base[i];
+        const std::pair<const std::string&, std::string> shown[] = {
+            {costs[2 * i], ".opvang.kindercentrum.details.WerkelijkeKosten()"},
+            {costs[2 * i + 1], ".opvang.gastouder.details.WerkelijkeKosten()"},
+            {counted[i], ".TotaalBerekendeKosten()"},
+            {base[i], ".basis.Toeslag()"},
+        };
+        for (const auto& [line, rule] : shown) {
+            EXPECT_GT(Amount(Row(i) + rule), 0.0) << rule;
+            EXPECT_NEAR(AmountAtEnd(line), Amount(Row(i) + rule), kCent) << line;
+            EXPECT_NE(line.find(','), std::string::npos) << "no cents: " << line;
+        }
     }
+    const std::vector<std::string> income = LinesWith(lines, "Toetsingsinkomen samen");
+    ASSERT_EQ(income.size(), 1U);
+    EXPECT_EQ(income[0].find(','), std::string::npos) << income[0];
     EXPECT_TRUE(LinesWith(lines, "stopzetten?").empty());
+}
+
+// The application print holds answers: a button of the child's screen is
+// none, and an empty house-number addition leaves no label; a filled one
+// prints with its label.
+TEST_F(PrintLayoutTest, TheApplicationPrintsAnswersNotButtonsOrEmptyLabels) {
+    ASSERT_TRUE(Truth("aangever.kinderen.MeerDan1Kind()")) << "the button shows on the screen";
+    std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    EXPECT_TRUE(LinesWith(lines, "Zelfde opvang").empty()) << LinesWith(lines, "Zelfde opvang").front();
+    EXPECT_TRUE(LinesWith(lines, "Toevoeging").empty()) << LinesWith(lines, "Toevoeging").front();
+
+    ASSERT_TRUE(SetText(Row(0) + ".opvang.opvanginstelling.sHuisnummertoevoeging", "bis"));
+    lines = PrintToFile("aangifte.PRT");
+    const std::vector<std::string> addition = LinesWith(lines, "Toevoeging");
+    ASSERT_EQ(addition.size(), 1U);
+    EXPECT_TRUE(Holds(addition[0], "bis")) << addition[0];
+}
+
+// A change that is not a full update holds no income: the calculation
+// prints no allowance computed without it, and says what the office does
+// instead.
+TEST_F(PrintLayoutTest, TheCalculationOfAChangeWithoutIncomePrintsNoAllowance) {
+    // A single parent: the form adds a sixth of the costs to the empty base
+    // amount.
+    const std::vector<std::string> failed = ChangeOnlyTheChildrenOfASingleParent();
+    ASSERT_TRUE(failed.empty()) << failed.front();
+    ASSERT_FALSE(IsActive("partner"));
+    ASSERT_FALSE(Truth("aangever.overzicht.VISBerekening()"));
+    ASSERT_GT(Amount(Row(0) + ".Toeslag()"), 0.0) << "the form still computes an amount";
+    for (const char* layout : {"bereken.PRT", "aangifte.PRT"}) {
+        SCOPED_TRACE(layout);
+        const std::vector<std::string> lines = PrintToFile(layout);
+        std::string text;
+        for (const std::string& line : lines) text += line + " ";
+        EXPECT_TRUE(LinesWith(lines, "Kroostvergoeding per maand").empty()) << text;
+        EXPECT_TRUE(LinesWith(lines, "Basisbedrag").empty()) << text;
+        EXPECT_TRUE(LinesWith(lines, "zonder toeslagpartner").empty()) << text;
+        EXPECT_TRUE(LinesWith(lines, "Totaal per maand").empty()) << text;
+        EXPECT_TRUE(Holds(text, "met het inkomen dat het van u kent")) << text;
+    }
 }
 
 }  // namespace

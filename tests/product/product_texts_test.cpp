@@ -201,6 +201,88 @@ TEST_F(ProductTextsTest, AStopIsToldWhatItDoesAndNotThatItHasNoRight) {
     EXPECT_FALSE(changeSend.Shows("stop vanaf")) << changeSend.All();
 }
 
+// A change that is not a full update holds no income: its overview shows
+// no amount computed without it, and says what the office does instead.
+TEST_F(ProductTextsTest, TheOverviewOfAChangeWithoutIncomeShowsNoAllowance) {
+    const std::vector<std::string> filled = FillFullApplication();
+    ASSERT_TRUE(filled.empty()) << filled.front();
+    const std::vector<std::string> changed = ChangeOnlyTheChildrenOfASingleParent();
+    ASSERT_TRUE(changed.empty()) << changed.front();
+    const double withoutIncome = ValueToDouble(Get("aangever.kinderen.regels(0).Toeslag()"));
+    ASSERT_GT(withoutIncome, 0.0) << "the form computes an amount without the income";
+    const Reading change = Read("OVERZCHT", "aangever.overzicht");
+    EXPECT_FALSE(change.Shows("Kroostvergoeding per maand")) << change.All();
+    EXPECT_FALSE(change.Shows("per kind")) << change.All();
+    EXPECT_TRUE(change.Shows("met het inkomen dat het van u kent")) << change.All();
+}
+
+// After 31 March 2010 this program sends nothing more: the signing screen
+// offers no signing and says so, with what can still be done, and the
+// overview of a stop no longer points to a send. Up to that day both point
+// to the send.
+TEST_F(ProductTextsTest, AfterTheLastDayOfSendingNoScreenPromisesASend) {
+    struct Case {
+        int year, month, day;
+        bool closed;
+    } const cases[] = {{2008, 9, 15, false}, {2010, 3, 31, false}, {2010, 4, 1, true}, {2026, 12, 16, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + "-" + std::to_string(c.month) + "-" + std::to_string(c.year));
+        Begin();
+        SetClockForTesting([c](LocalDateTime& now) {
+            now = LocalDateTime{c.year, c.month, c.day, 12, 0, 0};
+            return true;
+        });
+        EarlierApplication('J');
+        AllScreensDone();
+        ASSERT_TRUE(IsActive("aangever.verzend"));
+
+        const Reading overview = Read("OVERZCHT", "aangever.overzicht");
+        ASSERT_TRUE(overview.parsed);
+        EXPECT_TRUE(overview.Shows("stop vanaf 1 juli 2008")) << overview.All();
+        EXPECT_EQ(overview.Shows("Verzend uw stopzetting"), !c.closed) << overview.All();
+
+        const Reading send = Read("VERZEND", "aangever.verzend");
+        ASSERT_TRUE(send.parsed);
+        EXPECT_EQ(send.Shows("Klik op de knop onderaan"), !c.closed) << send.All();
+        EXPECT_EQ(send.Shows("DigiD"), !c.closed) << send.All();
+        EXPECT_EQ(send.Shows("stopzetting over 2008 niet meer verzenden"), c.closed) << send.All();
+        EXPECT_EQ(send.Shows("afdrukken voor uw eigen administratie"), c.closed) << send.All();
+        EXPECT_EQ(send.SaysOnAccept("niet meer verzenden"), c.closed) << send.All();
+    }
+}
+
+// The children's screen speaks of what the person does: an application
+// asks for the allowance, a change reports one. With no child to choose,
+// the accept does not ask to choose one.
+TEST_F(ProductTextsTest, TheChildrensScreenSaysWhatThePersonDoesAndCanDo) {
+    // An application whose children are not given yet.
+    const std::vector<std::string> filled = FillFullApplication();
+    ASSERT_TRUE(filled.empty()) << filled.front();
+    for (int row = 0; row < 10; ++row)
+        ASSERT_TRUE(SetText("aangever.kinderen.regels(" + std::to_string(row) + ").sVoornaam", ""));
+    ASSERT_TRUE(SetText("aangever.kinderen.nieuw.aAantal", ""));
+    ASSERT_TRUE(IsActive("aangever.kinderen"));
+    ASSERT_TRUE(Text("aangever.kinderen.TXTandere()").empty()) << "a child to choose";
+    const Reading application = Read("VKIND", "aangever.kinderen");
+    ASSERT_TRUE(application.parsed);
+    EXPECT_TRUE(application.Shows("waarvoor u kroostvergoeding aanvraagt")) << application.All();
+    EXPECT_FALSE(application.Shows("wijziging")) << application.All();
+    // Nothing chosen, nothing counted, and no child known to choose.
+    EXPECT_TRUE(application.SaysOnAccept("Vul eerst het aantal kinderen in")) << application.All();
+    EXPECT_FALSE(application.SaysOnAccept("Kies")) << application.All();
+
+    Begin();
+    ChangeOfTheChildrenOnly();
+    // Five children known, room for more.
+    for (int row = 5; row < 10; ++row)
+        ASSERT_TRUE(SetText("aangever.kinderen.regels(" + std::to_string(row) + ").sVoornaam", ""));
+    ASSERT_TRUE(IsActive("aangever.kinderen.nieuw"));
+    const Reading change = Read("VKIND", "aangever.kinderen");
+    ASSERT_TRUE(change.parsed);
+    EXPECT_FALSE(change.Shows("aanvraagt")) << change.All();
+    EXPECT_TRUE(change.Shows("waarover u een wijziging doorgeeft")) << change.All();
+}
+
 // In a change whose work stayed the same, the child's screen asks what the
 // municipality pays because of a target group of someone who never said
 // whether he or she belongs to one. The question tells such a person what

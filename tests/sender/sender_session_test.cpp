@@ -205,7 +205,7 @@ TEST_F(Session, TransportFailuresEndWithTheirOwnMessage) {
     EXPECT_EQ(SendStatus::kConnection, Run());
     EXPECT_EQ((Ending{{"P5", "(3515)3"}, {"P5", "(3528)3"}, {"P1", "3"}, {"P3", ""}}), link_.Ending());
     EXPECT_EQ(
-        std::vector<std::string>({"Gegevens voor het verzenden ophalen", "Aanvraag verzenden naar het Tarvelonkantoor",
+        std::vector<std::string>({"Gegevens voor het verzenden ophalen", "Gegevens verzenden naar het Tarvelonkantoor",
                                   "Opnieuw proberen (poging 2 van 2)"}),
         link_.PokesOf("P2"));
 
