@@ -173,6 +173,21 @@ const TabStop* StopSaying(const std::vector<TabStop>& round, const std::string& 
     return nullptr;
 }
 
+// The task entry's caption, which takes the focus, and what it says.
+WxControlTask* Task(const std::string& screen) {
+    for (CTaskEntry* entry : GetTaskEntries()) {
+        if (entry->GetScreenName() != screen) continue;
+        CElementView* view = entry->GetOwnView();
+        return view ? dynamic_cast<WxControlTask*>(view->GetControl()) : nullptr;
+    }
+    return nullptr;
+}
+
+std::string NameOfTask(const std::string& screen) {
+    WxControlTask* task = Task(screen);
+    return task && task->GetCaption() ? HeardOf(task->GetCaption()->GetWindow()).name : std::string();
+}
+
 TEST_F(ScreenReaderTest, EveryTabStopIsHeardWithItsQuestionOrCaption) {
     ScreenTour tour(m_scratch);
     ASSERT_TRUE(tour.Begin(TourState::Full));
@@ -195,6 +210,10 @@ TEST_F(ScreenReaderTest, EveryTabStopIsHeardWithItsQuestionOrCaption) {
                 EXPECT_NE(nullptr, StopSaying(round, question)) << question;
             // The second entry of a row by the label before it.
             EXPECT_NE(nullptr, StopSaying(round, "Toevoeging"));
+            // The child's task follows the name, once accepted.
+            tour.Session().Type("aangever.kinderen.regels(0).sVoornaam", "Annabel");
+            tour.Session().PressCommit(kAkkoord);
+            EXPECT_EQ("Subrubriek 'Annabel' is gevinkt", NameOfTask("KIND")) << Listed(tour.Session().Dialogs());
         }
         if (std::string(screen.screen) == "GAATDOEN") {
             // A Ja/Nee question is heard with each option.
@@ -216,19 +235,21 @@ TEST_F(ScreenReaderTest, EveryTabStopIsHeardWithItsQuestionOrCaption) {
     }
 }
 
-// The task entry's caption, which takes the focus, and what it says.
-WxControlTask* Task(const std::string& screen) {
-    for (CTaskEntry* entry : GetTaskEntries()) {
-        if (entry->GetScreenName() != screen) continue;
-        CElementView* view = entry->GetOwnView();
-        return view ? dynamic_cast<WxControlTask*>(view->GetControl()) : nullptr;
-    }
-    return nullptr;
-}
-
-std::string NameOfTask(const std::string& screen) {
-    WxControlTask* task = Task(screen);
-    return task && task->GetCaption() ? HeardOf(task->GetCaption()->GetWindow()).name : std::string();
+TEST_F(ScreenReaderTest, AnEntryIsHeardWithItsQuestionAsTheQuestionChanges) {
+    ProgramSession session(m_scratch + "home", "screen-reader");
+    ASSERT_TRUE(session.Start());
+    const std::string request = "aangever.gaatDoen.";
+    const std::string date = request + "ingangsdatum.ddmm.dmDagMnd";
+    session.Choose(request + "eerderAangevraagd.vraag.cAntwoord", 'N');
+    session.Choose(request + "gebruikKinderopvang.vraag.cAntwoord", 'J');
+    session.Choose(request + "aanvragen.vraag.cAntwoord", 'J');
+    EXPECT_EQ("Vanaf welke datum wilt u kroostvergoeding?",
+              HeardOf(ProgramSession::WindowOf(ProgramSession::Bound(date))).name);
+    // Applied before, and not stopping: a change, from a date of its own.
+    session.Choose(request + "eerderAangevraagd.vraag.cAntwoord", 'J');
+    session.Choose(request + "stopzetten.vraag.cAntwoord", 'N');
+    EXPECT_EQ("Vanaf welke datum geldt de wijziging?",
+              HeardOf(ProgramSession::WindowOf(ProgramSession::Bound(date))).name);
 }
 
 TEST_F(ScreenReaderTest, TaskEntriesSayTheirSubjectAndWhetherTheyAreTickedAndCurrent) {
