@@ -173,7 +173,7 @@ const TabStop* StopSaying(const std::vector<TabStop>& round, const std::string& 
     return nullptr;
 }
 
-// The task entry's caption, which takes the focus, and what it says.
+// The task entry of the screen (the first of that name).
 WxControlTask* Task(const std::string& screen) {
     for (CTaskEntry* entry : GetTaskEntries()) {
         if (entry->GetScreenName() != screen) continue;
@@ -183,6 +183,7 @@ WxControlTask* Task(const std::string& screen) {
     return nullptr;
 }
 
+// What the entry is heard as: the name of its caption, which takes the focus.
 std::string NameOfTask(const std::string& screen) {
     WxControlTask* task = Task(screen);
     return task && task->GetCaption() ? HeardOf(task->GetCaption()->GetWindow()).name : std::string();

@@ -13,7 +13,6 @@ extern "C" {
 typedef struct _AtkObject AtkObject;
 typedef struct _AtkRelation AtkRelation;
 typedef struct _AtkRelationSet AtkRelationSet;
-typedef struct _AtkStateSet AtkStateSet;
 typedef struct _GPtrArray GPtrArray;
 
 // The layout of GLib's pointer array, which relations answer their targets in.
@@ -39,10 +38,6 @@ AtkRelation* atk_relation_set_get_relation_by_type(AtkRelationSet* set, int rela
 void atk_relation_set_remove(AtkRelationSet* set, AtkRelation* relation);
 GPtrArray* atk_relation_get_target(AtkRelation* relation);
 int atk_relation_type_for_name(const char* name);
-
-AtkStateSet* atk_object_ref_state_set(AtkObject* object);
-int atk_state_set_contains_state(AtkStateSet* set, int state);
-int atk_state_type_for_name(const char* name);
 
 void g_object_unref(void* object);
 
