@@ -5,6 +5,7 @@
 // message box as an alert whose text can be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +23,8 @@
 #include "gui/focus_record.h"
 #include "gui/wx/controls/atk_calls.h"
 #include "gui/wx/controls/control_base.h"
+#include "gui/wx/controls/control_button.h"
+#include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/control_task.h"
 #include "gui/wx/controls/control_task_label.h"
 #include "gui/wx/controls/message_dialog.h"
@@ -167,6 +170,16 @@ protected:
     std::string m_scratch;
 };
 
+// The shown windows of the class under the window.
+template <class T>
+void CollectShown(wxWindow* window, std::vector<T*>& found) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown()) continue;
+        if (auto* hit = dynamic_cast<T*>(child)) found.push_back(hit);
+        CollectShown(child, found);
+    }
+}
+
 const TabStop* StopSaying(const std::vector<TabStop>& round, const std::string& text) {
     for (const TabStop& stop : round)
         if (Contains(stop.heard.Said(), text)) return &stop;
@@ -232,6 +245,25 @@ TEST_F(ScreenReaderTest, EveryTabStopIsHeardWithItsQuestionOrCaption) {
             const TabStop* accept = StopSaying(round, "Akkoord knop");
             ASSERT_NE(nullptr, accept);
             EXPECT_EQ("push button", accept->heard.role);
+            // Every button, the tool bar's too, by its caption; each
+            // explanation button with the question it explains.
+            std::vector<WxControlButton*> buttons;
+            CollectShown(wxTheApp->GetTopWindow(), buttons);
+            // Akkoord and the tool bar's six.
+            EXPECT_GE(buttons.size(), 7u);
+            for (WxControlButton* button : buttons)
+                EXPECT_EQ(Utf8(button->WxControlBase::GetLabel()) + " knop", HeardOf(button).name);
+            std::vector<WxControlInstruction*> toggles;
+            CollectShown(wxTheApp->GetTopWindow(), toggles);
+            EXPECT_FALSE(toggles.empty());
+            for (WxControlInstruction* toggle : toggles) {
+                const Heard heard = HeardOf(toggle);
+                EXPECT_EQ("Toelichting weergeven", heard.description);
+                EXPECT_EQ(1u, heard.labels.size()) << heard.Said();
+            }
+            const std::vector<std::string> explained = {"Hebt u voor 2008 al eerder kroostvergoeding aangevraagd?"};
+            EXPECT_TRUE(std::any_of(toggles.begin(), toggles.end(),
+                                    [&](WxControlInstruction* t) { return HeardOf(t).labels == explained; }));
         }
     }
 }

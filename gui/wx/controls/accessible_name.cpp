@@ -97,6 +97,11 @@ std::optional<std::string> SpokenName(WxControlBase* control) {
 // The question the control answers, shown by a label control of its own.
 std::vector<AtkObject*> QuestionOf(WxControlBase* control) {
     CControlOwner* owner = control->GetOwner();
+    // An explanation button explains the question of the field it stands beside.
+    if (owner && dynamic_cast<WxControlInstruction*>(control)) {
+        auto* anchor = dynamic_cast<WxControlBase*>(owner->GetAnchorControl());
+        owner = anchor ? anchor->GetOwner() : nullptr;
+    }
     auto* label = dynamic_cast<WxControlBase*>(owner ? owner->GetLabelControl() : nullptr);
     if (!label || label == control) return {};
     AtkObject* object = AccessibleObjectOf(label->GetWindow());
