@@ -31,3 +31,13 @@ function(qv_use_toolkit target)
     target_link_libraries(${target} PUBLIC qv_toolkit)
   endif()
 endfunction()
+
+# The desktop's accessibility layer (ATK) and the GTK and GObject calls that
+# reach it: the toolkit's GTK port loads these libraries already, but links
+# nothing of them into the program, and no development files come with
+# them; they are linked by their run-time names.
+foreach(library atk-1.0 gtk-3 gobject-2.0)
+  string(MAKE_C_IDENTIFIER "QV_LIB_${library}" variable)
+  find_library(${variable} NAMES lib${library}.so.0 ${library} REQUIRED)
+  target_link_libraries(qv_toolkit INTERFACE ${${variable}})
+endforeach()

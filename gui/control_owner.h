@@ -21,6 +21,10 @@ public:
     virtual void Disable() = 0;
     // The element's accessible label (empty when it has none).
     virtual std::string GetElementLabel() = 0;
+    // The label control a person reads as the element's question (beside
+    // the answer, or above a row of options); null when the element's
+    // label is a text of its own or it stands without a question.
+    virtual CControl* GetLabelControl() { return nullptr; }
     // The view's caption (a bitmap control's file name).
     virtual std::string GetCaption() = 0;
     // The next caption refresh re-expands the caption.

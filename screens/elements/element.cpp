@@ -606,9 +606,15 @@ void CScreenElement::SetLabelText(const std::string& text) {
 
 std::string CScreenElement::GetLabelText() {
     if (m_labelText) return *m_labelText;
+    CScreenElement* label = FindLabelSource();
+    return label ? label->GetViewCaption() : std::string();
+}
+
+CScreenElement* CScreenElement::FindLabelSource() {
+    if (m_labelText) return nullptr;
     for (CScreenElement* up = m_parent; up; up = up->m_parent)
-        if (CScreenElement* label = up->GetLabelElement()) return label->GetViewCaption();
-    return std::string();
+        if (CScreenElement* label = up->GetLabelElement()) return label;
+    return nullptr;
 }
 
 void CScreenElement::RefreshControl() {

@@ -173,6 +173,9 @@ public:
     // The own label text, else the caption of the nearest ancestor's label
     // element.
     std::string GetLabelText();
+    // The label element whose caption GetLabelText answers; null when the
+    // element has a label text of its own or no ancestor has a label.
+    CScreenElement* FindLabelSource();
     // Asks the control to redraw.
     void RefreshControl();
 

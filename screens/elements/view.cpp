@@ -9,6 +9,7 @@
 #include "screens/elements/element_container.h"
 #include "screens/elements/element_simple.h"
 #include "screens/elements/explanation_panel.h"
+#include "screens/elements/question_label.h"
 #include "screens/elements/page_base.h"
 
 #include <unordered_set>
@@ -380,6 +381,12 @@ CControl* CElementView::FindControl() {
 
 std::string CElementView::GetElementLabel() {
     return m_element->GetLabelText();
+}
+
+CControl* CElementView::GetLabelControl() {
+    CScreenElement* label = FindQuestionLabel(m_element);
+    CElementView* view = label ? label->GetOwnView() : nullptr;
+    return view ? view->GetControl() : nullptr;
 }
 
 CElementView* CElementView::FindParentView() {

@@ -89,6 +89,7 @@ public:
     // The own control, else the nearest ancestor view's.
     CControl* FindControl();
     std::string GetElementLabel() override;
+    CControl* GetLabelControl() override;
     CScreenElement* GetElement() const { return m_element; }
     CControl* GetControl() const { return m_control; }
     bool IsEnabled() const { return m_enabled; }

@@ -18,6 +18,7 @@
 #include "screens/elements/element_input.h"
 #include "screens/elements/element_simple.h"
 #include "screens/elements/explanation_panel.h"
+#include "screens/elements/question_label.h"
 #include "screens/elements/view.h"
 #include "screens/script/parser.h"
 #include "support/fake_gui_system.h"
@@ -55,9 +56,10 @@ struct ChoiceScreen {
     }
     ~ChoiceScreen() { ResetScreenScriptParserForTesting(); }
 
-    void Parse(const std::string& items) {
+    // rows: the items stand in rows, as on a screen's content.
+    void Parse(const std::string& items, bool rows = false) {
         const std::string script = "ok { " + items + " }";
-        ASSERT_TRUE(ParseScript(script.c_str(), &page, false)) << GetLastScriptError().text;
+        ASSERT_TRUE(ParseScript(script.c_str(), &page, rows)) << GetLastScriptError().text;
         page.Show();
         OnlyEntriesFocusable(gui);
     }
@@ -104,6 +106,46 @@ TEST(CheckBox, ClickStoresTheNegationAndTakesTheFocus) {
     box->Refresh();
     box->GetOwnView()->Show();
     EXPECT_TRUE(s.Selected(box));
+}
+
+// ---- The question an answer is heard with.
+
+TEST(QuestionLabel, IsTheLabelBeforeTheAnswerOrTheQuestionStandingAboveItsOptions) {
+    TreeScreen t;
+    ChoiceScreen& s = t.screen;
+    s.Parse(
+        "(+) 44 \"Wat kiest u?\" (,48) keuzegroep <aangever.sNaam> { 'j' \"&Ja\" 'n' \"&Nee\" }"
+        " (+) \"Straat\" (,20) itekst 10 <aangever.sNaam> (,40) \"Nummer\" (,52) itekst 5 <aangever.sNaam>"
+        " (+) \"Kruis aan wat past.\""
+        " (+) icheck \"Eerste\" <aangever.bKeuze>"
+        " (+) icheck \"Tweede\" <aangever.bKeuze>"
+        " (+) \"Een vraag met antwoord\" (,30) itekst 5 <aangever.sNaam>"
+        " (+) icheck \"Los\" <aangever.bKeuze>",
+        true);
+    const struct {
+        CScreenElement* answer;
+        std::string question;
+    } cases[] = {
+        {s.Find<CRadioOptionElement>(1), "Wat kiest u?"},
+        {s.Find<CInputElement>(0), "Straat"},
+        // The second entry of a row: its own label, not the row's first.
+        {s.Find<CInputElement>(1), "Nummer"},
+        {s.Find<CCheckBoxElement>(0), "Kruis aan wat past."},
+        {s.Find<CCheckBoxElement>(1), "Kruis aan wat past."},
+        // The row above answers a question of its own.
+        {s.Find<CCheckBoxElement>(2), ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(nullptr, c.answer);
+        CScreenElement* label = FindQuestionLabel(c.answer);
+        EXPECT_EQ(c.question, label ? label->GetViewCaption() : "") << c.answer->GetViewCaption();
+        // The control a screen reader names as the answer's label.
+        EXPECT_EQ(label ? s.Control(label) : nullptr, c.answer->GetOwnView()->GetLabelControl());
+    }
+    // A screen-reader text of its own stands for the question.
+    CScreenElement* entry = s.Find<CInputElement>(0);
+    entry->SetLabelText("Straatnaam");
+    EXPECT_EQ(nullptr, FindQuestionLabel(entry));
 }
 
 // ---- Radio groups.

@@ -9,6 +9,7 @@
 #include "gui/focus_record.h"
 #include "gui/gui_system.h"
 #include "gui/input_event.h"
+#include "gui/wx/controls/accessible_name.h"
 #include "gui/wx/controls/control_ids.h"
 #include "gui/wx/controls/deferred_hides.h"
 #include "gui/wx/controls/event_handler.h"
@@ -100,11 +101,13 @@ void WxControlBase::Show() {
         // Still shown as made.
         KeepShown();
         if (m_linked) m_linked->Show();
+        UpdateAccessible(this);
         return;
     }
     if (m_window->IsShown()) return;
     if (m_linked) m_linked->Show();
     m_window->Show();
+    UpdateAccessible(this);
 }
 
 void WxControlBase::Hide() {
@@ -174,6 +177,9 @@ void WxControlBase::RefreshTree() {
     }
     if (arranges) FitToChildren();
     SyncShown();
+    // Questions and captions follow the answers: what a screen reader hears
+    // is brought up to date with what shows.
+    if (m_window->IsShown()) UpdateAccessible(this);
     m_window->Layout();
 }
 

@@ -12,6 +12,7 @@
 #include "gui/display_settings.h"
 #include "gui/focus_record.h"
 #include "gui/gui_system.h"
+#include "gui/wx/controls/accessible_name.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_label.h"
 #include "gui/wx/controls/focus.h"
@@ -94,16 +95,23 @@ bool WxControlTask::SetModified(bool modified) {
         const wxBitmap tick = TickPicture();
         const wxSize size = GetClientSize();
         RefreshRect(wxRect(0, 0, tick.IsOk() ? tick.GetWidth() : size.x, size.y), true);
+        AnnounceState();
     }
     return old;
 }
 
 void WxControlTask::Select() {
     SetCaptionColour(kCaptionSelected);
+    AnnounceState();
 }
 
 void WxControlTask::Deselect() {
     SetCaptionColour(m_disabled ? kCaptionDisabled : kCaptionEnabled);
+    AnnounceState();
+}
+
+void WxControlTask::AnnounceState() {
+    if (WxControlBase* caption = GetLinkedControl()) UpdateAccessible(caption);
 }
 
 void WxControlTask::OnFocusChanged(bool current) {

@@ -52,6 +52,9 @@ protected:
 
 private:
     void SetCaptionColour(int slot);
+    // Screen readers hear the new state through the caption, which holds
+    // the focus.
+    void AnnounceState();
     // Where the tick's top lies in the entry.
     int TickTop(const wxBitmap& tick) const;
     void OnActivate(wxCommandEvent& event);

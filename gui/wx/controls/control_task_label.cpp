@@ -9,6 +9,7 @@
 #include "gui/focus_record.h"
 #include "gui/input_event.h"
 #include "gui/label_text.h"
+#include "gui/wx/controls/accessible_name.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_task.h"
 #include "gui/wx/look/bitmap_store.h"
@@ -70,6 +71,8 @@ void WxControlTaskLabel::OnChar(CInputEvent& event) {
 
 void WxControlTaskLabel::OnFocusChanged(bool) {
     Refresh(true);
+    // The entry's name says what a key does while its caption has the focus.
+    UpdateAccessible(this);
 }
 
 void WxControlTaskLabel::OnPaint(wxPaintEvent&) {

@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 
 #include "gui/label_text.h"
+#include "gui/wx/controls/accessible_name.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ WxMessageDialog::WxMessageDialog(wxWindow* parent, const wxString& message, cons
     // Escape and closing are answered here, not by the toolkit's default.
     SetEscapeId(wxID_NONE);
     BuildContents(message, style);
+    AnnounceAsAlert(this, caption, message);
     Bind(wxEVT_CHAR_HOOK, &WxMessageDialog::OnCharHook, this);
     Bind(wxEVT_BUTTON, &WxMessageDialog::OnButton, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxMessageDialog::OnClose, this);

@@ -1,0 +1,166 @@
+#include "gui/wx/controls/accessible_name.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/window.h>
+
+#include "gui/control_owner.h"
+#include "gui/control_text.h"
+#include "gui/wx/controls/control_base.h"
+#include "gui/wx/controls/control_button.h"
+#include "gui/wx/controls/control_group.h"
+#include "gui/wx/controls/control_instruction.h"
+#include "gui/wx/controls/control_itext.h"
+#include "gui/wx/controls/control_radio.h"
+#include "gui/wx/controls/control_task.h"
+#include "gui/wx/controls/control_task_label.h"
+#include "gui/wx/look/wx_text.h"
+
+namespace {
+
+// The layer's values for the roles and relations used, by their names.
+struct AccessibleKinds {
+    int labelledBy = atk_relation_type_for_name("labelled-by");
+    int memberOf = atk_relation_type_for_name("member-of");
+    int alert = atk_role_for_name("alert");
+    int listItem = atk_role_for_name("list item");
+};
+
+const AccessibleKinds& Kinds() {
+    static const AccessibleKinds kinds;
+    return kinds;
+}
+
+std::string Utf8(const wxString& text) {
+    return std::string(text.utf8_str());
+}
+
+void SetName(AtkObject* object, const std::string& name) {
+    const char* now = atk_object_get_name(object);
+    if (!now || name != now) atk_object_set_name(object, name.c_str());
+}
+
+void SetDescription(AtkObject* object, const std::string& description) {
+    const char* now = atk_object_get_description(object);
+    if (!now || description != now) atk_object_set_description(object, description.c_str());
+}
+
+void SetRole(AtkObject* object, int role) {
+    if (role > 0 && atk_object_get_role(object) != role) atk_object_set_role(object, role);
+}
+
+// The objects the relation of the type points to now.
+std::vector<AtkObject*> Targets(AtkObject* object, int type) {
+    std::vector<AtkObject*> targets;
+    AtkRelationSet* set = atk_object_ref_relation_set(object);
+    if (!set) return targets;
+    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(set, type)) {
+        if (GPtrArray* array = atk_relation_get_target(relation))
+            for (unsigned int i = 0; i < array->len; ++i) targets.push_back(static_cast<AtkObject*>(array->pdata[i]));
+    }
+    g_object_unref(set);
+    return targets;
+}
+
+// Replaces the relation of the type by one to the targets (none: no
+// relation of that type).
+void SetTargets(AtkObject* object, int type, const std::vector<AtkObject*>& targets) {
+    if (type <= 0 || Targets(object, type) == targets) return;
+    if (AtkRelationSet* set = atk_object_ref_relation_set(object)) {
+        if (AtkRelation* relation = atk_relation_set_get_relation_by_type(set, type))
+            atk_relation_set_remove(set, relation);
+        g_object_unref(set);
+    }
+    for (AtkObject* target : targets) atk_object_add_relationship(object, type, target);
+}
+
+// The name the program gives the control for screen readers (an empty
+// one when its question is empty); none where the toolkit's own name, the
+// caption, stands.
+std::optional<std::string> SpokenName(WxControlBase* control) {
+    // The focus rests on a task entry's caption: it speaks for the entry.
+    if (auto* caption = dynamic_cast<WxControlTaskLabel*>(control)) {
+        WxControlTask* task = caption->GetTask();
+        return task ? FromWxString(task->GetName()) : std::string();
+    }
+    if (dynamic_cast<WxControlIText*>(control) || dynamic_cast<WxControlButton*>(control) ||
+        dynamic_cast<WxControlInstruction*>(control))
+        return ExpandControlText(FromWxString(control->GetWindow()->GetName()));
+    // A group of options is named by its question.
+    if (dynamic_cast<WxControlRadioGroup*>(control))
+        return control->GetOwner() ? ExpandControlText(control->GetOwner()->GetElementLabel()) : std::string();
+    return std::nullopt;
+}
+
+// The question the control answers, shown by a label control of its own.
+std::vector<AtkObject*> QuestionOf(WxControlBase* control) {
+    CControlOwner* owner = control->GetOwner();
+    // An explanation button explains the question of the field it stands beside.
+    if (owner && dynamic_cast<WxControlInstruction*>(control)) {
+        auto* anchor = dynamic_cast<WxControlBase*>(owner->GetAnchorControl());
+        owner = anchor ? anchor->GetOwner() : nullptr;
+    }
+    auto* label = dynamic_cast<WxControlBase*>(owner ? owner->GetLabelControl() : nullptr);
+    if (!label || label == control) return {};
+    AtkObject* object = AccessibleObjectOf(label->GetWindow());
+    if (!object) return {};
+    return {object};
+}
+
+// The options shown beside a radio option in its group. Each option has a
+// native group of its own (with a hidden partner that takes the "on" when
+// it is switched off), which is not the group a person hears.
+std::vector<AtkObject*> OptionsBeside(WxControlRadio* radio) {
+    std::vector<AtkObject*> options;
+    wxWindow* group = radio->GetParent();
+    if (!group) return options;
+    for (wxWindow* child : group->GetChildren()) {
+        auto* option = dynamic_cast<WxControlRadio*>(child);
+        if (!option || !option->IsShown()) continue;
+        if (AtkObject* object = AccessibleObjectOf(option)) options.push_back(object);
+    }
+    return options;
+}
+
+}  // namespace
+
+AtkObject* AccessibleObjectOf(wxWindow* window) {
+    if (!window || window->IsBeingDeleted() || !window->GetHandle()) return nullptr;
+    // A top-level window is its outer widget; any other window is heard
+    // where it takes the focus (a multi-line entry's text view, say).
+    GtkWidget* widget = window->IsTopLevel() ? window->GetHandle() : window->GetConnectWidget();
+    return widget ? gtk_widget_get_accessible(widget) : nullptr;
+}
+
+void UpdateAccessible(WxControlBase* control) {
+    // Labels, rows and panels are read by the toolkit as they show; what a
+    // person moves to, and the groups of options, speak for themselves.
+    if (!control || (!control->CanFocus() && !dynamic_cast<WxControlRadioGroup*>(control))) return;
+    AtkObject* object = AccessibleObjectOf(control->GetWindow());
+    if (!object) return;
+    const AccessibleKinds& kinds = Kinds();
+    if (const std::optional<std::string> name = SpokenName(control)) SetName(object, Utf8(ToWxString(*name)));
+    const std::string description = control->GetDescription();
+    if (!description.empty()) SetDescription(object, Utf8(ToWxString(description)));
+    // Where the program knows no question, the toolkit's own labelling
+    // (the label before the control) stands.
+    const std::vector<AtkObject*> question = QuestionOf(control);
+    if (!question.empty()) SetTargets(object, kinds.labelledBy, question);
+    if (dynamic_cast<WxControlTaskLabel*>(control)) SetRole(object, kinds.listItem);
+    if (auto* radio = dynamic_cast<WxControlRadio*>(control)) {
+        // Asking for the relations first lets the toolkit make its own
+        // group relation, which is then replaced.
+        Targets(object, kinds.memberOf);
+        SetTargets(object, kinds.memberOf, OptionsBeside(radio));
+    }
+}
+
+void AnnounceAsAlert(wxWindow* dialog, const wxString& title, const wxString& text) {
+    AtkObject* object = AccessibleObjectOf(dialog);
+    if (!object) return;
+    SetRole(object, Kinds().alert);
+    SetName(object, Utf8(title));
+    SetDescription(object, Utf8(text));
+}

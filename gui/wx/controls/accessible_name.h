@@ -1,0 +1,25 @@
+// What a screen reader hears of a control. The program names its controls
+// for screen readers through their window names (an entry by its question,
+// a button by its caption and " knop", a task entry by its subject and
+// state); the toolkit's GTK port does not pass window names on to the
+// desktop's accessibility layer, so this puts them on each control's
+// accessible object, with the control's description and the question that
+// labels it, and keeps them up to date as the screen changes.
+#pragma once
+
+#include "gui/wx/controls/atk_calls.h"
+
+class WxControlBase;
+class wxString;
+class wxWindow;
+
+// The accessible object of the window's widget that takes the focus; null
+// for a window without a native widget or one that is being deleted.
+AtkObject* AccessibleObjectOf(wxWindow* window);
+
+// Name, description, role and relations of the control's accessible object
+// from what the program says of the control; only what differs is set.
+void UpdateAccessible(WxControlBase* control);
+
+// A message box: an alert named by its title, its text as the description.
+void AnnounceAsAlert(wxWindow* dialog, const wxString& title, const wxString& text);
