@@ -41,8 +41,10 @@ bool WxControlPopup::Build(CControlOwner* owner) {
     StyleBeforeCreation(this, main, GetNormalFont(),
                         system ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT) : ToWxColour(GetColour(19)),
                         system ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE) : ToWxColour(GetColour(10)));
+    // Owned by the main window (transient for it): the window manager keeps
+    // it over the main window and treats it as the program's own dialog.
     if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), CentredPosition(main, size), size,
-                wxDEFAULT_FRAME_STYLE))
+                wxDEFAULT_FRAME_STYLE | (main ? wxFRAME_FLOAT_ON_PARENT : 0)))
         return false;
     // The client size, not the whole window's: the toolkit's guess of the
     // frame may be wrong until the window manager reports it.

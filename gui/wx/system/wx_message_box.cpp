@@ -63,8 +63,13 @@ MessageResult WxMessageBox::RunDialog(const CMessageBoxStyle& style, const std::
     WxTopLevelControl* top = GetTopLevelControl();
     wxWindow* parent = top ? top->GetWindow() : nullptr;
     WxMessageDialog dialog(parent, ToWxString(GetLabel()), ToWxString(title), DialogStyle(style));
-    // Over a pop-up too, a question stands in the middle of the program's window.
-    if (WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr) CentreOn(&dialog, main);
+    // Over a pop-up too, a question stands in the middle of the program's
+    // window; a main window that was only just shown (a notice at start) is
+    // first placed by the window manager.
+    if (WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr) {
+        WaitUntilOnScreen(main);
+        CentreOn(&dialog, main);
+    }
     if (style.help) {
         const int topic = GetHelpTopic();
         dialog.SetHelpHandler([topic] {
