@@ -95,8 +95,8 @@ function(qv_test name)
       if(QV_${manager}_PROGRAM)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                              TEST_SUFFIX .${manager}
-                             PROPERTIES ENVIRONMENT
-                                        "QV_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp;QV_TEST_WINDOW_MANAGER=${manager}"
+                             PROPERTIES ENVIRONMENT "QV_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp"
+                                        ENVIRONMENT_MODIFICATION "QV_TEST_WINDOW_MANAGER=set:${manager}"
                                         TIMEOUT 300 LABELS ${label} COST ${cost})
       endif()
     endforeach()

@@ -107,7 +107,10 @@ start_window_manager() {
   local -a command
   case $name in
     openbox) command=(openbox --sm-disable) ;;
-    metacity) command=(metacity --sm-disable) ;;
+    # Both without their compositors: on the virtual X server metacity's
+    # paints nothing (the screen stays black and the program's windows
+    # never show), as xfwm4's would need a GL the server lacks.
+    metacity) command=(metacity --sm-disable --no-composite) ;;
     xfwm4)
       command=(xfwm4 --compositor=off --sm-client-disable)
       mkfifo "$work/bus"

@@ -3,15 +3,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <memory>
 
-#include <wx/app.h>
-#include <wx/apptrait.h>
 #include <wx/display.h>
-#include <wx/evtloop.h>
-#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 
 namespace {
@@ -24,44 +18,15 @@ wxPoint FrameOffset(const wxSize& allowance) {
     return wxPoint(side, std::max(0, allowance.y - side));
 }
 
-// The state bit of a window that the X server does not show.
-constexpr int kWithdrawnState = 1;
-
-template <typename Function>
-Function PlatformFunction(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
-// Whether the X server shows the window, as its last reported state says;
-// true where that cannot be told.
-bool ShownByServer(wxTopLevelWindow* window) {
-    using GetWindow = void* (*)(void*);
-    using GetState = int (*)(void*);
-    static const auto getWindow = PlatformFunction<GetWindow>("gtk_widget_get_window");
-    static const auto getState = PlatformFunction<GetState>("gdk_window_get_state");
-    void* native = getWindow && getState ? getWindow(window->GetHandle()) : nullptr;
-    return !native || !(getState(native) & kWithdrawnState);
-}
-
 }  // namespace
 
-void WaitUntilOnScreen(wxTopLevelWindow* window) {
-    if (!window || !window->IsShown() || !window->GetHandle() || ShownByServer(window)) return;
-    // Before the program's main loop runs (a notice at start), a loop of
-    // its own handles the events.
-    std::unique_ptr<wxEventLoopBase> own;
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (!loop) {
-        own.reset(wxTheApp ? wxTheApp->GetTraits()->CreateEventLoop() : nullptr);
-        loop = own.get();
-    }
-    if (!loop) return;
-    wxEventLoopActivator active(loop);
-    const wxStopWatch waited;
-    while (!ShownByServer(window) && waited.Time() < 1000) {
-        loop->YieldFor(wxEVT_CATEGORY_UI);
-        wxMilliSleep(10);
-    }
+void KeepOver(wxTopLevelWindow* window, const wxWindow* owner) {
+    const wxWindow* top = owner ? wxGetTopLevelParent(const_cast<wxWindow*>(owner)) : nullptr;
+    if (!window || !top || top == window || !window->GetHandle() || !top->GetHandle()) return;
+    using SetTransientFor = void (*)(void*, void*);
+    static const auto setTransientFor =
+        reinterpret_cast<SetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_set_transient_for"));
+    if (setTransientFor) setTransientFor(window->GetHandle(), top->GetHandle());
 }
 
 wxRect WorkAreaOf(const wxWindow* window) {

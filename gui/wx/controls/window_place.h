@@ -28,11 +28,10 @@ wxSize FrameAllowance(const wxWindow* window);
 // area; a window larger than the area keeps its top-left corner on it. The
 // frame is taken to be as wide as `over`'s.
 wxPoint CentredPosition(const wxWindow* over, const wxSize& clientSize);
-// Waits, for at most a second, until the X server shows the top-level
-// window, which the window manager does once it has placed it: until then
-// the window stands at the screen's corner for the X server, wherever it
-// will show. Meanwhile the toolkit's own events are handled, input is not.
-void WaitUntilOnScreen(wxTopLevelWindow* window);
+// Makes the top-level window transient for (owned by) the top-level window
+// of `owner`: every window manager keeps it over that one. The toolkit sets
+// the owner only as the window is created.
+void KeepOver(wxTopLevelWindow* window, const wxWindow* owner);
 // Moves the top-level window there for its present client size.
 void CentreOn(wxTopLevelWindow* window, const wxWindow* over);
 // The largest client area a window with `over`'s frame may have on the
