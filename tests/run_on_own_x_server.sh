@@ -107,9 +107,10 @@ start_window_manager() {
   local -a command
   case $name in
     openbox) command=(openbox --sm-disable) ;;
-    # Both without their compositors: on the virtual X server metacity's
-    # paints nothing (the screen stays black and the program's windows
-    # never show), as xfwm4's would need a GL the server lacks.
+    # metacity without its compositor: it announces itself before the
+    # compositor has taken the screen over, and a test that started in
+    # between once found the screen black and its windows never shown.
+    # xfwm4 without its compositor too, as a desktop without one.
     metacity) command=(metacity --sm-disable --no-composite) ;;
     xfwm4)
       command=(xfwm4 --compositor=off --sm-client-disable)

@@ -7,6 +7,7 @@
 // all of it at the size it got.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include <wx/scrolwin.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include "application_steps.h"
 #include "core/env/environment.h"
@@ -264,7 +266,21 @@ TEST_F(PayslipAidTest, OneClickAddsAPayslipAndTheGrownPopUpShowsItWhole) {
     ASSERT_NO_FATAL_FAILURE(SaveApplicant());
     ApplicationSteps(s, m_household).FillWork("aangever");
     s.Choose("aangever.inkomen.jaarlijksAangifte.cAntwoord", 'N');
-    s.PressButton("Rekenhulp loonstroken");
+    // The person clicks on as soon as the pop-up shows, whether or not the
+    // window manager gave it the focus yet.
+    const auto click = [](wxWindow* window) {
+        ASSERT_NE(nullptr, window);
+        const wxRect rect = window->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(rect.GetPosition() + wxPoint(std::min(8, rect.width / 2), rect.height / 2));
+        sim.MouseClick();
+    };
+    click(ProgramSession::WindowOf(ProgramSession::ScreenButton("Rekenhulp loonstroken")));
+    wxWindow* more = nullptr;
+    for (int waited = 0; waited < 5000 && !(more && more->IsShownOnScreen()); waited += 10) {
+        Pump(10);
+        more = s.Screen() == "LSHULP" ? ProgramSession::WindowOf(ProgramSession::ScreenButton("Nog een")) : nullptr;
+    }
     ASSERT_EQ("LSHULP", s.Screen());
     auto* popup = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(
         ProgramSession::WindowOf(ProgramSession::Bound(std::string(kPayslips) + "regels(0).wLoon"))));
@@ -274,7 +290,12 @@ TEST_F(PayslipAidTest, OneClickAddsAPayslipAndTheGrownPopUpShowsItWhole) {
 
     for (int payslips = 2; payslips <= 5; ++payslips) {
         SCOPED_TRACE("payslip " + std::to_string(payslips));
-        s.PressButton("Nog een loonstrook");
+        if (payslips == 2) {
+            click(more);
+            PumpUntilQuiet(800);
+        } else {
+            s.PressButton("Nog een loonstrook");
+        }
         ASSERT_EQ(payslips, static_cast<int>(ProgramSession::Read(count).number)) << "one click added no payslip";
         PumpUntilQuiet(300);
         const std::string outside = OutOfSight(popup, PayslipWindows(payslips - 1));
