@@ -111,7 +111,7 @@ start_window_manager() {
     # compositor has taken the screen over, and a test that started in
     # between once found the screen black and its windows never shown.
     # xfwm4 without its compositor too, as a desktop without one.
-    metacity) command=(metacity --sm-disable --no-composite) ;;
+    metacity) command=(metacity --sm-disable) ;;
     xfwm4)
       command=(xfwm4 --compositor=off --sm-client-disable)
       mkfifo "$work/bus"

@@ -221,6 +221,9 @@ bool ProgramSession::Start() {
     }
     // The splash would cover the main window.
     m_host->CloseSplash();
+    // A window manager under load may take a while to show the window.
+    if (wxWindow* main = wxTheApp->GetTopWindow())
+        WaitForWindow(FromWxString(main->GetLabel()), 5000, nullptr, getpid());
     // The keys of the information box and the help reach the start through
     // the application object, as in the program.
     BindApplicationCommands(*wxTheApp, *m_start);

@@ -257,6 +257,27 @@ std::string OutOfSight(wxTopLevelWindow* popup, const std::vector<std::pair<std:
     return "in " + std::to_string(shown.width) + "x" + std::to_string(shown.height) + ":" + outside;
 }
 
+// How many pixels of the pop-up, as the screen shows it, change when it is
+// made to draw itself whole once more: none but the text cursor's, unless
+// part of it still showed what stood there before.
+int StalePixels(wxTopLevelWindow* popup, const std::string& folder) {
+    ServerRect(popup);
+    const wxImage before = WindowPicture(popup, folder + "/as-shown.png");
+    popup->Refresh();
+    PumpUntilQuiet(500);
+    const wxImage after = WindowPicture(popup, folder + "/drawn-whole.png");
+    if (!before.IsOk() || !after.IsOk() || before.GetSize() != after.GetSize()) return -1;
+    const unsigned char* a = before.GetData();
+    const unsigned char* b = after.GetData();
+    int stale = 0;
+    for (int i = 0; i < before.GetWidth() * before.GetHeight(); ++i)
+        if (a[3 * i] != b[3 * i] || a[3 * i + 1] != b[3 * i + 1] || a[3 * i + 2] != b[3 * i + 2]) ++stale;
+    return stale;
+}
+
+// The text cursor, and a little more.
+constexpr int kCursorPixels = 200;
+
 class PayslipAidTest : public FirstApplicationTest {};
 
 TEST_F(PayslipAidTest, OneClickAddsAPayslipAndTheGrownPopUpShowsItWhole) {
@@ -300,6 +321,8 @@ TEST_F(PayslipAidTest, OneClickAddsAPayslipAndTheGrownPopUpShowsItWhole) {
         PumpUntilQuiet(300);
         const std::string outside = OutOfSight(popup, PayslipWindows(payslips - 1));
         EXPECT_EQ("", outside);
+        const int stale = StalePixels(popup, m_session->Home());
+        EXPECT_TRUE(stale >= 0 && stale < kCursorPixels) << stale << " pixels of the pop-up were not drawn anew";
         if (!outside.empty()) s.Shot("payslip-" + std::to_string(payslips));
     }
 }

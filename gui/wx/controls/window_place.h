@@ -32,6 +32,10 @@ wxPoint CentredPosition(const wxWindow* over, const wxSize& clientSize);
 // of `owner`: every window manager keeps it over that one. The toolkit sets
 // the owner only as the window is created.
 void KeepOver(wxTopLevelWindow* window, const wxWindow* owner);
+// The size of the top-level window as the X server last reported it to the
+// toolkit: after a window manager has answered a request for another size,
+// what it gave; an empty size where that cannot be told.
+wxSize ReportedSize(const wxTopLevelWindow* window);
 // Moves the top-level window there for its present client size.
 void CentreOn(wxTopLevelWindow* window, const wxWindow* over);
 // The largest client area a window with `over`'s frame may have on the
