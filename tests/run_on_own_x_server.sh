@@ -107,13 +107,12 @@ start_window_manager() {
   local -a command
   case $name in
     openbox) command=(openbox --sm-disable) ;;
-    # metacity without its compositor: it announces itself before the
-    # compositor has taken the screen over, and a test that started in
-    # between once found the screen black and its windows never shown.
-    # xfwm4 without its compositor too, as a desktop without one.
+    # Both composite, as on their desktops: a pop-up drawn only in part
+    # showed only with metacity's compositor. xfwm4's does not wait for a
+    # vertical sync, which a virtual X server has none of.
     metacity) command=(metacity --sm-disable) ;;
     xfwm4)
-      command=(xfwm4 --compositor=off --sm-client-disable)
+      command=(xfwm4 --compositor=on --vblank=off --sm-client-disable)
       mkfifo "$work/bus"
       setpriv --pdeathsig TERM "${environment[@]}" dbus-daemon --session --nofork --print-address=3 \
         3>"$work/bus" >"$work/bus.log" 2>&1 </dev/null &
