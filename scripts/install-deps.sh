@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev
   zlib1g-dev
   xvfb xauth xdotool libx11-dev imagemagick
-  openbox x11-utils
+  openbox metacity xfwm4 dbus-daemon x11-utils
   locales
 )
 

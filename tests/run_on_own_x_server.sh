@@ -6,10 +6,11 @@
 # The server stops with the test (also when the test fails, hangs or this
 # script is stopped) and the test's exit status is passed on.
 # QV_TEST_SCREEN gives the screen (default 1024x768x24, as in CI).
-# --window-manager: openbox runs on the server too, as on a desktop, and
-# the test starts once it manages windows; the test then finds
-# QV_WINDOW_MANAGER=openbox. Without openbox installed the test runs
-# without it (and can skip).
+# --window-manager: a window manager runs on the server too, as on a
+# desktop, and the test starts once it manages windows; the test then finds
+# QV_WINDOW_MANAGER set to its name. QV_TEST_WINDOW_MANAGER chooses it:
+# openbox (the default), metacity (GNOME's) or xfwm4 (Xfce's). Without it
+# installed the test runs without one (and can skip).
 # Listing the tests needs no display: it starts no server.
 set -u
 
@@ -26,6 +27,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/qv-x-server.XXXXXX") || exit 1
 server=
 window_manager=
+session_bus=
 test_pid=
 
 running() {
@@ -43,6 +45,13 @@ stop() {
     kill -TERM "$window_manager" 2>/dev/null
     wait "$window_manager" 2>/dev/null
     window_manager=
+  fi
+  # The bus goes after its last client; the settings service it started
+  # ends with it.
+  if [[ -n $session_bus ]]; then
+    kill -TERM "$session_bus" 2>/dev/null
+    wait "$session_bus" 2>/dev/null
+    session_bus=
   fi
   if [[ -n $server ]]; then
     kill -TERM "$server" 2>/dev/null
@@ -84,22 +93,68 @@ export DISPLAY=":$number"
 unset XAUTHORITY
 unset QV_WINDOW_MANAGER
 
+# Starts the window manager in the background (its process id in
+# window_manager), with a scratch home of its own for whatever settings it
+# writes. xfwm4 reads its settings through the desktop's settings service,
+# which it reaches over a session bus: a bus of its own is started for it,
+# so that the test keeps none.
+start_window_manager() {
+  local name=$1
+  local home="$work/window-manager-home"
+  mkdir -p "$home"
+  local -a environment=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+    XDG_DATA_HOME="$home/.local/share" NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory)
+  local -a command
+  case $name in
+    openbox) command=(openbox --sm-disable) ;;
+    # Both composite, as on their desktops: a pop-up drawn only in part
+    # showed only with metacity's compositor. xfwm4's does not wait for a
+    # vertical sync, which a virtual X server has none of.
+    metacity) command=(metacity --sm-disable) ;;
+    xfwm4)
+      command=(xfwm4 --compositor=on --vblank=off --sm-client-disable)
+      mkfifo "$work/bus"
+      setpriv --pdeathsig TERM "${environment[@]}" dbus-daemon --session --nofork --print-address=3 \
+        3>"$work/bus" >"$work/bus.log" 2>&1 </dev/null &
+      session_bus=$!
+      local address=
+      read -r -t 30 address <"$work/bus"
+      if [[ -z $address ]]; then
+        echo "run_on_own_x_server.sh: the session bus for xfwm4 did not start:" >&2
+        cat "$work/bus.log" >&2
+        return 1
+      fi
+      environment+=(DBUS_SESSION_BUS_ADDRESS="$address")
+      ;;
+    *)
+      echo "run_on_own_x_server.sh: unknown window manager $name" >&2
+      return 1
+      ;;
+  esac
+  setpriv --pdeathsig TERM "${environment[@]}" "${command[@]}" >"$work/window-manager.log" 2>&1 </dev/null &
+  window_manager=$!
+}
+
+manages_windows() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 if [[ -n $with_window_manager ]]; then
-  if ! command -v openbox >/dev/null || ! command -v xprop >/dev/null; then
-    echo "run_on_own_x_server.sh: openbox or xprop is not installed: no window manager runs" >&2
+  name=${QV_TEST_WINDOW_MANAGER:-openbox}
+  if ! command -v "$name" >/dev/null || ! command -v xprop >/dev/null; then
+    echo "run_on_own_x_server.sh: $name or xprop is not installed: no window manager runs" >&2
   else
-    setpriv --pdeathsig TERM openbox --sm-disable >"$work/window-manager.log" 2>&1 </dev/null &
-    window_manager=$!
+    start_window_manager "$name" || exit 1
     # It manages windows once it has announced itself on the root window.
-    for _ in {1..100}; do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    for _ in {1..300}; do
+      manages_windows && break
       running "$window_manager" || break
       sleep 0.1
     done
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      export QV_WINDOW_MANAGER=openbox
+    if manages_windows; then
+      export QV_WINDOW_MANAGER=$name
     else
-      echo "run_on_own_x_server.sh: openbox did not start:" >&2
+      echo "run_on_own_x_server.sh: $name did not start:" >&2
       cat "$work/window-manager.log" >&2
       exit 1
     fi

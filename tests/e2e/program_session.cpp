@@ -209,10 +209,9 @@ bool ProgramSession::Start() {
     m_variables->Set("QV_SCREEN_READER", m_screenReader ? "1" : "0");
     m_variables->Set("QV_HIGH_CONTRAST", "0");
     ResetProcessState();
-    // The person fills in the application on 15 March 2008, in the year's
-    // sending period.
-    SetClockForTesting([](LocalDateTime& now) {
-        now = {2008, 3, 15, 10, 30, 0};
+    // The person fills in the application on the day, at half past ten.
+    SetClockForTesting([today = m_today](LocalDateTime& now) {
+        now = {today.year, today.month, today.day, 10, 30, 0};
         return true;
     });
     SetEnvironmentFactory(CreateFormEnvironment);
@@ -225,6 +224,9 @@ bool ProgramSession::Start() {
     }
     // The splash would cover the main window.
     m_host->CloseSplash();
+    // A window manager under load may take a while to show the window.
+    if (wxWindow* main = wxTheApp->GetTopWindow())
+        WaitForWindow(FromWxString(main->GetLabel()), 5000, nullptr, getpid());
     // The keys of the information box and the help reach the start through
     // the application object, as in the program.
     BindApplicationCommands(*wxTheApp, *m_start);
@@ -245,7 +247,7 @@ void ProgramSession::End() {
     m_variables.reset();
 }
 
-std::string ProgramSession::RunAsProcess(const std::string& title) {
+std::string ProgramSession::RunAsProcess(const std::string& title, const std::function<std::string(int pid)>& look) {
     if (m_start) return "the session still runs";
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) {
@@ -255,9 +257,9 @@ std::string ProgramSession::RunAsProcess(const std::string& title) {
     for (const std::string& variable :
          {"HOME=" + m_home, "XDG_CONFIG_HOME=" + m_home + "/.config", "XDG_DATA_HOME=" + m_home + "/.local/share",
           "XDG_CACHE_HOME=" + m_home + "/.cache", "XDG_RUNTIME_DIR=" + m_home + "/run",
-          "XDG_DOCUMENTS_DIR=" + m_home + "/Documenten", std::string("QV_SCREEN_READER=0"),
-          std::string("QV_HIGH_CONTRAST=0")})
+          "XDG_DOCUMENTS_DIR=" + m_home + "/Documenten"})
         environment.push_back(variable);
+    if (!m_desktopSettings) environment.insert(environment.end(), {"QV_SCREEN_READER=0", "QV_HIGH_CONTRAST=0"});
     std::vector<char*> envp;
     for (std::string& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
@@ -269,6 +271,8 @@ std::string ProgramSession::RunAsProcess(const std::string& title) {
     std::string problem;
     if (!WaitForWindow(title, 30000, nullptr, pid))
         problem = "no main window titled \"" + title + "\"";
+    else if (look)
+        problem = look(pid);
     else
         SaveScreenshot(m_shots + ".process");
     // Run on today's date, the program reminds that 2008's sending period

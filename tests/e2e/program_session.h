@@ -42,6 +42,12 @@ public:
 
     // Whether the next start finds a screen reader running (off unless set).
     void SetScreenReader(bool on) { m_screenReader = on; }
+    // RunAsProcess leaves the screen reader and the contrast to what the
+    // desktop says, as a person's start does (they are off unless set).
+    void LeaveDesktopSettings() { m_desktopSettings = true; }
+    // The day the next start runs on (15 March 2008, in the send period,
+    // unless set).
+    void SetToday(int year, int month, int day) { m_today = {year, month, day}; }
     // Runs the start sequence; false (with a failure recorded) when it failed.
     bool Start();
     // The program's exit: rollback of the open level, everything torn down.
@@ -53,8 +59,9 @@ public:
     // Starts the copy's program file as a process of its own with the same
     // home and XDG folders (the session must have ended), waits for its main
     // window with the title and ends it; empty when the window came, else
-    // what went wrong.
-    std::string RunAsProcess(const std::string& title);
+    // what went wrong. `look`, when given, looks at the running process
+    // (by its id) first and answers what it found wrong.
+    std::string RunAsProcess(const std::string& title, const std::function<std::string(int pid)>& look = nullptr);
 
     // ---- What shows.
     // The main screen's name ("PERSOON"); the pop-up's when one is open.
@@ -138,6 +145,10 @@ private:
     std::string m_shots;
     int m_shotNumber = 0;
     bool m_screenReader = false;
+    bool m_desktopSettings = false;
+    struct {
+        int year, month, day;
+    } m_today{2008, 3, 15};
     std::unique_ptr<CTestVariables> m_variables;
     std::unique_ptr<CStartHost> m_host;
     std::unique_ptr<CApplicationStart> m_start;

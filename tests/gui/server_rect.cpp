@@ -12,19 +12,37 @@
 // The X headers define plain macro names (None, Bool, Status): after every
 // other header.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
-wxRect ServerRectNow(const wxTopLevelWindow* window) {
+unsigned long ServerWindow(const wxTopLevelWindow* window) {
     const std::vector<unsigned long> ids =
         FindWindowsByTitle(window->GetTitle().ToStdString(wxConvUTF8), nullptr, getpid());
-    if (ids.size() != 1) return wxRect();
+    return ids.size() == 1 ? ids[0] : 0;
+}
+
+unsigned long ServerOwner(unsigned long window) {
+    Display* display = window ? XOpenDisplay(nullptr) : nullptr;
+    if (!display) return 0;
+    Window owner = 0;
+    if (!XGetTransientForHint(display, window, &owner)) owner = 0;
+    XCloseDisplay(display);
+    return owner;
+}
+
+wxRect ServerRectNow(const wxTopLevelWindow* window) {
+    return ServerRectNow(ServerWindow(window));
+}
+
+wxRect ServerRectNow(unsigned long id) {
+    if (!id) return wxRect();
     Display* display = XOpenDisplay(nullptr);
     if (!display) return wxRect();
     XWindowAttributes attributes;
     int x = 0, y = 0;
     Window child = 0;
     wxRect rect;
-    if (XGetWindowAttributes(display, ids[0], &attributes) &&
-        XTranslateCoordinates(display, ids[0], DefaultRootWindow(display), 0, 0, &x, &y, &child))
+    if (XGetWindowAttributes(display, id, &attributes) &&
+        XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child))
         rect = wxRect(x, y, attributes.width, attributes.height);
     XCloseDisplay(display);
     return rect;

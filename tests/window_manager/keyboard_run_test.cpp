@@ -29,6 +29,7 @@
 #include "household.h"
 #include "keyboard_person.h"
 #include "program_session.h"
+#include "server_rect.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -220,7 +221,9 @@ TEST_F(KeyboardRunTest, EscapeClosesTheExplanationAndTheHelpAndKeepsTheProgramRu
 
     k.Press(WXK_F1, wxMOD_SHIFT);
     ASSERT_TRUE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Shift+F1 showed no explanation";
-    // It stands over the window it explains, and the keys stay in the question.
+    // It stands over the window it explains, once the window manager shows
+    // it, and the keys stay in the question.
+    ServerRect(GetNoteWindow());
     const std::vector<std::string> stacked = StackedWindowTitles(getpid());
     ASSERT_FALSE(stacked.empty());
     EXPECT_EQ("Toelichting", stacked.back());
@@ -241,6 +244,7 @@ TEST_F(KeyboardRunTest, EscapeClosesTheExplanationAndTheHelpAndKeepsTheProgramRu
     ASSERT_TRUE(k.TabTo(setting));
     k.Press(WXK_F1, wxMOD_SHIFT);
     ASSERT_TRUE(GetNoteWindow() && GetNoteWindow()->IsShown()) << "Shift+F1 showed no explanation";
+    ServerRect(GetNoteWindow());
     EXPECT_EQ("Toelichting", StackedWindowTitles(getpid()).back());
     EXPECT_TRUE(k.HasFocus(setting)) << "with the explanation open the focus is on " << k.Focused();
     k.Press(WXK_ESCAPE);

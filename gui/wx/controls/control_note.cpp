@@ -21,6 +21,7 @@
 #include "gui/wx/controls/layout_sizers.h"
 #include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/controls/top_level_control.h"
+#include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
@@ -227,6 +228,9 @@ void WxControlNote::ShowWhileInFront() {
     if (show == IsShown()) return;
     if (show) {
         Place();
+        // Over the window it explains, a pop-up too: a window manager may
+        // put a window that does not take the focus under the focused one.
+        KeepOver(this, m_explained.get());
         // The keys stay with the window the person works in.
         ShowWithoutActivating();
     } else {

@@ -22,6 +22,15 @@
 
 wxIMPLEMENT_CLASS(WxControlPopup, wxFrame);
 
+namespace {
+
+// How often, and how long, a frame that asked to grow looks for the window
+// manager's answer.
+constexpr int kSizeWatchMs = 20;
+constexpr long kLongestSizeWaitMs = 1000;
+
+}  // namespace
+
 WxControlPopup::WxControlPopup(const std::string& title) : WxTopLevelControl(title, this, true) {}
 
 bool WxControlPopup::Build(CControlOwner* owner) {
@@ -41,8 +50,10 @@ bool WxControlPopup::Build(CControlOwner* owner) {
     StyleBeforeCreation(this, main, GetNormalFont(),
                         system ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT) : ToWxColour(GetColour(19)),
                         system ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE) : ToWxColour(GetColour(10)));
+    // Owned by the main window (transient for it): the window manager keeps
+    // it over the main window and treats it as the program's own dialog.
     if (!Create(main, GetId(), ToWxString(WxTopLevelControl::GetTitle()), CentredPosition(main, size), size,
-                wxDEFAULT_FRAME_STYLE))
+                wxDEFAULT_FRAME_STYLE | (main ? wxFRAME_FLOAT_ON_PARENT : 0)))
         return false;
     // The client size, not the whole window's: the toolkit's guess of the
     // frame may be wrong until the window manager reports it.
@@ -53,6 +64,8 @@ bool WxControlPopup::Build(CControlOwner* owner) {
     Bind(wxEVT_CLOSE_WINDOW, &WxControlPopup::OnClose, this);
     Bind(wxEVT_ACTIVATE, &WxControlPopup::OnActivate, this);
     Bind(wxEVT_DESTROY, &WxControlPopup::OnDestroy, this);
+    m_sizeWatch.SetOwner(this);
+    Bind(wxEVT_TIMER, &WxControlPopup::OnSizeWatch, this, m_sizeWatch.GetId());
     SetOwner(owner);
     return true;
 }
@@ -81,6 +94,7 @@ void WxControlPopup::FitToChildren() {
     const wxSize size(std::min(std::max(current.x, needed.x), largest.x),
                       std::min(std::max(current.y, needed.y), largest.y));
     if (size != current) {
+        if (IsShown()) AwaitWindowManager();
         SetClientSize(size);
         m_givenSize = size;
         // Until it shows, the frame stays centred at its new size; a shown
@@ -89,6 +103,32 @@ void WxControlPopup::FitToChildren() {
         if (!IsShown() || !screen.Contains(ClientAreaOnScreen(this))) CentreOn(this, GetParent());
     }
     Layout();
+    DrawWholeAnew();
+}
+
+void WxControlPopup::DrawWholeAnew() {
+    // Once the content's new place is settled: under a compositing window
+    // manager (metacity) the frame otherwise went on showing what stood in
+    // it before wherever nothing was moved into it, until it next changed
+    // size.
+    CallAfter([this] { Refresh(); });
+}
+
+void WxControlPopup::AwaitWindowManager() {
+    // A frame that grows is drawn anew once more when the window manager
+    // has answered: what the toolkit drew before then, a compositing
+    // window manager may not show.
+    m_sizeBefore = ReportedSize(this);
+    m_askedAt.Start();
+    m_sizeWatch.Start(kSizeWatchMs);
+}
+
+void WxControlPopup::OnSizeWatch(wxTimerEvent&) {
+    // A window manager that keeps the size gives no answer: after a while
+    // the frame is drawn at the size it kept.
+    if (ReportedSize(this) == m_sizeBefore && m_askedAt.Time() < kLongestSizeWaitMs) return;
+    m_sizeWatch.Stop();
+    DrawWholeAnew();
 }
 
 void WxControlPopup::Activate() {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include <wx/frame.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
 
 #include "gui/wx/controls/top_level_control.h"
 
@@ -27,6 +29,11 @@ public:
     bool WantsTab() override { return true; }
 
 private:
+    // The whole frame is drawn again after the events in hand.
+    void DrawWholeAnew();
+    // Before asking the window manager for a larger frame.
+    void AwaitWindowManager();
+    void OnSizeWatch(wxTimerEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnActivate(wxActivateEvent& event);
     // Keeps a size the person gave the frame for the next opening.
@@ -36,6 +43,11 @@ private:
     std::string m_sizeKey;
     // The client size the program last gave the frame.
     wxSize m_givenSize;
+    // After asking for a larger frame: the size the X server had then, since
+    // when, and the timer that looks for the answer.
+    wxSize m_sizeBefore;
+    wxStopWatch m_askedAt;
+    wxTimer m_sizeWatch;
     CControl* m_rememberedFocus = nullptr;
     bool m_activating = false;
 

@@ -28,6 +28,14 @@ wxSize FrameAllowance(const wxWindow* window);
 // area; a window larger than the area keeps its top-left corner on it. The
 // frame is taken to be as wide as `over`'s.
 wxPoint CentredPosition(const wxWindow* over, const wxSize& clientSize);
+// Makes the top-level window transient for (owned by) the top-level window
+// of `owner`: every window manager keeps it over that one. The toolkit sets
+// the owner only as the window is created.
+void KeepOver(wxTopLevelWindow* window, const wxWindow* owner);
+// The size of the top-level window as the X server last reported it to the
+// toolkit: after a window manager has answered a request for another size,
+// what it gave; an empty size where that cannot be told.
+wxSize ReportedSize(const wxTopLevelWindow* window);
 // Moves the top-level window there for its present client size.
 void CentreOn(wxTopLevelWindow* window, const wxWindow* over);
 // The largest client area a window with `over`'s frame may have on the

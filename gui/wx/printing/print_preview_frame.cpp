@@ -13,7 +13,10 @@ wxIMPLEMENT_CLASS(WxPreviewFrame, wxPreviewFrame);
 
 WxPreviewFrame::WxPreviewFrame(wxPrintPreviewBase* preview, WxPrintOutput* output, wxWindow* parent,
                                const wxString& title, const wxPoint& position, const wxSize& size)
-    : wxPreviewFrame(preview, parent, title, position, size, wxDEFAULT_FRAME_STYLE, "frame"), m_output(output) {
+    // Owned by the main window (transient for it), as the program's pop-ups.
+    : wxPreviewFrame(preview, parent, title, position, size,
+                     wxDEFAULT_FRAME_STYLE | (parent ? wxFRAME_FLOAT_ON_PARENT : 0), "frame"),
+      m_output(output) {
     Bind(wxEVT_CLOSE_WINDOW, &WxPreviewFrame::OnClose, this);
     Bind(ControlEvent::PreviewShown, &WxPreviewFrame::OnShown, this);
 }

@@ -1,5 +1,6 @@
 #include "gui/wx/system/wx_message_box.h"
 
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include "gui/gui_system.h"
@@ -63,8 +64,24 @@ MessageResult WxMessageBox::RunDialog(const CMessageBoxStyle& style, const std::
     WxTopLevelControl* top = GetTopLevelControl();
     wxWindow* parent = top ? top->GetWindow() : nullptr;
     WxMessageDialog dialog(parent, ToWxString(GetLabel()), ToWxString(title), DialogStyle(style));
-    // Over a pop-up too, a question stands in the middle of the program's window.
-    if (WxControlMain* main = gui ? gui->GetMainWindowControl() : nullptr) CentreOn(&dialog, main);
+    // Over a pop-up too, a question stands in the middle of the program's
+    // window. A main window that was only just shown (a notice at start) may
+    // be placed, and its frame reported, by the window manager after the
+    // box: the box follows it.
+    wxWeakRef<WxControlMain> main = gui ? gui->GetMainWindowControl() : nullptr;
+    const auto followMove = [&dialog, &main](wxMoveEvent& event) {
+        event.Skip();
+        CentreOn(&dialog, main.get());
+    };
+    const auto followSize = [&dialog, &main](wxSizeEvent& event) {
+        event.Skip();
+        CentreOn(&dialog, main.get());
+    };
+    if (main) {
+        CentreOn(&dialog, main.get());
+        main->Bind(wxEVT_MOVE, followMove);
+        main->Bind(wxEVT_SIZE, followSize);
+    }
     if (style.help) {
         const int topic = GetHelpTopic();
         dialog.SetHelpHandler([topic] {
@@ -72,5 +89,10 @@ MessageResult WxMessageBox::RunDialog(const CMessageBoxStyle& style, const std::
         });
     }
     BusyCursorPause pause(kBusyPauseLimit);
-    return ResultFromDialogId(dialog.ShowModal());
+    const int answer = dialog.ShowModal();
+    if (main) {
+        main->Unbind(wxEVT_MOVE, followMove);
+        main->Unbind(wxEVT_SIZE, followSize);
+    }
+    return ResultFromDialogId(answer);
 }
