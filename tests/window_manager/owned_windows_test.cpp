@@ -257,26 +257,38 @@ std::string OutOfSight(wxTopLevelWindow* popup, const std::vector<std::pair<std:
     return "in " + std::to_string(shown.width) + "x" + std::to_string(shown.height) + ":" + outside;
 }
 
-// How many pixels of the pop-up, as the screen shows it, change when it is
-// made to draw itself whole once more: none but the text cursor's, unless
-// part of it still showed what stood there before.
-int StalePixels(wxTopLevelWindow* popup, const std::string& folder) {
-    ServerRect(popup);
-    const wxImage before = WindowPicture(popup, folder + "/as-shown.png");
-    popup->Refresh();
-    PumpUntilQuiet(500);
-    const wxImage after = WindowPicture(popup, folder + "/drawn-whole.png");
-    if (!before.IsOk() || !after.IsOk() || before.GetSize() != after.GetSize()) return -1;
-    const unsigned char* a = before.GetData();
-    const unsigned char* b = after.GetData();
-    int stale = 0;
-    for (int i = 0; i < before.GetWidth() * before.GetHeight(); ++i)
-        if (a[3 * i] != b[3 * i] || a[3 * i + 1] != b[3 * i + 1] || a[3 * i + 2] != b[3 * i + 2]) ++stale;
-    return stale;
-}
-
 // The text cursor, and a little more.
 constexpr int kCursorPixels = 200;
+
+int DifferentPixels(const wxImage& one, const wxImage& other) {
+    if (!one.IsOk() || !other.IsOk() || one.GetSize() != other.GetSize()) return -1;
+    const unsigned char* a = one.GetData();
+    const unsigned char* b = other.GetData();
+    int different = 0;
+    for (int i = 0; i < one.GetWidth() * one.GetHeight(); ++i)
+        if (a[3 * i] != b[3 * i] || a[3 * i + 1] != b[3 * i + 1] || a[3 * i + 2] != b[3 * i + 2]) ++different;
+    return different;
+}
+
+// How many pixels of the pop-up, as the screen shows it, change when it is
+// made to draw itself whole once more: none but the text cursor's, unless
+// part of it still showed what stood there before. The picture is taken
+// once the pop-up has settled by itself: a focus frame that moved to the
+// new row fades in over a few frames, which is no stale drawing.
+int StalePixels(wxTopLevelWindow* popup, const std::string& folder) {
+    ServerRect(popup);
+    wxImage before = WindowPicture(popup, folder + "/as-shown.png");
+    for (int look = 0; look < 10; ++look) {
+        PumpUntilQuiet(300);
+        const wxImage again = WindowPicture(popup, folder + "/as-shown.png");
+        const int changed = DifferentPixels(before, again);
+        before = again;
+        if (changed >= 0 && changed < kCursorPixels) break;
+    }
+    popup->Refresh();
+    PumpUntilQuiet(500);
+    return DifferentPixels(before, WindowPicture(popup, folder + "/drawn-whole.png"));
+}
 
 class PayslipAidTest : public FirstApplicationTest {};
 
