@@ -84,12 +84,8 @@ bool CButtonElement::Validate(bool* hasBinding, CScreenElement** labelElement) {
 }
 
 bool CButtonElement::OpensScreen() {
-    ElementList* items = GetEventList()->GetChildren();
-    for (int i = 0; items && i < items->GetCount(); ++i) {
-        auto* item = dynamic_cast<CActionItem*>(items->GetAt(i));
-        if (item && item->GetActionCode() == ActionOpenScreen) return true;
-    }
-    return false;
+    CEventList* events = FindEventList();
+    return events && events->HasOpeningClick();
 }
 
 bool CButtonElement::OnClick() {

@@ -87,6 +87,13 @@ void CEventList::AddChild(CScreenElement* child, bool append) {
     CScreenElement::AddChild(child, append);
 }
 
+bool CEventList::HasOpeningClick() {
+    ElementList* items = GetChildren();
+    for (int i = 0; items && i < items->GetCount(); ++i)
+        if (IsOpeningClick(items->GetAt(i))) return true;
+    return false;
+}
+
 bool CEventList::FireEvent(int code) {
     if (GetChildCount() == 0) return true;
     CScreenElement* previous = GetRunningElement();

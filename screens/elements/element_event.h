@@ -36,6 +36,8 @@ public:
     bool FireEvent(int code) override;
     // Runs only the first item of that code; false when there is none.
     bool RunEvent(int code);
+    // A click opens a screen (a pop-up).
+    bool HasOpeningClick();
 };
 
 class CActionItem : public CScreenElement {

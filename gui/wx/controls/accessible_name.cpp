@@ -6,6 +6,7 @@
 
 #include <wx/window.h>
 
+#include "core/util/windows1252.h"
 #include "gui/control_owner.h"
 #include "gui/control_text.h"
 #include "gui/wx/controls/control_base.h"
@@ -141,18 +142,17 @@ void UpdateAccessible(WxControlBase* control) {
     AtkObject* object = AccessibleObjectOf(control->GetWindow());
     if (!object) return;
     const AccessibleKinds& kinds = Kinds();
-    if (const std::optional<std::string> name = SpokenName(control)) SetName(object, Utf8(ToWxString(*name)));
+    if (const std::optional<std::string> name = SpokenName(control)) SetName(object, Windows1252ToUtf8(*name));
     const std::string description = control->GetDescription();
-    if (!description.empty()) SetDescription(object, Utf8(ToWxString(description)));
+    if (!description.empty()) SetDescription(object, Windows1252ToUtf8(description));
     // Where the program knows no question, the toolkit's own labelling
     // (the label before the control) stands.
     const std::vector<AtkObject*> question = QuestionOf(control);
     if (!question.empty()) SetTargets(object, kinds.labelledBy, question);
     if (dynamic_cast<WxControlTaskLabel*>(control)) SetRole(object, kinds.listItem);
     if (auto* radio = dynamic_cast<WxControlRadio*>(control)) {
-        // Asking for the relations first lets the toolkit make its own
-        // group relation, which is then replaced.
-        Targets(object, kinds.memberOf);
+        // SetTargets asks for the relations first, which lets the toolkit
+        // make its own group relation before it is replaced.
         SetTargets(object, kinds.memberOf, OptionsBeside(radio));
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <wx/dcclient.h>
-#include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -11,6 +10,7 @@
 #include <wx/window.h>
 
 #include "gui/colour_table.h"
+#include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
 
@@ -82,8 +82,7 @@ private:
         const wxSize text = m_tip->GetTextExtent(m_text);
         m_tip->SetSize(text + wxSize(2 * kPadding, 2 * kPadding));
         // Beside the pointer, yet on the screen.
-        const int number = wxDisplay::GetFromWindow(m_owner);
-        const wxRect screen = wxDisplay(number == wxNOT_FOUND ? 0u : static_cast<unsigned>(number)).GetGeometry();
+        const wxRect screen = WorkAreaOf(m_owner);
         const wxPoint pointer = wxGetMousePosition();
         const wxSize size = m_tip->GetSize();
         const int x = std::min(pointer.x + kBesidePointer.x, screen.GetRight() - size.x);

@@ -41,14 +41,6 @@ std::string FromWxString(const wxString& text) {
     return result;
 }
 
-CSecretText SecretFromWxString(const wxString& text) {
-    CSecretText result;
-    // Reserved up front, so that no partial copy is left behind by growing.
-    result.reserve(text.length());
-    for (const wxUniChar character : text) result.push_back(ByteOf(character));
-    return result;
-}
-
 CSecretText SecretFromTypedWxString(const wxString& text, int& adjusted) {
     adjusted = 0;
     CSecretText result;

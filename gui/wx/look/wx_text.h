@@ -19,13 +19,10 @@ wxString ToWxString(std::string_view text);
 // becomes "?".
 std::string FromWxString(const wxString& text);
 
-// The same conversion into a text that wipes its bytes, for an entry's
-// text, which may be a PIN or a password.
-CSecretText SecretFromWxString(const wxString& text);
 // What a person typed, in the model's alphabet: a character without a
 // Windows-1252 byte becomes its plain letters ("l" for ł) or, when it has
 // none, is left out; `adjusted` counts those characters. Into a text that
-// wipes its bytes, as above.
+// wipes its bytes, for an entry's text, which may be a PIN or a password.
 CSecretText SecretFromTypedWxString(const wxString& text, int& adjusted);
 // Zeroes the toolkit string's whole buffer, then empties it.
 void WipeWxString(wxString& text);

@@ -69,18 +69,14 @@ MessageResult WxMessageBox::RunDialog(const CMessageBoxStyle& style, const std::
     // be placed, and its frame reported, by the window manager after the
     // box: the box follows it.
     wxWeakRef<WxControlMain> main = gui ? gui->GetMainWindowControl() : nullptr;
-    const auto followMove = [&dialog, &main](wxMoveEvent& event) {
-        event.Skip();
-        CentreOn(&dialog, main.get());
-    };
-    const auto followSize = [&dialog, &main](wxSizeEvent& event) {
+    const auto follow = [&dialog, &main](wxEvent& event) {
         event.Skip();
         CentreOn(&dialog, main.get());
     };
     if (main) {
         CentreOn(&dialog, main.get());
-        main->Bind(wxEVT_MOVE, followMove);
-        main->Bind(wxEVT_SIZE, followSize);
+        main->Bind(wxEVT_MOVE, follow);
+        main->Bind(wxEVT_SIZE, follow);
     }
     if (style.help) {
         const int topic = GetHelpTopic();
@@ -91,8 +87,8 @@ MessageResult WxMessageBox::RunDialog(const CMessageBoxStyle& style, const std::
     BusyCursorPause pause(kBusyPauseLimit);
     const int answer = dialog.ShowModal();
     if (main) {
-        main->Unbind(wxEVT_MOVE, followMove);
-        main->Unbind(wxEVT_SIZE, followSize);
+        main->Unbind(wxEVT_MOVE, follow);
+        main->Unbind(wxEVT_SIZE, follow);
     }
     return ResultFromDialogId(answer);
 }
