@@ -32,12 +32,10 @@ function(qv_use_toolkit target)
   endif()
 endfunction()
 
-# The desktop's accessibility layer (ATK) and the GTK and GObject calls that
-# reach it: the toolkit's GTK port loads these libraries already, but links
-# nothing of them into the program, and no development files come with
-# them; they are linked by their run-time names.
-foreach(library atk-1.0 gtk-3 gobject-2.0)
-  string(MAKE_C_IDENTIFIER "QV_LIB_${library}" variable)
-  find_library(${variable} NAMES lib${library}.so.0 ${library} REQUIRED)
-  target_link_libraries(qv_toolkit INTERFACE ${${variable}})
-endforeach()
+# GTK, GDK, ATK and GLib, which the toolkit's GTK port runs on: the toolkit
+# layer calls them through their own headers where the toolkit offers no
+# call of its own (accessible names, the owner of a window, the printer
+# dialog's file), so the compiler checks every call.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QV_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
+target_link_libraries(qv_toolkit INTERFACE PkgConfig::QV_GTK)

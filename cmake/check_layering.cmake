@@ -8,7 +8,8 @@
 # relative to the file) must lie in a unit its row allows: "x" allows the
 # unit x alone, "x/*" allows x and every unit below it. Other includes (the
 # standard library, third-party headers) are not the check's business,
-# except the toolkit's <wx/...>, which only the toolkit units may use.
+# except the toolkit's <wx/...> and the GTK port's own <gtk/...>, <gdk/...>,
+# <atk/...>, <glib...> and <gio/...>, which only the toolkit units may use.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -206,7 +207,7 @@ function(check_file file full)
     math(EXPR line "${line} + ${count}")
     set(include_line ${line})
 
-    if(bracket STREQUAL "<" AND name MATCHES "^wx/")
+    if(bracket STREQUAL "<" AND name MATCHES "^(wx|gtk|gdk|atk|gio)/|^glib")
       if(NOT toolkit_allowed)
         message("${file}:${include_line}: toolkit header <${name}> outside ${toolkit_folders}")
         math(EXPR failures "${failures} + 1")

@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   g++ cmake make ninja-build pkg-config bison
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev wx3.2-i18n
+  libwxgtk3.2-dev wx3.2-i18n libgtk-3-dev
   libgsoap-dev gsoap
   libcurl4-openssl-dev libssl-dev
   zlib1g-dev
   xvfb xauth xdotool libx11-dev imagemagick
-  openbox metacity xfwm4 dbus-daemon x11-utils
+  openbox metacity mutter xfwm4 dbus-daemon x11-utils
   locales
 )
 
