@@ -74,7 +74,8 @@ bool WxApplication::OnCmdLineParsed(wxCmdLineParser& parser) {
     wxString value;
     if (parser.Found("o", &value)) {
         m_optionFile.Assign(value);
-        m_start->SetOptionFile(FromWxString(m_optionFile.GetFullPath()));
+        // A path, in the file system's characters: not a text of the program.
+        m_start->SetOptionFile(std::string(m_optionFile.GetFullPath().fn_str()));
     }
     return wxApp::OnCmdLineParsed(parser);
 }

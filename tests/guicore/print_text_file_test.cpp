@@ -67,6 +67,16 @@ TEST(PrintFileName, TheUsersDocumentsFolder) {
     EXPECT_EQ(home + "/aangifte.txt", PrintFileName("aangifte"));
 }
 
+// The name is typed in the program's own characters; the file system
+// names files in UTF-8, so the file bears the name as the person typed it,
+// also in a documents folder whose name the program's characters cannot
+// show.
+TEST(PrintFileName, TheNameAsTypedInTheFileSystemsCharacters) {
+    const std::string documents = "/home/zo\u00EB/\u0141\u00F3d\u017A";
+    EXPECT_EQ(documents + "/aanvraag \u00D6zt\u00FCrk.txt", PrintFileName("aanvraag \xD6zt\xFCrk", documents));
+    EXPECT_EQ("/tmp/Brief caf\u00E9.txt", PrintFileName("/tmp/Brief caf\xE9", documents));
+}
+
 class PrintTextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -267,6 +277,30 @@ TEST_F(PrintTextFileTest, UnusableNamesQueue2001WithTheName) {
         struct stat info {};
         EXPECT_NE(0, stat(name.c_str(), &info)) << name;
     }
+}
+
+// In a folder named with letters of any script: the file is made under the
+// name typed, and a message names the folder as well as the program's
+// characters can show it.
+TEST_F(PrintTextFileTest, AFolderNamedWithAnyLetterIsWrittenIntoAndNamedInMessages) {
+    const std::string folder = m_folder + "zo\u00EB \u0141\u00F3d\u017A";
+    ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+    {
+        CPrintTextFile file;
+        ASSERT_EQ(CPrintTextFile::OpenResult::Opened, file.Open(PrintFileName("aanvraag \xD6zt\xFCrk", folder)));
+        EXPECT_TRUE(file.WriteLine("Brief caf\xE9"));
+        EXPECT_TRUE(file.Close());
+    }
+    EXPECT_EQ("Brief caf\u00E9\n", ReadFile(folder + "/aanvraag \u00D6zt\u00FCrk.txt"));
+
+    CPrintTextFile file;
+    EXPECT_EQ(CPrintTextFile::OpenResult::Failed, file.Open(PrintFileName("geen-map/caf\xE9", folder)));
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
+    EXPECT_EQ("Het bestand " + m_folder +
+                  "zo\xEB ?\xF3"
+                  "d?/geen-map/caf\xE9.txt kan niet worden aangemaakt.",
+              queued[0].text);
 }
 
 TEST_F(PrintTextFileTest, WriteErrorQueues2002AtCloseAndKeepsTheOldFile) {
