@@ -84,7 +84,7 @@ public:
 
     // The print was stopped at its file; the message saying why is queued.
     bool Refused() const { return m_refused; }
-    // Whether the platform's file printer wrote the print, into the
+    // Whether the platform's file printer wrote the whole print into the
     // private file.
     bool Written() const { return m_written; }
     // The file chosen in the printer dialog.
@@ -143,12 +143,13 @@ private:
         switch (gtk_print_job_get_status(job)) {
             case GTK_PRINT_STATUS_SENDING_DATA:
                 gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(m_made).c_str());
-                m_written = true;
+                m_sent = true;
                 break;
             case GTK_PRINT_STATUS_FINISHED:
             case GTK_PRINT_STATUS_FINISHED_ABORTED:
-                if (m_written)
-                    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(m_target).c_str());
+                if (!m_sent) break;
+                gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(m_target).c_str());
+                m_written = gtk_print_job_get_status(job) == GTK_PRINT_STATUS_FINISHED;
                 break;
             default:
                 break;
@@ -165,6 +166,7 @@ private:
     std::string m_folder;
     std::string m_made;
     bool m_refused = false;
+    bool m_sent = false;  // the file printer was given the private file
     bool m_written = false;
 };
 
