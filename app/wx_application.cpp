@@ -20,6 +20,7 @@
 #include "gui/gui_system.h"
 #include "gui/wx/controls/message_dialog.h"
 #include "gui/wx/link/sender_link.h"
+#include "gui/wx/look/wx_path.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/system/toolkit_environment.h"
 #include "gui/wx/system/wx_gui_system.h"
@@ -74,8 +75,7 @@ bool WxApplication::OnCmdLineParsed(wxCmdLineParser& parser) {
     wxString value;
     if (parser.Found("o", &value)) {
         m_optionFile.Assign(value);
-        // A path, in the file system's characters: not a text of the program.
-        m_start->SetOptionFile(std::string(m_optionFile.GetFullPath().fn_str()));
+        m_start->SetOptionFile(PathFromWx(m_optionFile.GetFullPath()));
     }
     return wxApp::OnCmdLineParsed(parser);
 }
