@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
@@ -110,6 +111,7 @@ bool PlacePrintFile(const std::string& made, const std::string& path) {
     for (;;) {
         const ssize_t got = read(in, &buffer[0], buffer.size());
         if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0 || !file.Write(std::string_view(buffer.data(), static_cast<size_t>(got)))) {
             copied = false;
             break;

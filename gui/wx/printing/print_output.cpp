@@ -157,6 +157,7 @@ bool WxPrintOutput::Print() {
     std::unique_ptr<WxPagePrintout> printout(MakePrintout());
     const bool prompt = m_firstPrint;
     m_firstPrint = false;
+    m_printedFile.clear();
     const PrintRunOutcome outcome = RunPrinter(printer, MainWindow(), printout.get(), prompt);
     if (outcome.printed) {
         m_dialogData = printer.GetPrintDialogData();
