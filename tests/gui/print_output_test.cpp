@@ -621,23 +621,22 @@ TEST_F(PrintOutputTest, WhatIsPutAtTheChosenNameAfterTheCheckIsNotWrittenInto) {
     const std::string target = documents + "/Kroostvergoeding 2008 aanvraag 12345678.pdf";
     const std::string own = m_folder + "eigen.pdf";
 
-    const struct {
-        const char* name;
-        std::function<void()> put;
-    } cases[] =
-        {
-            {"another user's file everybody may write",
-             [&] {
+    auto othersFile = [&] {
         std::ofstream(target) << "oud";
         chmod(target.c_str(), 0666);
         chown(target.c_str(), COrdinaryUser::kUid, COrdinaryUser::kUid);
-             }},
-            {"a link to the person's own file",
-             [&] {
+    };
+    auto linkToOwnFile = [&] {
         std::ofstream(own) << "oud";
         symlink(own.c_str(), target.c_str());
-             }},
-      };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> put;
+    };
+    std::vector<Case> cases = {{"a link to the person's own file", linkToOwnFile}};
+    // Only root can give a file to another user.
+    if (geteuid() == 0) cases.push_back({"another user's file everybody may write", othersFile});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetPrintFileCheckedHookForTesting([&](const std::string& path) {
