@@ -10,6 +10,7 @@
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
+#include "core/util/path_text.h"
 #include "gui/gui_message_presenter.h"
 #include "gui/gui_system.h"
 
@@ -214,7 +215,8 @@ bool CApplicationStart::ChooseStartDocument() {
     if (!environment->InTransaction()) environment->BeginTransaction();
     if (!environment->IsDataFolderReadable()) {
         QueueMessage(MessageKindWarning,
-                     ReplacePlaceholder(environment->MessageText(kDataFolderUnreadable), environment->GetDataFolder()),
+                     ReplacePlaceholder(environment->MessageText(kDataFolderUnreadable),
+                                        TextFromPath(environment->GetDataFolder())),
                      nullptr, MessageButtonsOk);
     }
     return true;

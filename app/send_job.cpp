@@ -11,6 +11,7 @@
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
 #include "core/text/text_services.h"
+#include "core/util/path_text.h"
 #include "core/value/secret_text.h"
 #include "core/value/wipe.h"
 #include "platform/child_process.h"
@@ -245,7 +246,8 @@ public:
         } else {
             if (server && !haveFolder) {
                 handler.OnNumberedText(kFinishedQuietly);
-                handler.OnNumberedText("(" + std::to_string(kNoLinkFolderMessage) + ")" + folder.Parent());
+                handler.OnNumberedText("(" + std::to_string(kNoLinkFolderMessage) + ")" +
+                                       TextFromPath(folder.Parent()));
             }
             handler.OnStatus(kStatusLinkFailed);
             handler.OnFinished();

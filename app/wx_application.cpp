@@ -20,6 +20,7 @@
 #include "gui/gui_system.h"
 #include "gui/wx/controls/message_dialog.h"
 #include "gui/wx/link/sender_link.h"
+#include "gui/wx/look/wx_path.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/system/toolkit_environment.h"
 #include "gui/wx/system/wx_gui_system.h"
@@ -74,7 +75,7 @@ bool WxApplication::OnCmdLineParsed(wxCmdLineParser& parser) {
     wxString value;
     if (parser.Found("o", &value)) {
         m_optionFile.Assign(value);
-        m_start->SetOptionFile(FromWxString(m_optionFile.GetFullPath()));
+        m_start->SetOptionFile(PathFromWx(m_optionFile.GetFullPath()));
     }
     return wxApp::OnCmdLineParsed(parser);
 }

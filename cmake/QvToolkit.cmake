@@ -35,7 +35,7 @@ endfunction()
 # GTK, GDK, ATK and GLib, which the toolkit's GTK port runs on: the toolkit
 # layer calls them through their own headers where the toolkit offers no
 # call of its own (accessible names, the owner of a window, the printer
-# dialog's file), so the compiler checks every call.
+# dialog's file and its print job), so the compiler checks every call.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(QV_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(QV_GTK REQUIRED IMPORTED_TARGET gtk+-3.0 gtk+-unix-print-3.0)
 target_link_libraries(qv_toolkit INTERFACE PkgConfig::QV_GTK)

@@ -6,6 +6,7 @@
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
 #include "core/text/text_services.h"
+#include "core/util/path_text.h"
 #include "form/form_document.h"
 #include "form/person_containers.h"
 #include "form/persons.h"
@@ -49,7 +50,7 @@ bool ConfirmExit() {
     // No (the default) keep the program open.
     CFormDocument* form = GetFormDocument();
     if (form && form->HasUnsavedData()) {
-        const std::string text = ReplacePlaceholder(NumberedMessageText(kStopUnsaved), form->GetPath());
+        const std::string text = ReplacePlaceholder(NumberedMessageText(kStopUnsaved), TextFromPath(form->GetPath()));
         return ShowMessageNow(MessageKindWarning, text, nullptr, MessageButtonsYesNo) == MessageResultYes;
     }
     CValue requestDone;

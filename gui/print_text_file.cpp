@@ -1,13 +1,16 @@
 #include "gui/print_text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
 #include "core/text/text_services.h"
+#include "core/util/path_text.h"
 #include "core/util/windows1252.h"
 #include "platform/documents_folder.h"
 
@@ -22,9 +25,11 @@ constexpr int kNotOurFileMessage = 2920;
 constexpr int kNotAPlainFileMessage = 2921;
 // Lines gathered before they go to the file in one write.
 constexpr size_t kFlushSize = 8192;
+// Bytes of a made print file copied at a time.
+constexpr size_t kCopySize = 65536;
 
 void QueueFileError(int number, const std::string& path) {
-    QueueMessage(MessageKindError, ReplacePlaceholder(NumberedMessageText(number), path));
+    QueueMessage(MessageKindError, ReplacePlaceholder(NumberedMessageText(number), TextFromPath(path)));
 }
 
 // What lies at the path, the link itself rather than what it names.
@@ -52,7 +57,10 @@ int FailureMessage(ReplaceOutcome failure) {
 
 }  // namespace
 
-std::string PrintFileName(const std::string& name, const std::string& documentsFolder) {
+std::string PrintFileName(const std::string& typed, const std::string& documentsFolder) {
+    // The file bears the name as the person typed it, in the file system's
+    // characters; the documents folder is a path already.
+    const std::string name = PathFromText(typed);
     if (name.empty()) return name;
     const size_t slash = name.rfind('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
@@ -69,8 +77,8 @@ std::string PrintFileName(const std::string& name, const std::string& documentsF
     return path;
 }
 
-std::string PrintFileName(const std::string& name) {
-    return PrintFileName(name, DocumentsFolder());
+std::string PrintFileName(const std::string& typed) {
+    return PrintFileName(typed, DocumentsFolder());
 }
 
 PrintTarget CheckPrintTarget(const std::string& path) {
@@ -87,6 +95,35 @@ PrintTarget CheckPrintTarget(const std::string& path) {
             break;
     }
     return PrintTarget::Absent;
+}
+
+bool PlacePrintFile(const std::string& made, const std::string& path) {
+    if (CheckPrintTarget(path) == PrintTarget::Refused) return false;
+    const int in = open(made.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    CReplacementFile file;
+    if (in < 0 || !file.Create(path)) {
+        if (in >= 0) close(in);
+        QueueFileError(kCannotCreateMessage, path);
+        return false;
+    }
+    std::string buffer(kCopySize, '\0');
+    bool copied = true;
+    for (;;) {
+        const ssize_t got = read(in, &buffer[0], buffer.size());
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || !file.Write(std::string_view(buffer.data(), static_cast<size_t>(got)))) {
+            copied = false;
+            break;
+        }
+    }
+    close(in);
+    if (copied && file.Commit()) return true;
+    // A read that failed leaves the replacement without a failure of its own.
+    const ReplaceOutcome failure = file.Failure();
+    file.Abandon();
+    QueueFileError(FailureMessage(failure), path);
+    return false;
 }
 
 CPrintTextFile::~CPrintTextFile() {

@@ -8,12 +8,13 @@
 
 #include "core/files/replacement_file.h"
 
-// The text file a print goes to. Empty stays empty (printer or preview); a
-// name without an absolute folder goes into the documents folder, a name
-// without an extension gets ".txt" behind.
-std::string PrintFileName(const std::string& name, const std::string& documentsFolder);
+// The path of the text file a print goes to, from the name typed (a text of
+// the program). Empty stays empty (printer or preview); a name without an
+// absolute folder goes into the documents folder, a name without an
+// extension gets ".txt" behind.
+std::string PrintFileName(const std::string& typed, const std::string& documentsFolder);
 // The same with the user's documents folder.
-std::string PrintFileName(const std::string& name);
+std::string PrintFileName(const std::string& typed);
 
 // What lies at the name a print is to be written to: nothing, a plain file
 // of this user, or something a print must never be written into or
@@ -21,6 +22,15 @@ std::string PrintFileName(const std::string& name);
 // is no plain file at all, such as a folder, a named pipe or a device (2921).
 enum class PrintTarget { Absent, OwnFile, Refused };
 PrintTarget CheckPrintTarget(const std::string& path);
+
+// Puts a finished print file, made where nobody else can reach it, in
+// place of the file at the path the way a text print is put in place: what
+// stands at the path is checked again (a link or another user's file put
+// there meanwhile is refused as CheckPrintTarget refuses it, and never
+// written into), and the content goes into a new owner-only file beside it
+// that is renamed over it. False when the file is not in place; the message
+// of the cause is queued (2001 when no new file can be made, else as Close).
+bool PlacePrintFile(const std::string& made, const std::string& path);
 
 class CPrintTextFile {
 public:

@@ -11,6 +11,7 @@
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
+#include "core/util/path_text.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ bool CDocumentBase::OpensDocumentsExclusively() {
 }
 
 void CDocumentBase::ShowDocumentInUse(const std::string& path) {
-    ShowMessageNow(MessageKindError, ReplacePlaceholder(kDocumentInUseText, path));
+    ShowMessageNow(MessageKindError, ReplacePlaceholder(kDocumentInUseText, TextFromPath(path)));
 }
 
 // ---- What the non-fiscal data file asks.

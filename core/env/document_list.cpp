@@ -10,6 +10,7 @@
 #include "core/doc/document_base.h"
 #include "core/env/environment.h"
 #include "core/text/text_services.h"
+#include "core/util/path_text.h"
 #include "platform/file_search.h"
 
 namespace {
@@ -191,7 +192,7 @@ std::string DocumentColumnText(const CDocumentEntry& entry, int column) {
         case DocumentColumnStatus:
             return entry.status;
         case DocumentColumnFile:
-            return FileNameOf(entry.path);
+            return TextFromPath(FileNameOf(entry.path));
         default:
             return std::string();
     }
@@ -231,7 +232,7 @@ std::string DocumentManagerTitle() {
 }
 
 std::string EmptyFolderNote(const std::string& folder) {
-    return folder + " bevat geen bestanden die met dit programma geopend kunnen worden";
+    return TextFromPath(folder) + " bevat geen bestanden die met dit programma geopend kunnen worden";
 }
 
 void CDocumentSort::Click(int column) {

@@ -6,6 +6,7 @@
 #include "core/node/node_path.h"
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
+#include "core/util/path_text.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ std::string CProgramEnvironment::FileErrorText(DocumentFileError kind, const std
             number = static_cast<int>(kind) == 8 ? 2010 : 2004;
             break;
     }
-    return ReplacePlaceholder(MessageText(number), fileName.empty() ? CurrentDocumentFileName() : fileName);
+    return ReplacePlaceholder(MessageText(number),
+                              TextFromPath(fileName.empty() ? CurrentDocumentFileName() : fileName));
 }
 
 void CProgramEnvironment::ReportFileError(DocumentFileError kind, const std::string& fileName) {
@@ -88,7 +90,7 @@ void CProgramEnvironment::ReportSaveError(DocumentFileError kind) {
         default:
             break;
     }
-    QueueMessage(MessageKindError, ReplacePlaceholder(MessageText(number), CurrentDocumentFileName()));
+    QueueMessage(MessageKindError, ReplacePlaceholder(MessageText(number), TextFromPath(CurrentDocumentFileName())));
 }
 
 bool CProgramEnvironment::PrepareSend() {

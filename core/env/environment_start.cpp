@@ -6,6 +6,7 @@
 #include "core/env/template_link.h"
 #include "core/node/node_state.h"
 #include "core/text/message_queue.h"
+#include "core/util/path_text.h"
 #include "platform/documents_folder.h"
 #include "platform/file_search.h"
 #include "platform/make_folders.h"
@@ -31,7 +32,8 @@ void AppendSeparator(std::string& folder) {
 
 bool CheckDataFolderLength(const std::string& folder) {
     if (folder.size() <= kMaxDataFolder) return true;
-    QueueMessage(MessageKindError, kPathTooLongText + folder, nullptr, MessageButtonsOk, kPathTooLongTitle);
+    QueueMessage(MessageKindError, kPathTooLongText + TextFromPath(folder), nullptr, MessageButtonsOk,
+                 kPathTooLongTitle);
     return false;
 }
 
@@ -164,7 +166,7 @@ bool CProgramEnvironment::UseDocumentsDataFolder(std::string& folder) {
 
     if (!CheckDataFolderLength(folder)) return false;
     if (!FolderExists(folder) && !MakeFolders(folder)) {
-        QueueMessage(MessageKindError, kFolderNotCreatedText, nullptr, MessageButtonsDefault, folder);
+        QueueMessage(MessageKindError, kFolderNotCreatedText, nullptr, MessageButtonsDefault, TextFromPath(folder));
         return false;
     }
     return true;

@@ -31,6 +31,39 @@ void AppendUtf8(char32_t codePoint, std::string& out) {
     }
 }
 
+// One UTF-8 sequence at the start of the text; false when it is malformed
+// (bad lead or continuation byte, truncated, overlong, surrogate, too large).
+bool DecodeUtf8(std::string_view text, char32_t& codePoint, size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        length = 1;
+        return true;
+    } else if (lead >= 0xC0 && lead < 0xE0) {
+        codePoint = lead & 0x1F;
+        length = 2;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        codePoint = lead & 0x0F;
+        length = 3;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead < 0xF8) {
+        codePoint = lead & 0x07;
+        length = 4;
+        minimum = 0x10000;
+    } else {
+        return false;
+    }
+    if (text.size() < length) return false;
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80) return false;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    return codePoint >= minimum && codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+}
+
 }  // namespace
 
 bool IsUndefinedWindows1252Byte(unsigned char byte) {
@@ -63,5 +96,27 @@ std::string Windows1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     for (const char byte : text) AppendUtf8(Windows1252CodePoint(static_cast<unsigned char>(byte)), out);
+    return out;
+}
+
+std::string Utf8ToWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t length = 0;
+        char32_t codePoint = 0;
+        if (!DecodeUtf8(text.substr(at), codePoint, length)) {
+            out += '?';
+            ++at;
+            continue;
+        }
+        char byte = '?';
+        if (!Windows1252Byte(codePoint, byte) && codePoint <= 0xFF &&
+            IsUndefinedWindows1252Byte(static_cast<unsigned char>(codePoint)))
+            byte = static_cast<char>(codePoint);
+        out += byte;
+        at += length;
+    }
     return out;
 }

@@ -19,3 +19,7 @@ bool Windows1252Byte(char32_t codePoint, char& byte);
 // The text as UTF-8, each byte as its code point above (an undefined byte as
 // its C1 control, so that it survives a way back).
 std::string Windows1252ToUtf8(std::string_view text);
+// The UTF-8 text in Windows-1252: a character the code page has no byte
+// for, and each byte of malformed UTF-8, becomes "?"; the C1 controls of the
+// five undefined bytes become those bytes again.
+std::string Utf8ToWindows1252(std::string_view text);

@@ -5,6 +5,7 @@
 #include "core/doc/document_base.h"
 #include "core/env/environment.h"
 #include "core/text/message_queue.h"
+#include "core/util/path_text.h"
 #include "gui/control.h"
 #include "gui/creation_context.h"
 #include "gui/gui_system.h"
@@ -94,7 +95,7 @@ bool CDocumentManagerContainer::OpenContent(const std::string& folder, const std
         if (CDocumentBase* document = GetCurrentDocument()) m_folder = document->GetDocumentFolder();
     if (m_folder.empty() && HasEnvironment()) m_folder = GetEnvironment()->GetDataFolder();
     if (m_folder.size() > kMaxFolderLength) m_folder.resize(kMaxFolderLength);
-    GetOwnView()->SetCaption(m_folder);
+    GetOwnView()->SetCaption(TextFromPath(m_folder));
     if (!CreateControls() || !GetOwnView()->GetControl()) return false;
     if (CGuiSystem* gui = GetGuiSystem())
         if (CCreationContext* context = gui->GetCreationContext()) context->SetParent(GetOwnView()->GetControl());

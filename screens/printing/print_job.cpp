@@ -5,6 +5,7 @@
 #include "core/text/message_queue.h"
 #include "core/text/placeholder.h"
 #include "core/text/text_services.h"
+#include "core/util/path_text.h"
 #include "gui/control.h"
 #include "gui/gui_system.h"
 #include "screens/elements/element_container.h"
@@ -132,7 +133,11 @@ bool CPrintJob::Run(const std::string& layoutName, bool stepFlag, const std::str
         ok = false;
     } else if (ok && view && !view->IsTextFile()) {
         if (preview) m_document->CloseProgress();
-        if (CControl* output = view->GetControl()) output->Show();
+        if (CControl* output = view->GetControl()) {
+            output->Show();
+            // A print to file through the printer dialog names its file.
+            m_writtenFile = output->GetLabel();
+        }
         if (GuiFailed()) ok = false;
     }
     if (!ok) m_writtenFile.clear();
@@ -163,7 +168,8 @@ bool RunPrintLayout(const std::string& layoutName, bool stepFlag, const std::str
         // The pop-up that asked for the print stays, to be corrected.
         if (hidden && GetTopContainer() == top) hidden->Show();
     } else if (!written.empty()) {
-        ShowMessageNow(MessageKindInfo, ReplacePlaceholder(NumberedMessageText(kFileWrittenMessage), written));
+        ShowMessageNow(MessageKindInfo,
+                       ReplacePlaceholder(NumberedMessageText(kFileWrittenMessage), TextFromPath(written)));
     }
     return result;
 }

@@ -58,7 +58,8 @@ public:
 
     CPrintDocument* GetDocument() const { return m_document; }
     CPrintJobView* GetPrintView() const;
-    // The full path of the text file a finished run wrote; empty otherwise.
+    // The full path of the file a finished run wrote (a text file, or a
+    // print to file through the printer dialog); empty otherwise.
     const std::string& GetWrittenFile() const { return m_writtenFile; }
 
 private:

@@ -129,6 +129,14 @@ TEST_F(DocumentListTest, ColumnTexts) {
     texts->SetMessage(1401, "Burgerservicenummer");
     EXPECT_EQ(DocumentColumnTitle(DocumentColumnNumber), "Burgerservicenummer");
     EXPECT_EQ(EmptyFolderNote("/map/"), "/map/ bevat geen bestanden die met dit programma geopend kunnen worden");
+    // Folders are named in the file system's UTF-8; the note is a text of
+    // the program's.
+    EXPECT_EQ(EmptyFolderNote("/home/zo\u00EB/\u0141\u00F3d\u017A/"),
+              "/home/zo\xEB/?\xF3"
+              "d?/ bevat geen bestanden die met dit programma geopend kunnen worden");
+    CDocumentEntry renamed;
+    renamed.path = "/home/zo\u00EB/Ren\u00E9.QVD";
+    EXPECT_EQ(DocumentColumnText(renamed, DocumentColumnFile), "Ren\xE9.QVD");
 }
 
 TEST_F(DocumentListTest, TitleAndStatusColumnFollowTheEnabledKinds) {

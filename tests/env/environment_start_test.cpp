@@ -217,6 +217,28 @@ TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReportedWithItsPath) {
     EXPECT_EQ(DataFolderOf(home + "/blocked"), queued[0].title);
 }
 
+// A documents folder named with letters of any script is found and used
+// under its own name; a message shows the name as well as the program's
+// characters can.
+TEST_F(DataFolderTest, AFolderNamedWithAnyLetterIsUsedAndNamedInMessages) {
+    const std::string documents = home + "/zo\u00EB \u0141\u00F3d\u017A";
+    SetVariable("XDG_DOCUMENTS_DIR", documents);
+    CProgramEnvironment& environment = MakeEnvironment();
+    EXPECT_TRUE(environment.SetUpDataFolder());
+    EXPECT_EQ(DataFolderOf(documents), environment.GetDataFolder());
+    struct stat st;
+    EXPECT_EQ(0, stat(DataFolderOf(documents).c_str(), &st));
+    StopEnvironment();
+
+    WriteTextFile(home + "/zo\u00EB", "");
+    SetVariable("XDG_DOCUMENTS_DIR", home + "/zo\u00EB");
+    CProgramEnvironment& blocked = MakeEnvironment();
+    EXPECT_FALSE(blocked.SetUpDataFolder());
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
+    EXPECT_EQ(DataFolderOf(home + "/zo\xEB"), queued[0].title);
+}
+
 // The desktop may name its documents folder only after the program's first
 // start: the applications kept until then under ~/Documents or ~ stay in
 // use until a data folder exists at the new place. A folder with nothing of
@@ -280,6 +302,8 @@ TEST_F(DataFolderTest, ProfileVariantTakesTheProfileValue) {
     const Case cases[] = {
         {"[Bestanden]\nData=/srv/qv/data\n", true, "/srv/qv/data/", ""},
         {"[bestanden]\r\n data = /srv/qv/data/ \r\n", true, "/srv/qv/data/", ""},
+        // The file is UTF-8, as the folder's name on disk.
+        {"[Bestanden]\nData=/srv/\u0141\u00F3d\u017A/zo\u00EB\n", true, "/srv/\u0141\u00F3d\u017A/zo\u00EB/", ""},
         {"[Andere]\nData=/elders\n[Bestanden]\nPad=/x\n", false, "", kRegistryText},
         {"[Bestanden]\nData=\n", false, "", kRegistryText},
         {"[Bestanden]\nData=" + longValue.substr(0, 234) + "\n", true, longValue.substr(0, 234) + "/", ""},

@@ -189,6 +189,41 @@ TEST_F(FileManagerTest, ListsSortsAndOpensTheChosenDocument) {
     EXPECT_TRUE(presenter->Shown().empty());
 }
 
+// In a folder named with letters of any script, as a home folder can be:
+// its documents are listed and opened, and the note of an empty folder
+// shows its name as well as the program's characters can.
+TEST_F(FileManagerTest, AFolderNamedWithAnyLetterIsListedOpenedAndNamed) {
+    const std::string scratch = folder.substr(0, folder.size() - std::string("aanvragen/").size());
+    folder = scratch + "zo\u00EB \u0141\u00F3d\u017A/";
+    fs::create_directories(folder + "leeg");
+    SaveDocument("123456782.QVD", "123456782", "Jans\xE9n");
+    Make(folder);
+    Run([&] {
+        wxListCtrl* list = dialog->GetList();
+        ASSERT_EQ(list->GetItemCount(), 1);
+        EXPECT_EQ(CellText(list, 0, 2), "Jans\xE9n");
+        EXPECT_EQ(CellText(list, 0, 5), "123456782.QVD");
+        list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        Pump(50);
+        Click(dialog->GetOpenButton());
+    });
+    EXPECT_TRUE(dialog->IsModified()) << "the document was not opened";
+    EXPECT_EQ(GetCurrentDocument()->GetPath(), folder + "123456782.QVD");
+    EXPECT_TRUE(presenter->Shown().empty());
+    dialog->WxTopLevelControl::Destroy();
+    Pump(50);
+
+    Make(folder + "leeg/");
+    Run([&] {
+        EXPECT_TRUE(dialog->GetNote()->IsShown());
+        EXPECT_EQ(FromWxString(dialog->GetNote()->GetLabel()),
+                  scratch +
+                      "zo\xEB ?\xF3"
+                      "d?/leeg/ bevat geen bestanden die met dit programma geopend kunnen worden");
+        dialog->EndModal(kFileManagerCancelId);
+    });
+}
+
 // Over the program's main window the dialog is narrower than the screen;
 // still every column shows beside the others, the file's name too.
 TEST_F(FileManagerTest, EveryColumnShowsOverTheMainWindow) {

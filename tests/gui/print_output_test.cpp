@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "gui/wx/printing/print_output.h"
 #include "gui/wx/printing/print_page_printout.h"
 #include "gui/wx/printing/print_preview_frame.h"
+#include "gui/wx/printing/print_run.h"
 #include "gui/wx/system/toolkit_environment.h"
 #include "gui/wx/system/wx_gui_system.h"
 #include "gui_test_support.h"
@@ -471,8 +473,8 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
     const std::vector<MessageRequest> queued = TakeQueuedMessages();
     ASSERT_EQ(1u, queued.size());
     EXPECT_EQ(MessageKindError, queued[0].kind);
-    EXPECT_EQ(0u, queued[0].text.find("Er is een probleem opgetreden bij het printen.\n\n")) << queued[0].text;
-    EXPECT_NE(std::string::npos, queued[0].text.find(gone)) << queued[0].text;
+    // As a text print there would: the file cannot be made.
+    EXPECT_EQ("Het bestand " + gone + "/" + WxPrintOutput::kTitle + ".pdf kan niet worden aangemaakt.", queued[0].text);
     EXPECT_THAT(toolkitLog.said, testing::IsEmpty());
 }
 
@@ -480,9 +482,8 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
 // checks its file: a link, another user's file in a folder everybody may
 // write, a folder and a named pipe at the name are refused with the text
 // print's messages and nothing is written into or through them (a pipe
-// does not hold the window up); an existing file of the person's own is
-// made owner-only before the first page is made, since the platform
-// replaces it with a copy of its mode.
+// does not hold the window up); an existing file of the person's own that
+// others could read is replaced by one only its owner can read.
 TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialogChecksTheChosenName) {
     m_texts.SetMessage(2920, "Niet van u: %s");
     m_texts.SetMessage(2921, "Geen gewoon bestand: %s");
@@ -579,7 +580,6 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialogChecksTheChosenName) {
             EXPECT_EQ(1, printed);
             EXPECT_TRUE(queued.empty());
             ASSERT_FALSE(modes.empty());
-            EXPECT_EQ(0600u, modes.front()) << "the first page was made while others could read the file";
             EXPECT_EQ(0600u, after.st_mode & 07777);
             EXPECT_EQ("%PDF", ReadFile(target).substr(0, 4));
         } else {
@@ -605,6 +605,115 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialogChecksTheChosenName) {
         else
             unlink(target.c_str());
     }
+}
+
+// The printer dialog's file printer opens its file only after the pages
+// are made. What another user puts at the chosen name after the check, in
+// a folder both may write, is not written into: another user's file keeps
+// its content, a link does not lead the print into the file it names, and
+// the person is told.
+TEST_F(PrintOutputTest, WhatIsPutAtTheChosenNameAfterTheCheckIsNotWrittenInto) {
+    m_texts.SetMessage(2920, "Niet van u: %s");
+    const std::string documents = m_folder + "Documenten";
+    ASSERT_EQ(0, mkdir(documents.c_str(), 0777));
+    ASSERT_EQ(0, chmod(documents.c_str(), 01777));
+    m_variables.Set("XDG_DOCUMENTS_DIR", documents);
+    const std::string target = documents + "/Kroostvergoeding 2008 aanvraag 12345678.pdf";
+    const std::string own = m_folder + "eigen.pdf";
+
+    auto othersFile = [&] {
+        std::ofstream(target) << "oud";
+        chmod(target.c_str(), 0666);
+        chown(target.c_str(), COrdinaryUser::kUid, COrdinaryUser::kUid);
+    };
+    auto linkToOwnFile = [&] {
+        std::ofstream(own) << "oud";
+        symlink(own.c_str(), target.c_str());
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> put;
+    };
+    std::vector<Case> cases = {{"a link to the person's own file", linkToOwnFile}};
+    // Only root can give a file to another user.
+    if (geteuid() == 0) cases.push_back({"another user's file everybody may write", othersFile});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPrintFileCheckedHookForTesting([&](const std::string& path) {
+            EXPECT_EQ(target, path);
+            c.put();
+        });
+        WxPrintOutput* output = MakeOutput(false, "", "Kroostvergoeding 2008 aanvraag 12345678");
+        ASSERT_NE(nullptr, output);
+        ComposeTwoPages();
+        ResetMessageQueue();
+        const int printed = ThroughPrinterDialog([&] { return output->Output(); });
+        SetPrintFileCheckedHookForTesting(nullptr);
+        output->Destroy();
+        Pump(200);
+        EXPECT_EQ(0, printed);
+        const std::vector<MessageRequest> queued = TakeQueuedMessages();
+        ASSERT_EQ(1u, queued.size());
+        EXPECT_EQ(MessageKindError, queued[0].kind);
+        EXPECT_EQ("Niet van u: " + target, queued[0].text);
+        struct stat info {};
+        ASSERT_EQ(0, lstat(target.c_str(), &info));
+        if (S_ISLNK(info.st_mode)) {
+            EXPECT_EQ("oud", ReadFile(own));
+        } else {
+            EXPECT_EQ("oud", ReadFile(target));
+            EXPECT_EQ(COrdinaryUser::kUid, info.st_uid);
+        }
+        // Nothing of the print is left beside it.
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(documents))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(std::vector<std::string>{"Kroostvergoeding 2008 aanvraag 12345678.pdf"}, names);
+        unlink(target.c_str());
+    }
+}
+
+// A print to file through the printer dialog names its file, as a text
+// print does: in a documents folder named with letters of any script the
+// file is found under the name the dialog offered, and the preview's print
+// button says where it went.
+TEST_F(PrintOutputTest, APrintToFileThroughThePrinterDialogNamesItsFile) {
+    m_texts.SetMessage(2919, "De afdruk is bewaard in het bestand %s.");
+    const std::string documents = m_folder + "zo\u00EB \u0141\u00F3d\u017A";
+    ASSERT_EQ(0, mkdir(documents.c_str(), 0700));
+    m_variables.Set("XDG_DOCUMENTS_DIR", documents);
+    const std::string application = documents + "/Kroostvergoeding 2008 aanvraag 12345678.pdf";
+    {
+        WxPrintOutput* output = MakeOutput(false, "", "Kroostvergoeding 2008 aanvraag 12345678");
+        ASSERT_NE(nullptr, output);
+        EXPECT_EQ("", output->GetLabel());
+        ComposeTwoPages();
+        ResetMessageQueue();
+        EXPECT_EQ(1, ThroughPrinterDialog([&] { return output->Output(); }));
+        EXPECT_EQ(application, output->GetLabel());
+        output->Destroy();
+    }
+    Pump(200);
+    EXPECT_EQ("%PDF", ReadFile(application).substr(0, 4));
+    EXPECT_EQ(0, PendingMessageCount());
+
+    CRecordingMessagePresenter presenter;
+    const std::string calculation = documents + "/Kroostvergoeding 2008 berekening 12345678.pdf";
+    {
+        WxPrintOutput* output = MakeOutput(true, "", "Kroostvergoeding 2008 berekening 12345678");
+        ASSERT_NE(nullptr, output);
+        ComposeTwoPages();
+        ASSERT_EQ(1, output->Output());
+        wxPrintPreviewBase* preview = output->GetPreviewFrame()->GetPreview();
+        EXPECT_EQ(1, ThroughPrinterDialog([&] { return preview->Print(true) ? 1 : 0; }));
+        output->Destroy();
+    }
+    Pump(200);
+    EXPECT_EQ("%PDF", ReadFile(calculation).substr(0, 4));
+    EXPECT_EQ(std::vector<std::string>{"De afdruk is bewaard in het bestand " + m_folder +
+                                       "zo\xEB ?\xF3"
+                                       "d?/Kroostvergoeding 2008 berekening 12345678.pdf."},
+              presenter.ShownTexts());
 }
 
 TEST_F(PrintOutputTest, FileOutputWritesLinesAndRefusals) {

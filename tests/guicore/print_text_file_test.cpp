@@ -67,6 +67,16 @@ TEST(PrintFileName, TheUsersDocumentsFolder) {
     EXPECT_EQ(home + "/aangifte.txt", PrintFileName("aangifte"));
 }
 
+// The name is typed in the program's own characters; the file system
+// names files in UTF-8, so the file bears the name as the person typed it,
+// also in a documents folder whose name the program's characters cannot
+// show.
+TEST(PrintFileName, TheNameAsTypedInTheFileSystemsCharacters) {
+    const std::string documents = "/home/zo\u00EB/\u0141\u00F3d\u017A";
+    EXPECT_EQ(documents + "/aanvraag \u00D6zt\u00FCrk.txt", PrintFileName("aanvraag \xD6zt\xFCrk", documents));
+    EXPECT_EQ("/tmp/Brief caf\u00E9.txt", PrintFileName("/tmp/Brief caf\xE9", documents));
+}
+
 class PrintTextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -267,6 +277,90 @@ TEST_F(PrintTextFileTest, UnusableNamesQueue2001WithTheName) {
         struct stat info {};
         EXPECT_NE(0, stat(name.c_str(), &info)) << name;
     }
+}
+
+// In a folder named with letters of any script: the file is made under the
+// name typed, and a message names the folder as well as the program's
+// characters can show it.
+TEST_F(PrintTextFileTest, AFolderNamedWithAnyLetterIsWrittenIntoAndNamedInMessages) {
+    const std::string folder = m_folder + "zo\u00EB \u0141\u00F3d\u017A";
+    ASSERT_EQ(0, mkdir(folder.c_str(), 0700));
+    {
+        CPrintTextFile file;
+        ASSERT_EQ(CPrintTextFile::OpenResult::Opened, file.Open(PrintFileName("aanvraag \xD6zt\xFCrk", folder)));
+        EXPECT_TRUE(file.WriteLine("Brief caf\xE9"));
+        EXPECT_TRUE(file.Close());
+    }
+    EXPECT_EQ("Brief caf\u00E9\n", ReadFile(folder + "/aanvraag \u00D6zt\u00FCrk.txt"));
+
+    CPrintTextFile file;
+    EXPECT_EQ(CPrintTextFile::OpenResult::Failed, file.Open(PrintFileName("geen-map/caf\xE9", folder)));
+    const std::vector<MessageRequest> queued = TakeQueuedMessages();
+    ASSERT_EQ(1u, queued.size());
+    EXPECT_EQ("Het bestand " + m_folder +
+                  "zo\xEB ?\xF3"
+                  "d?/geen-map/caf\xE9.txt kan niet worden aangemaakt.",
+              queued[0].text);
+}
+
+// A print made elsewhere is put in place as a text print is: over the
+// person's own file as a new owner-only file; a link or another user's file
+// that stands at the name is refused and neither it nor what it names is
+// written into; a name in a missing folder cannot be made.
+TEST_F(PrintTextFileTest, AMadePrintIsPutInPlaceOnlyOverTheUsersOwnFile) {
+    m_texts.SetMessage(2920, "Het bestand %s is niet van u.");
+    const std::string made = m_folder + "gemaakt.pdf";
+    WriteFile(made, "%PDF nieuw");
+    const std::string own = m_folder + "eigen.pdf";
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* message;  // null when the print is put in place
+    };
+    std::vector<Case> cases = {
+        {"nothing there", m_folder + "nieuw.pdf", nullptr},
+        {"the user's own file others could read", m_folder + "oud.pdf", nullptr},
+        {"a link to the user's own file", m_folder + "koppeling.pdf", "Het bestand %s is niet van u."},
+        {"a missing folder", m_folder + "geen-map/uit.pdf", "Het bestand %s kan niet worden aangemaakt."},
+    };
+    WriteFile(cases[1].path, "oud");
+    ASSERT_EQ(0, chmod(cases[1].path.c_str(), 0644));
+    WriteFile(own, "eigen");
+    ASSERT_EQ(0, symlink(own.c_str(), cases[2].path.c_str()));
+    if (geteuid() == 0) {
+        cases.push_back({"another user's file", m_folder + "ander.pdf", "Het bestand %s is niet van u."});
+        WriteFile(cases.back().path, "van een ander");
+        ASSERT_EQ(0, chmod(cases.back().path.c_str(), 0666));
+        ASSERT_EQ(0, chown(cases.back().path.c_str(), 65534, 65534));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct stat before {};
+        const bool existed = lstat(c.path.c_str(), &before) == 0;
+        EXPECT_EQ(c.message == nullptr, PlacePrintFile(made, c.path));
+        const std::vector<MessageRequest> queued = TakeQueuedMessages();
+        struct stat after {};
+        if (!c.message) {
+            EXPECT_TRUE(queued.empty());
+            EXPECT_EQ("%PDF nieuw", ReadFile(c.path));
+            ASSERT_EQ(0, lstat(c.path.c_str(), &after));
+            EXPECT_EQ(0600u, after.st_mode & 07777u);
+            continue;
+        }
+        ASSERT_EQ(1u, queued.size());
+        std::string expected = c.message;
+        expected.replace(expected.find("%s"), 2, c.path);
+        EXPECT_EQ(expected, queued[0].text);
+        EXPECT_EQ(existed, lstat(c.path.c_str(), &after) == 0);
+        if (existed) {
+            EXPECT_EQ(before.st_ino, after.st_ino);
+        }
+    }
+    EXPECT_EQ("eigen", ReadFile(own));
+    if (cases.size() > 4) {
+        EXPECT_EQ("van een ander", ReadFile(cases[4].path));
+    }
+    EXPECT_EQ("%PDF nieuw", ReadFile(made)) << "the made print stays for its owner to remove";
 }
 
 TEST_F(PrintTextFileTest, WriteErrorQueues2002AtCloseAndKeepsTheOldFile) {

@@ -268,6 +268,37 @@ TEST_F(PrintJobTest, ATextFileSaysWhereItWent) {
     EXPECT_EQ(presenter.ShownTexts(), std::vector<std::string>{"De afdruk staat in " + documents + "/afdruk.txt."});
 }
 
+// The name typed is the file's name on disk, in the file system's UTF-8,
+// also in a folder named with letters the program cannot show; the message
+// shows what it can of them.
+TEST_F(PrintJobTest, ATextFileBearsTheNameAsTyped) {
+    CTestVariables variables;
+    const std::string documents = folder + "/zo\u00EB \u0141\u00F3d\u017A";
+    ASSERT_EQ(mkdir(documents.c_str(), 0700), 0);
+    variables.Set("XDG_DOCUMENTS_DIR", documents);
+    texts.SetMessage(2919, "De afdruk staat in %s.");
+    Layout("ok { (+) \"een\" }");
+    EXPECT_TRUE(RunPrintLayout("test.PRT", false, "aanvraag \xD6zt\xFCrk caf\xE9", false));
+    EXPECT_EQ(ReadFile(documents + "/aanvraag \u00D6zt\u00FCrk caf\u00E9.txt"), "een\n");
+    EXPECT_EQ(presenter.ShownTexts(), std::vector<std::string>{"De afdruk staat in " + folder +
+                                                               "/zo\xEB ?\xF3"
+                                                               "d?/aanvraag \xD6zt\xFCrk caf\xE9.txt."});
+}
+
+// A print the printer dialog wrote into a file says where it went, as a
+// text file does; one on paper says nothing.
+TEST_F(PrintJobTest, APrintToFileThroughThePrinterDialogSaysWhereItWent) {
+    texts.SetMessage(2919, "De afdruk staat in %s.");
+    Layout("ok { (+) \"een\" }");
+    EXPECT_TRUE(RunPrintLayout("test.PRT", false, "", false));
+    EXPECT_TRUE(presenter.ShownTexts().empty());
+
+    // As the toolkit's output does once the dialog's file printer wrote it.
+    gui.SetShowAction("PrintOutput", [](FakeControl& output) { output.SetLabel("/home/zo\u00EB/aanvraag.pdf"); });
+    EXPECT_TRUE(RunPrintLayout("test.PRT", false, "", false));
+    EXPECT_EQ(presenter.ShownTexts(), std::vector<std::string>{"De afdruk staat in /home/zo\xEB/aanvraag.pdf."});
+}
+
 TEST_F(PrintJobTest, DeclinedOverwriteFailsWithoutAMessage) {
     const std::string path = folder + "/bestaat.txt";
     std::ofstream(path) << "oud\n";

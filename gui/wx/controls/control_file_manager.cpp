@@ -31,6 +31,7 @@
 #include "gui/wx/look/busy_cursor.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
+#include "gui/wx/look/wx_path.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/system/wx_gui_system.h"
 #include "platform/make_folders.h"
@@ -54,15 +55,6 @@ constexpr int kTextColour = 19;
 constexpr int kBusyPauseLimit = 10;
 
 constexpr int kIconSize = 16;
-
-// Paths are file-system bytes, not texts of the program.
-wxString PathToWx(const std::string& path) {
-    return wxString(path.c_str(), *wxConvFileName);
-}
-
-std::string PathFromWx(const wxString& path) {
-    return std::string(path.fn_str());
-}
 
 void ShowError(const std::string& text) {
     ShowMessageNow(MessageKindError, text);

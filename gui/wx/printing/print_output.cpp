@@ -3,6 +3,7 @@
 #include <wx/print.h>
 
 #include "core/text/message_queue.h"
+#include "core/util/path_text.h"
 #include "gui/gui_system.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_main.h"
@@ -48,7 +49,8 @@ WxPrintOutput::WxPrintOutput(const std::string& printName) : WxControlBase(nullp
     const bool named = !printName.empty() && printName.find('/') == std::string::npos;
     const std::string documents = DocumentsFolder();
     if (!documents.empty())
-        OfferPrintFile(m_dialogData.GetPrintData(), documents + "/" + (named ? printName : kTitle) + ".pdf");
+        OfferPrintFile(m_dialogData.GetPrintData(),
+                       documents + "/" + PathFromText(named ? printName : kTitle) + ".pdf");
     g_current = this;
 }
 
@@ -155,9 +157,11 @@ bool WxPrintOutput::Print() {
     std::unique_ptr<WxPagePrintout> printout(MakePrintout());
     const bool prompt = m_firstPrint;
     m_firstPrint = false;
+    m_printedFile.clear();
     const PrintRunOutcome outcome = RunPrinter(printer, MainWindow(), printout.get(), prompt);
     if (outcome.printed) {
         m_dialogData = printer.GetPrintDialogData();
+        m_printedFile = outcome.file;
         return true;
     }
     if (outcome.refused) return false;  // its message is queued

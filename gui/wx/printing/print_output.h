@@ -39,7 +39,9 @@ public:
     void SetPreview(bool preview) { m_preview = preview; }
     // Sets the file name (PrintFileName); empty for printer or preview.
     void SetLabel(const std::string& text) override;
-    std::string GetLabel() override { return m_fileName; }
+    // The text file's path; for a print through the printer dialog, the
+    // file it was printed into, if any.
+    std::string GetLabel() override { return IsPrintingToFile() ? m_fileName : m_printedFile; }
     // With a file name: asks before overwriting and opens the file; a
     // refusal or a failure sets the GUI last error. Otherwise makes the
     // page list.
@@ -77,6 +79,7 @@ private:
     bool CloseFile();
 
     std::string m_fileName;
+    std::string m_printedFile;
     CPrintTextFile m_file;
     std::shared_ptr<CPrintPages> m_pages;
     wxPrintDialogData m_dialogData;

@@ -1,10 +1,11 @@
 #include "gui/wx/printing/print_run.h"
 
-#include <dlfcn.h>
-#include <fcntl.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <vector>
 
 #include <wx/gtk/print.h>
@@ -14,168 +15,159 @@
 #include "core/text/message_queue.h"
 #include "gui/print_text_file.h"
 #include "gui/wx/look/wx_text.h"
+#include "platform/private_folder.h"
 
 namespace {
 
 const char kPrintProblem[] = "Er is een probleem opgetreden bij het printen.";
-// The platform's settings key of the print-to-file target.
-const char kOutputUri[] = "output-uri";
+// The type of the platform's print backend that prints to a file.
+const char kFileBackendType[] = "GtkPrintBackendFile";
 
-// The platform's print settings accessors, found in the running toolkit:
-// the toolkit offers no way to the print-to-file target.
-using SettingsGet = const char* (*)(GtkPrintSettings*, const char*);
-using SettingsSet = void (*)(GtkPrintSettings*, const char*, const char*);
+PrintFileCheckedHook g_checkedHook;
 
-template <typename Function>
-Function PlatformFunction(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-
-// A file address for the path: every byte but the unreserved ones and "/"
-// written as %XX.
+// A file address for the path.
 std::string FileUri(const std::string& path) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file://";
-    for (const unsigned char byte : path) {
-        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                           (byte >= '0' && byte <= '9') || byte == '/' || byte == '-' || byte == '_' || byte == '.' ||
-                           byte == '~';
-        if (plain) {
-            uri += static_cast<char>(byte);
-        } else {
-            uri += '%';
-            uri += kHex[byte >> 4];
-            uri += kHex[byte & 0xF];
-        }
-    }
-    return uri;
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    std::string text = uri ? uri : "";
+    g_free(uri);
+    return text;
 }
 
-// The file a file address names; empty for any other address.
-std::string PathOfFileUri(const std::string& uri) {
-    static const std::string kScheme = "file://";
-    if (uri.compare(0, kScheme.size(), kScheme) != 0 || uri.size() == kScheme.size() || uri[kScheme.size()] != '/')
-        return std::string();
-    const auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    std::string path;
-    for (size_t i = kScheme.size(); i < uri.size(); ++i) {
-        if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 && hex(uri[i + 2]) >= 0) {
-            path += static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2]));
-            i += 2;
-        } else {
-            path += uri[i];
-        }
-    }
-    return path;
+// The file a file address of this machine names; empty for any other
+// address.
+std::string PathOfFileUri(const char* uri) {
+    if (!uri) return std::string();
+    gchar* host = nullptr;
+    gchar* path = g_filename_from_uri(uri, &host, nullptr);
+    std::string text = path && (!host || std::strcmp(host, "localhost") == 0) ? path : "";
+    g_free(path);
+    g_free(host);
+    return text;
 }
 
-// The platform's object system and print operation, found in the running
-// toolkit like its print settings above.
-using EmissionHook = int (*)(void* hint, unsigned valueCount, const void* values, void* data);
-using SignalLookup = unsigned (*)(const char* name, unsigned long type);
-using AddEmissionHook = unsigned long (*)(unsigned signal, unsigned detail, EmissionHook hook, void* data,
-                                          void (*destroy)(void*));
-using RemoveEmissionHook = void (*)(unsigned signal, unsigned long hook);
-using ValueObject = void* (*)(const void* value);
-using TypeOf = unsigned long (*)();
-using ClassRef = void* (*)(unsigned long type);
-using ClassUnref = void (*)(void* typeClass);
-using OperationSettings = GtkPrintSettings* (*)(GtkPrintOperation* operation);
-using OperationCancel = void (*)(GtkPrintOperation* operation);
-
-// Makes the file readable by its owner only, without following a link or
-// waiting at a named pipe; false with the reason when it cannot be.
-bool MakeOwnerOnly(const std::string& path, std::string& reason) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    bool done = fd >= 0;
-    struct stat info {};
-    if (done) done = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
-    if (done && (info.st_mode & 0777) != 0600) done = fchmod(fd, 0600) == 0;
-    if (!done) reason = FromWxString(wxSysErrorMsgStr());
-    if (fd >= 0) close(fd);
-    return done;
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
 }
 
-// Checks the file the printer dialog chose to print into while it lives:
-// once the dialog is answered, before any page is made and before the
-// platform touches the file. A name the text print refuses (a link,
-// another user's file, a folder, a named pipe, a device) is refused here
-// with the same message and the print stops. An existing file of the
-// person's own is made owner-only first: the platform replaces it with a
-// copy that takes the old file's mode while it is written.
-class CPrintTargetCheck {
+// A print to file through the printer dialog, written by the program
+// itself. The file chosen is checked as the text print checks its own once
+// the dialog is answered, before any page is made: a name the text print
+// refuses (a link, another user's file, a folder, a named pipe, a device)
+// is refused with the same message and the print stops. The platform's
+// file printer opens the name only after the pages are made and writes
+// into whatever stands there by then, through a link and into another
+// user's file; so it is given a file in a private folder of the person's
+// instead, and Place puts that file in place the way the text print puts
+// its own, so that nothing put at the name after the check is written into.
+class CPrintToFile {
 public:
-    CPrintTargetCheck() {
-        const auto lookup = PlatformFunction<SignalLookup>("g_signal_lookup");
-        const auto add = PlatformFunction<AddEmissionHook>("g_signal_add_emission_hook");
-        const auto operationType = PlatformFunction<TypeOf>("gtk_print_operation_get_type");
-        m_value = PlatformFunction<ValueObject>("g_value_get_object");
-        m_settings = PlatformFunction<OperationSettings>("gtk_print_operation_get_print_settings");
-        m_cancel = PlatformFunction<OperationCancel>("gtk_print_operation_cancel");
-        m_get = PlatformFunction<SettingsGet>("gtk_print_settings_get");
-        const auto classRef = PlatformFunction<ClassRef>("g_type_class_ref");
-        if (!lookup || !add || !operationType || !classRef || !m_value || !m_settings || !m_cancel || !m_get) return;
-        // The operation's signals exist once its class does, which the
-        // program's first print makes only later.
-        m_class = classRef(operationType());
-        m_signal = lookup("begin-print", operationType());
-        if (m_signal) m_hook = add(m_signal, 0, &CPrintTargetCheck::OnBeginPrint, this, nullptr);
+    CPrintToFile()
+        : m_operationClass(g_type_class_ref(GTK_TYPE_PRINT_OPERATION)),
+          m_jobClass(g_type_class_ref(GTK_TYPE_PRINT_JOB)) {
+        // The signals exist once their classes do, which the program's
+        // first print makes only later.
+        m_beginPrint = g_signal_lookup("begin-print", GTK_TYPE_PRINT_OPERATION);
+        m_statusChanged = g_signal_lookup("status-changed", GTK_TYPE_PRINT_JOB);
+        m_beginPrintHook = g_signal_add_emission_hook(m_beginPrint, 0, &CPrintToFile::OnBeginPrint, this, nullptr);
+        m_statusHook = g_signal_add_emission_hook(m_statusChanged, 0, &CPrintToFile::OnJobStatus, this, nullptr);
     }
-    ~CPrintTargetCheck() {
-        const auto remove = PlatformFunction<RemoveEmissionHook>("g_signal_remove_emission_hook");
-        const auto classUnref = PlatformFunction<ClassUnref>("g_type_class_unref");
-        if (m_hook && remove) remove(m_signal, m_hook);
-        if (m_class && classUnref) classUnref(m_class);
+    ~CPrintToFile() {
+        g_signal_remove_emission_hook(m_beginPrint, m_beginPrintHook);
+        g_signal_remove_emission_hook(m_statusChanged, m_statusHook);
+        g_type_class_unref(m_jobClass);
+        g_type_class_unref(m_operationClass);
+        if (!m_made.empty()) unlink(m_made.c_str());
+        if (!m_folder.empty()) rmdir(m_folder.c_str());
     }
-    CPrintTargetCheck(const CPrintTargetCheck&) = delete;
-    CPrintTargetCheck& operator=(const CPrintTargetCheck&) = delete;
+    CPrintToFile(const CPrintToFile&) = delete;
+    CPrintToFile& operator=(const CPrintToFile&) = delete;
 
     // The print was stopped at its file; the message saying why is queued.
     bool Refused() const { return m_refused; }
+    // Whether the platform's file printer wrote the whole print into the
+    // private file.
+    bool Written() const { return m_written; }
+    // The file chosen in the printer dialog.
+    const std::string& Target() const { return m_target; }
+    // Puts the print in place of the chosen file; false with the message
+    // of the cause queued.
+    bool Place() const { return PlacePrintFile(m_made, m_target); }
 
 private:
-    static int OnBeginPrint(void*, unsigned valueCount, const void* values, void* data) {
-        auto* check = static_cast<CPrintTargetCheck*>(data);
-        if (valueCount > 0) check->Check(static_cast<GtkPrintOperation*>(check->m_value(values)));
-        return 1;  // stays for the next print of this run
+    static gboolean OnBeginPrint(GSignalInvocationHint*, guint valueCount, const GValue* values, gpointer data) {
+        if (valueCount > 0)
+            static_cast<CPrintToFile*>(data)->Check(GTK_PRINT_OPERATION(g_value_get_object(&values[0])));
+        return TRUE;  // stays for the next print of this run
+    }
+    static gboolean OnJobStatus(GSignalInvocationHint*, guint valueCount, const GValue* values, gpointer data) {
+        if (valueCount > 0) static_cast<CPrintToFile*>(data)->Follow(GTK_PRINT_JOB(g_value_get_object(&values[0])));
+        return TRUE;
     }
 
     void Check(GtkPrintOperation* operation) {
-        GtkPrintSettings* settings = operation ? m_settings(operation) : nullptr;
-        const char* uri = settings ? m_get(settings, kOutputUri) : nullptr;
+        GtkPrintSettings* settings = gtk_print_operation_get_print_settings(operation);
         // Only printing to a file has a target.
-        const std::string path = uri ? PathOfFileUri(uri) : std::string();
+        const std::string path =
+            PathOfFileUri(settings ? gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr);
         if (path.empty()) return;
-        std::string reason;
-        switch (CheckPrintTarget(path)) {
-            case PrintTarget::Refused:
-                m_refused = true;
-                break;
-            case PrintTarget::OwnFile:
-                if (!MakeOwnerOnly(path, reason)) {
-                    QueueMessage(MessageKindError, PrintProblemText(reason));
-                    m_refused = true;
-                }
-                break;
-            case PrintTarget::Absent:
-                break;
+        m_target = path;
+        m_refused = CheckPrintTarget(path) == PrintTarget::Refused;
+        if (!m_refused && !MakePrivateFile()) {
+            QueueMessage(MessageKindError, PrintProblemText(FromWxString(wxSysErrorMsgStr())));
+            m_refused = true;
         }
-        if (m_refused) m_cancel(operation);
+        if (m_refused) {
+            gtk_print_operation_cancel(operation);
+            return;
+        }
+        if (g_checkedHook) g_checkedHook(path);
     }
 
-    ValueObject m_value = nullptr;
-    OperationSettings m_settings = nullptr;
-    OperationCancel m_cancel = nullptr;
-    SettingsGet m_get = nullptr;
-    void* m_class = nullptr;
-    unsigned m_signal = 0;
-    unsigned long m_hook = 0;
+    // A file of the chosen name in a fresh folder that only this user may
+    // enter.
+    bool MakePrivateFile() {
+        if (m_folder.empty()) m_folder = MakeFreshPrivateFolder(std::string(g_get_tmp_dir()) + "/qv2008-afdruk-");
+        if (m_folder.empty()) return false;
+        m_made = m_folder + "/" + NameOf(m_target);
+        return true;
+    }
+
+    // Sends the file printer's job into the private file just before it
+    // opens its file, and gives the job back the chosen name once it is
+    // done, under which the desktop lists the print as a recent file.
+    void Follow(GtkPrintJob* job) {
+        GtkPrinter* printer = gtk_print_job_get_printer(job);
+        GtkPrintBackend* backend = printer ? gtk_printer_get_backend(printer) : nullptr;
+        if (!backend || std::strcmp(G_OBJECT_TYPE_NAME(backend), kFileBackendType) != 0 || m_made.empty()) return;
+        GtkPrintSettings* settings = gtk_print_job_get_settings(job);
+        switch (gtk_print_job_get_status(job)) {
+            case GTK_PRINT_STATUS_SENDING_DATA:
+                gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(m_made).c_str());
+                m_sent = true;
+                break;
+            case GTK_PRINT_STATUS_FINISHED:
+            case GTK_PRINT_STATUS_FINISHED_ABORTED:
+                if (!m_sent) break;
+                gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(m_target).c_str());
+                m_written = gtk_print_job_get_status(job) == GTK_PRINT_STATUS_FINISHED;
+                break;
+            default:
+                break;
+        }
+    }
+
+    gpointer m_operationClass;
+    gpointer m_jobClass;
+    guint m_beginPrint = 0;
+    guint m_statusChanged = 0;
+    gulong m_beginPrintHook = 0;
+    gulong m_statusHook = 0;
+    std::string m_target;
+    std::string m_folder;
+    std::string m_made;
     bool m_refused = false;
+    bool m_sent = false;  // the file printer was given the private file
+    bool m_written = false;
 };
 
 // Holds the toolkit's error texts while it lives instead of showing them.
@@ -227,25 +219,36 @@ private:
 
 void OfferPrintFile(wxPrintData& data, const std::string& path) {
     auto* native = wxDynamicCast(data.GetNativeData(), wxGtkPrintNativeData);
-    const auto get = PlatformFunction<SettingsGet>("gtk_print_settings_get");
-    const auto set = PlatformFunction<SettingsSet>("gtk_print_settings_set");
-    if (!native || !native->GetPrintConfig() || !get || !set || path.empty()) return;
-    if (get(native->GetPrintConfig(), kOutputUri)) return;
-    set(native->GetPrintConfig(), kOutputUri, FileUri(path).c_str());
+    GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+    if (!settings || path.empty()) return;
+    if (gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI)) return;
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, FileUri(path).c_str());
 }
 
 PrintRunOutcome RunPrinter(wxPrinter& printer, wxWindow* parent, wxPrintout* printout, bool prompt) {
     PrintRunOutcome outcome;
     CHeldLog log;
-    CPrintTargetCheck targetCheck;
+    CPrintToFile toFile;
     {
         COwnerOnlyFiles ownerOnly;
         outcome.printed = printer.Print(parent, printout, prompt);
     }
-    outcome.refused = !outcome.printed && targetCheck.Refused();
+    outcome.refused = !outcome.printed && toFile.Refused();
+    if (outcome.printed && toFile.Written()) {
+        if (toFile.Place()) {
+            outcome.file = toFile.Target();
+        } else {
+            outcome.printed = false;
+            outcome.refused = true;
+        }
+    }
     outcome.cancelled = !outcome.printed && !outcome.refused && wxPrinter::GetLastError() == wxPRINTER_CANCELLED;
     outcome.problem = log.Errors();
     return outcome;
+}
+
+void SetPrintFileCheckedHookForTesting(PrintFileCheckedHook hook) {
+    g_checkedHook = std::move(hook);
 }
 
 std::string PrintProblemText(const std::string& problem) {

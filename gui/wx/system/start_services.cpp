@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "core/env/environment.h"
+#include "gui/wx/look/wx_path.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui/wx/system/help_controller.h"
 
@@ -67,7 +68,7 @@ bool InitHelpSystem() {
     // reading it costs more than the whole help book.
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     const std::string book = HelpBookPath();
-    return !book.empty() && wxFileName::IsFileReadable(ToWxString(book));
+    return !book.empty() && wxFileName::IsFileReadable(PathToWx(book));
 }
 
 wxHtmlHelpController* OpenHelpBook() {
@@ -75,7 +76,7 @@ wxHtmlHelpController* OpenHelpBook() {
     if (book.empty()) return nullptr;
     auto controller = std::make_unique<WxHelpController>(wxHF_DEFAULT_STYLE);
     wxLogNull quiet;
-    if (!controller->AddBook(wxFileName(ToWxString(book)))) return nullptr;
+    if (!controller->AddBook(wxFileName(PathToWx(book)))) return nullptr;
     const wxHtmlBookRecArray& books = controller->GetHelpData()->GetBookRecArray();
     wxString title = books.empty() ? wxString() : books[0].GetTitle();
     if (!title.empty()) {
