@@ -60,6 +60,15 @@ std::string PrintName(const char* what, const std::string& documentPath) {
     return name;
 }
 
+// What the application print is named after: what the person sends, an
+// application until a change or a stop is chosen.
+const char* RequestName() {
+    CGaatDoen* request = SharedGaatDoen();
+    if (request && request->Wijziging()) return "wijziging";
+    if (request && request->Stopzetting()) return "stopzetting";
+    return "aanvraag";
+}
+
 }  // namespace
 
 CFormDocument* GetFormDocument() {
@@ -266,7 +275,7 @@ CValue& CFormDocument::ACTDoAfdrukken(CValue& result, const CValue&, bool, bool)
     CValue preview;
     // The file the document has; a document not saved yet has none (asking
     // GetFileName would name it, and record it as the last document).
-    const std::string printName = PrintName(application ? "aanvraag" : "berekening", GetPath());
+    const std::string printName = PrintName(application ? RequestName() : "berekening", GetPath());
     // A print that failed (its messages were shown) keeps the pop-up open
     // with its choices, so that the person can correct them.
     return result = CValue::FromBool(

@@ -1,5 +1,6 @@
 #include "form/product_functions.h"
 
+#include "core/env/environment.h"
 #include "core/node/calc_cache.h"
 #include "core/node/field_access.h"
 #include "core/node/node_path.h"
@@ -23,6 +24,8 @@ constexpr int kStopSent = 15365;
 constexpr int kAlreadySent = 15397;
 constexpr int kAlreadySigned = 15403;
 constexpr int kResetSendScreenAction = 406;
+// The longest box text, placeholders filled in.
+constexpr size_t kBoxTextRoom = 1024;
 
 // Rules read here keep their results for the pass; without a pass the
 // answer path would be evaluated again for every question it asks.
@@ -40,6 +43,18 @@ CValue ApplicantSendDone() {
     CValue done;
     if (CFormSend* send = ApplicantSend()) send->bDone(done);
     return done;
+}
+
+// The numbered texts joined, with what is sent named in them (an
+// application, a change or a stop).
+std::string RequestTexts(std::initializer_list<int> numbers) {
+    std::string text = JoinMessageTexts(numbers);
+    if (HasEnvironment()) GetEnvironment()->ExpandText(text, kBoxTextRoom, false);
+    return text;
+}
+
+MessageResult AskRequestTexts(std::initializer_list<int> numbers) {
+    return ShowMessageNow(MessageKindWarning, RequestTexts(numbers), nullptr, MessageButtonsYesNo);
 }
 
 }  // namespace
@@ -64,13 +79,13 @@ bool ConfirmExit() {
     const bool dNo = ValueIsFalse(documentDone);
     MessageResult answer;
     if (g && sNo && dNo) {
-        answer = ShowMessageTextsNow(MessageKindWarning, MessageButtonsYesNo, "", {kStopNotComplete, kStopQuestion});
+        answer = AskRequestTexts({kStopNotComplete, kStopQuestion});
     } else if (sNo && ValueIsTrue(documentDone)) {
-        answer = ShowMessageTextsNow(MessageKindWarning, MessageButtonsYesNo, "", {kStopQuestion});
+        answer = AskRequestTexts({kStopQuestion});
     } else if (ValueIsTrue(sent)) {
-        answer = ShowMessageTextsNow(MessageKindWarning, MessageButtonsYesNo, "", {kStopSent, kStopQuestion});
+        answer = AskRequestTexts({kStopSent, kStopQuestion});
     } else {
-        answer = ShowMessageTextsNow(MessageKindWarning, MessageButtonsYesNo, "", {kStopSure});
+        answer = AskRequestTexts({kStopSure});
     }
     return answer == MessageResultYes;
 }
@@ -84,10 +99,10 @@ bool CheckBeforeDiscard() {
     if (ValueGreater(attempts, CValue::FromInt(0))) {
         CValue agreed;
         if (!ValueIsTrue(send->VISAkkoord(agreed))) return true;
-        ShowMessageNow(MessageKindError, NumberedMessageText(kAlreadySent));
+        ShowMessageNow(MessageKindError, RequestTexts({kAlreadySent}));
         return false;
     }
-    ShowMessageNow(MessageKindError, NumberedMessageText(kAlreadySigned));
+    ShowMessageNow(MessageKindError, RequestTexts({kAlreadySigned}));
     return false;
 }
 

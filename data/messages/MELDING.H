@@ -140,11 +140,11 @@
 #define MSG_STOPPEN_VRAAG             15343 //"Wilt u het programma nu stoppen?"
 #define MSG_STOPPEN_ZEKER             15344 //"Weet u zeker dat u het programma wilt stoppen?"
 #define MSG_VERZENDEN_NIET_MOGELIJK   15345 //"Met deze versie van het programma kunt u niet verzenden."
-#define MSG_STOPPEN_NIET_KLAAR        15353 //"Uw aanvraag is nog niet helemaal ingevuld. Wat al bewaard is, blijft bewaard: het programma bewaart uw gegevens als u een scherm met Akkoord afsluit. U kunt later verdergaan.\n\n"
+#define MSG_STOPPEN_NIET_KLAAR        15353 //"Uw @@</txt.Aanvraag_Wijziging()> is nog niet helemaal ingevuld. Wat al bewaard is, blijft bewaard: het programma bewaart uw gegevens als u een scherm met Akkoord afsluit. U kunt later verdergaan.\n\n"
 #define MSG_STOPPEN_NIET_BEWAARD      15354 //"Uw laatste wijzigingen zijn niet bewaard, omdat het bestand %s niet kon worden bewaard. Als u nu stopt, gaan ze verloren.\n\nWilt u toch stoppen? Kies Nee om in het programma te blijven."
-#define MSG_STOPPEN_VERZONDEN         15365 //"Uw aanvraag is verzonden.\n\n"
-#define MSG_AL_VERZONDEN              15397 //"Deze aanvraag is al verzonden. U kunt de gegevens daarom niet meer wijzigen."
-#define MSG_AL_ONDERTEKEND            15403 //"U hebt uw aanvraag al ondertekend en bevestigd. Daarom kunt u de gegevens niet meer wijzigen."
+#define MSG_STOPPEN_VERZONDEN         15365 //"Uw @@</txt.Aanvraag_Wijziging()> is verzonden.\n\n"
+#define MSG_AL_VERZONDEN              15397 //"Deze @@</txt.Aanvraag_Wijziging()> is al verzonden. U kunt de gegevens daarom niet meer wijzigen."
+#define MSG_AL_ONDERTEKEND            15403 //"U hebt uw @@</txt.Aanvraag_Wijziging()> al ondertekend en bevestigd. Daarom kunt u de gegevens niet meer wijzigen."
 #define MSG_REKENINGNUMMER_ONJUIST    15404 //"Het rekeningnummer %s is niet juist. Controleer het nummer en vul het opnieuw in."
 
 /* Afdrukken */

@@ -53,6 +53,15 @@ void CCommitBar::Build(int32_t flags) {
     if (GetOwnView() && GetOwnView()->GetControl()) CreateControls();
 }
 
+void CCommitBar::BindSendCondition(const std::string& condition) {
+    ElementList* buttons = GetChildren();
+    if (!buttons) return;
+    CPointerListIterator<CScreenElement> it(*buttons);
+    while (CScreenElement* button = it.Next())
+        if (auto* send = dynamic_cast<CButtonElement*>(button); send && send->GetCode() == ButtonSend)
+            send->BindVisibility(condition);
+}
+
 bool CCommitBar::OnButton(int code) {
     CElementContainer* top = GetTopContainer();
     switch (code) {

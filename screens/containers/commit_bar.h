@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "screens/elements/element.h"
 
@@ -13,6 +14,9 @@ public:
 
     // Stores the flags and rebuilds the buttons and their controls.
     void Build(int32_t flags);
+    // The Send button shows only while the condition holds, so that a
+    // screen offers no send the program would refuse.
+    void BindSendCondition(const std::string& condition);
     // The buttons' navigation in the top container; true.
     bool OnButton(int code) override;
 

@@ -63,6 +63,10 @@ int32_t CScreenPage::GetScreenFlags() {
     return m_commitBar ? m_commitBar->GetFlags() : 0;
 }
 
+void CScreenPage::BindSendCondition(const std::string& condition) {
+    if (m_commitBar) m_commitBar->BindSendCondition(condition);
+}
+
 CScreenElement* CScreenPage::GetContent() {
     return m_content;
 }

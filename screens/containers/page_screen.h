@@ -25,6 +25,7 @@ public:
     void ApplyScreenFlags(int32_t flags) override;
     // The commit bar's flags; 0 without one.
     int32_t GetScreenFlags() override;
+    void BindSendCondition(const std::string& condition) override;
     CScreenElement* GetContent() override;
     void EndBlock() override {}
     int GetColumnIndent() override { return 3; }

@@ -36,6 +36,9 @@ public:
     // The OR of the screen header's button words.
     virtual void ApplyScreenFlags(int32_t flags) = 0;
     virtual int32_t GetScreenFlags() { return 0; }
+    // The header's condition on its send button: the button shows only
+    // while it holds. Pages without a button bar have nothing to bind.
+    virtual void BindSendCondition(const std::string& /*condition*/) {}
     // The element that holds the page's content.
     virtual CScreenElement* GetContent() = 0;
     // The end of a script block; nothing for screens.

@@ -112,12 +112,14 @@ void CScriptBuilder::BeginScreen() {
 }
 
 void CScriptBuilder::ScreenHeader(int32_t explanationIndex, int32_t pageColourKind, uint32_t pageColour, int32_t flags,
-                                  int32_t contentColourKind, uint32_t contentColour, const char* title) {
+                                  const char* sendCondition, int32_t contentColourKind, uint32_t contentColour,
+                                  const char* title) {
     // Each header sets the page's help topic and title: in a script of
     // several screens the last one's stand.
     m_current->SetExplanationIndex(explanationIndex);
     m_current->SetColour(pageColourKind, pageColour);
     m_target->ApplyScreenFlags(flags);
+    if (sendCondition) m_target->BindSendCondition(Expand(sendCondition));
     CScreenElement* body = Body();
     m_current = body;
     if (!m_rows) return;

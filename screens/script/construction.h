@@ -36,9 +36,9 @@ public:
     // ---- Statements.
     // A screen begins: its start marker goes to the body.
     void BeginScreen();
-    // title null: none.
+    // title null: none. sendCondition null: the send button always shows.
     void ScreenHeader(int32_t explanationIndex, int32_t pageColourKind, uint32_t pageColour, int32_t flags,
-                      int32_t contentColourKind, uint32_t contentColour, const char* title);
+                      const char* sendCondition, int32_t contentColourKind, uint32_t contentColour, const char* title);
     // After the block: the body is current for the screen events.
     void EndScreenItems();
     void ScreenEventAction(int code, int32_t action);

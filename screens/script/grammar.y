@@ -176,15 +176,17 @@ screen_begin
     : %empty                            { B.BeginScreen(); }
     ;
 
+/* The button words' text is the send button's condition, when it has one. */
 screen_header
     : opt_textid opt_colour button_words opt_colour opt_text
         { parser->ScreenRead($1.number);
-          B.ScreenHeader($1.number, $2.number, $2.second, $3.number, $4.number, $4.second, $5.text); }
+          B.ScreenHeader($1.number, $2.number, $2.second, $3.number, $3.text, $4.number, $4.second, $5.text); }
     ;
 
 button_words
     : button_word
-    | button_words button_word          { $$ = Number($1.number | $2.number); }
+    | button_words button_word          { $$ = Number($1.number | $2.number);
+                                          $$.text = $2.text ? $2.text : $1.text; }
     ;
 
 button_word
@@ -193,6 +195,7 @@ button_word
     | ANNULEREN                         { $$ = Number(ButtonCancel); }
     | VERDER                            { $$ = Number(ButtonContinue); }
     | VERZENDEN                         { $$ = Number(ButtonSend); }
+    | VERZENDEN BRACKET                 { $$ = Number(ButtonSend); $$.text = $2.text; }
     | SAVE                              { $$ = Number(ButtonNoSave); }
     | CALCULATOR                        { $$ = Number(ButtonCalculator); }
     | BESTANDEN                         { $$ = Number(ButtonOpen); }

@@ -206,6 +206,8 @@ const std::vector<TourStop>& TourStops() {
         {S::ChangeChildren, "KIND", 0, nullptr, nullptr},
         // No income in the change: no allowance shows.
         {S::ChangeChildren, "OVERZCHT", 0, nullptr, nullptr},
+        // What is printed is named a change.
+        {S::ChangeChildren, "PRINT", 0, nullptr, nullptr},
 
         {S::Stop, "OVERZCHT", 0, nullptr, nullptr},
         {S::Stop, "VERZEND", 0, nullptr, nullptr},

@@ -226,6 +226,29 @@ TEST_F(FormDocumentTest, PrintIsNamedAfterWhatIsPrintedAndTheApplicationsFile) {
         EXPECT_EQ(screens.prints[0].name, c.name) << c.documentPath;
     }
 
+    // A change and a stop are named as what they are; their calculation is
+    // a calculation still.
+    struct Request {
+        char stop;
+        char what;
+        const char* name;
+    } const requests[] = {
+        {'N', 'A', "Kroostvergoeding 2008 wijziging 12345678"},
+        {'J', 'A', "Kroostvergoeding 2008 stopzetting 12345678"},
+        {'J', 'Y', "Kroostvergoeding 2008 berekening 12345678"},
+    };
+    Answer("aangever.gaatDoen.eerderAangevraagd", 'J');
+    Document().SetDocumentPath(DataFolder() + "12345678.QVD");
+    for (const Request& r : requests) {
+        Answer("aangever.gaatDoen.stopzetten", r.stop);
+        SetChar("printerInst.aangifte", r.what);
+        screens.prints.clear();
+        ASSERT_TRUE(Truth("ACTDoAfdrukken()"));
+        ASSERT_EQ(screens.prints.size(), 1u);
+        EXPECT_EQ(screens.prints[0].name, r.name);
+    }
+    Document().SetDocumentPath("");
+
     // A number typed but not saved yet names no file: the print neither
     // shows it nor gives the document its file.
     SetText("aangever.soFi.sNr", "123456782");

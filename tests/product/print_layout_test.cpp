@@ -410,6 +410,17 @@ TEST_F(PrintLayoutTest, TheApplicationPrintsAnswersNotButtonsOrEmptyLabels) {
     EXPECT_TRUE(Holds(addition[0], "bis")) << addition[0];
 }
 
+// The application print holds answers: the account number stands with its
+// question, and the screen's hint on how to type it is no answer.
+TEST_F(PrintLayoutTest, TheApplicationPrintsTheAccountNumberWithoutTheTypingHint) {
+    const std::vector<std::string> lines = PrintToFile("aangifte.PRT");
+    const std::vector<std::string> account = LinesWith(lines, "123456789");
+    ASSERT_EQ(account.size(), 1U);
+    EXPECT_TRUE(Holds(account[0], "Rekeningnummer")) << account[0];
+    EXPECT_FALSE(LinesWith(lines, "Op welke rekening").empty());
+    EXPECT_TRUE(LinesWith(lines, "Vul alleen cijfers in").empty()) << LinesWith(lines, "Vul alleen cijfers in").front();
+}
+
 // A change that is not a full update holds no income: the calculation
 // prints no allowance computed without it, and says what the office does
 // instead.

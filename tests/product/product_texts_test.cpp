@@ -9,19 +9,24 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/env/template_link.h"
 #include "core/text/message_queue.h"
 #include "form/product_functions.h"
 #include "full_application.h"
 #include "product_screens_test.h"
+#include "screens/containers/commit_bar.h"
 #include "screens/containers/page_screen.h"
+#include "screens/elements/element_button.h"
 #include "screens/elements/element_message.h"
 #include "screens/elements/field_reference.h"
 #include "screens/elements/view.h"
+#include "screens/elements/view_kinds.h"
 #include "screens/script/parser.h"
 #include "screens/templates/text_template.h"
 
@@ -32,14 +37,17 @@ struct Reading {
     bool parsed = false;
     std::vector<std::string> texts;     // every shown text, in screen order
     std::vector<std::string> onAccept;  // the messages an accept raises
+    std::vector<std::string> buttons;   // the commit bar's shown buttons
 
     // Whether some shown text, or some message on accept, holds the part.
     bool Shows(const std::string& part) const { return Holds(texts, part); }
     bool SaysOnAccept(const std::string& part) const { return Holds(onAccept, part); }
+    bool OffersButton(const std::string& part) const { return Holds(buttons, part); }
     std::string All() const {
         std::string all;
         for (const std::string& text : texts) all += "[" + text + "] ";
         for (const std::string& text : onAccept) all += "{" + text + "} ";
+        for (const std::string& text : buttons) all += "<" + text + "> ";
         return all;
     }
 
@@ -69,8 +77,16 @@ void CollectShownTexts(CScreenElement* element, std::vector<std::string>& texts)
 class ProductTextsTest : public ProductScreensTest {
 protected:
     void SetUp() override {
+        // As the program does before its environment starts: a box's text
+        // expands its "@@" markers through the template engine.
+        m_previousLink = RegisterTextTemplates();
         ProductScreensTest::SetUp();
         InTheSendPeriod();
+    }
+    void TearDown() override {
+        ProductScreensTest::TearDown();
+        ResetTextTemplatesForTesting();
+        SetTemplateLink(m_previousLink);
     }
     // A fresh document, inside the send period of 2008.
     void Begin() {
@@ -98,6 +114,7 @@ protected:
             bool hasBinding = false;
             page.Validate(&hasBinding, nullptr);
             CollectShownTexts(page.GetContent(), reading.texts);
+            CollectShownTexts(page.GetCommitBar(), reading.buttons);
             ClearMessages();
             const int mode = SetMessageMode(1);
             page.RaiseMessages();
@@ -156,6 +173,8 @@ protected:
         SetText("aangever.verzend.handtekening.sDigiDPWD", "geheim2008");
         return Read("VERZEND", "aangever.verzend");
     }
+
+    CTemplateLink* m_previousLink = nullptr;
 };
 
 // A stop asks for no allowance: its overview and send screen say what a
@@ -248,6 +267,8 @@ TEST_F(ProductTextsTest, AfterTheLastDayOfSendingNoScreenPromisesASend) {
         EXPECT_EQ(send.Shows("stopzetting over 2008 niet meer verzenden"), c.closed) << send.All();
         EXPECT_EQ(send.Shows("afdrukken voor uw eigen administratie"), c.closed) << send.All();
         EXPECT_EQ(send.SaysOnAccept("niet meer verzenden"), c.closed) << send.All();
+        // Nor does its button bar offer the send.
+        EXPECT_EQ(send.OffersButton(Environment().MessageText(2531)), !c.closed) << send.All();
     }
 }
 
@@ -362,9 +383,62 @@ TEST_F(ProductTextsTest, TheExitQuestionAfterADiscardClaimsNothingIsKeptThatIsNo
     ConfirmExit();
     ASSERT_FALSE(Messages().Shown().empty());
     const std::string asked = Messages().Shown().back().text;
-    EXPECT_EQ(asked.find(Environment().MessageText(15353)), 0u) << asked;
+    EXPECT_EQ(asked.find("Uw aanvraag is nog niet helemaal ingevuld."), 0u) << asked;
     for (const char* untrue : {"tot nu toe", "hebt ingevuld, is bewaard"})
         EXPECT_EQ(asked.find(untrue), std::string::npos) << asked;
+}
+
+// A change is named a change and a stop a stop where the person chooses
+// what to print, where Stoppen says how far they are and where a sent one
+// is kept from changes; an application stays an application.
+TEST_F(ProductTextsTest, AChangeOrAStopIsNamedAsWhatItIs) {
+    struct Case {
+        const char* word;
+        std::function<void()> request;
+    } const cases[] =
+        {
+            {"aanvraag",
+             [] {
+        ASSERT_TRUE(FillFullApplication().empty());
+             }},
+            {"wijziging",
+             [this] {
+        ChangeOfTheChildrenOnly();
+             }},
+            {"stopzetting",
+             [this] {
+        EarlierApplication('J');
+             }},
+        };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        Begin();
+        c.request();
+        const Reading print = Read("PRINT", "");
+        ASSERT_TRUE(print.parsed);
+        EXPECT_TRUE(print.Shows(std::string("Uw &") + c.word)) << print.All();
+
+        // Stoppen while not every screen is done, and once it is sent.
+        ASSERT_TRUE(SetBool("aangever.gaatDoen.bDone", true));
+        ASSERT_TRUE(SetBool("aangever.overzicht.bDone", false, true));
+        ASSERT_TRUE(SetBool("aangever.verzend.bDone", false, true));
+        ASSERT_FALSE(Truth("VDone()"));
+        for (const char* said : {" is nog niet helemaal ingevuld", " is verzonden"}) {
+            Messages().ScriptAnswers({MessageResultNo});
+            ConfirmExit();
+            ASSERT_FALSE(Messages().Shown().empty());
+            const std::string asked = Messages().Shown().back().text;
+            EXPECT_EQ(asked.find(std::string("Uw ") + c.word + said), 0u) << asked;
+            AllScreensDone();
+            ASSERT_TRUE(IsActive("aangever.verzend"));
+            ASSERT_TRUE(SetBool("aangever.verzend.bDone", true));
+        }
+        // What is sent can no longer be changed.
+        EXPECT_FALSE(CheckBeforeDiscard());
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Shown().back().text.find(std::string("Deze ") + c.word + " is al verzonden"), 0u)
+            << Messages().Shown().back().text;
+    }
 }
 
 // The help book's pages.
@@ -396,6 +470,27 @@ TEST_F(ProductTextsTest, TheHelpOffersNoWayOfSigningTheSigningScreenLacks) {
         std::string lower = text;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(lower.find("pincode"), std::string::npos) << name;
+    }
+}
+
+// The help on signing and sending holds after the last day of sending too:
+// both pages name that day. A button the help tells to click is named as
+// the program shows it.
+TEST_F(ProductTextsTest, TheHelpSaysUntilWhenToSendAndNamesButtonsAsShown) {
+    std::vector<std::string> captions;
+    for (int code : {ButtonStop, ButtonSettings, ButtonCalculator, ButtonHelp, ButtonPrint, ButtonOpen, ButtonAccept,
+                     ButtonCancel, ButtonContinue, ButtonNext, ButtonPrevious})
+        captions.emplace_back(ButtonCaption(code));
+    const std::regex clicked("knop <b>([^<]+)</b>");
+    for (const auto& [name, text] : HelpPages()) {
+        SCOPED_TRACE(name);
+        std::string flat = text;
+        std::replace(flat.begin(), flat.end(), '\n', ' ');
+        if (name == "ondertekenen.htm" || name == "verzenden.htm") {
+            EXPECT_NE(flat.find("tot en met 31 maart 2010"), std::string::npos);
+        }
+        for (std::sregex_iterator it(flat.begin(), flat.end(), clicked), end; it != end; ++it)
+            EXPECT_NE(std::find(captions.begin(), captions.end(), (*it)[1].str()), captions.end()) << (*it)[0];
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/text/message_queue.h"
 #include "screen_test_tree.h"
 #include "screens/containers/commit_bar.h"
+#include "screens/containers/page_screen.h"
 #include "screens/containers/toolbar.h"
 #include "screens/elements/element_button.h"
 #include "screens/elements/element_container.h"
@@ -15,6 +16,7 @@
 #include "screens/elements/element_input.h"
 #include "screens/elements/field_reference.h"
 #include "screens/elements/view.h"
+#include "screens/script/parser.h"
 #include "support/fake_gui_system.h"
 #include "test_page.h"
 
@@ -85,6 +87,41 @@ TEST(CommitBarTest, ButtonsFollowTheFlagsInTheirOrderAndPrecedence) {
                 EXPECT_TRUE(button->IsShown());
             }
     }
+}
+
+// A screen header may put a condition on its send button: the button
+// shows only while the condition holds; without one it always shows.
+TEST(CommitBarTest, TheHeadersSendConditionShowsTheSendButtonOnlyWhileItHolds) {
+    PageFixture f;
+    const struct {
+        const char* header;
+        bool choice;
+        bool shown;
+    } cases[] = {
+        {"verzenden [bKeuze]", false, false},
+        {"verzenden [bKeuze]", true, true},
+        {"verzenden [!bKeuze] context", true, false},
+        {"verzenden", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        Write("aangever.bKeuze", CValue::FromBool(c.choice));
+        CScreenPage page;
+        CRegistryScope scope(&page.GetRegistry());
+        page.SelectRecord("aangever");
+        ASSERT_TRUE(ParseScript((std::string(c.header) + " { \"a\" }").c_str(), &page, true))
+            << GetLastScriptError().text;
+        ValidateAll(&page);
+        ElementList* buttons = page.GetCommitBar()->GetChildren();
+        ASSERT_EQ(buttons->GetCount(), 1);
+        auto* send = dynamic_cast<CButtonElement*>(buttons->GetAt(0));
+        ASSERT_TRUE(send && send->GetCode() == ButtonSend);
+        EXPECT_EQ(send->GetOwnView()->IsShown(), c.shown);
+    }
+    // Only the send button takes a condition.
+    CScreenPage page;
+    CRegistryScope scope(&page.GetRegistry());
+    EXPECT_FALSE(ParseScript("ok [bKeuze] { \"a\" }", &page, true));
 }
 
 TEST(CommitBarTest, ButtonsRunTheTopContainersNavigation) {
