@@ -158,7 +158,8 @@ TEST_F(PastedFiguresTest, SpreadsheetCellsGiveTheFirstFigureAndSaySo) {
 }
 
 // Enter is no commit point, yet the sums never stay behind what the entry
-// shows: they follow as they do while the person waits after typing.
+// shows: they follow at once, as they do when the person waits after
+// typing.
 TEST_F(PastedFiguresTest, AfterEnterTheSumsAreComputedWithWhatTheEntryShows) {
     ASSERT_NO_FATAL_FAILURE(Start("enter-sums"));
     ASSERT_NO_FATAL_FAILURE(ShowIncome());
@@ -170,13 +171,17 @@ TEST_F(PastedFiguresTest, AfterEnterTheSumsAreComputedWithWhatTheEntryShows) {
     k.Press(WXK_END, wxMOD_SHIFT);
     k.Type("30000");
     k.Press(WXK_RETURN);
-    // Longer than the idle commit takes.
-    Pump(1500);
-    EXPECT_TRUE(k.HasFocus(kIncome)) << k.Focused();
-    EXPECT_EQ("30.000", s.Shown(kIncome));
-    EXPECT_EQ("30.000", s.Shown(kTotal));
-    EXPECT_EQ("30.000", s.Shown(kAssessed));
-    EXPECT_DOUBLE_EQ(30000, ProgramSession::Read(kIncome).number);
+    // At once, and still after longer than the idle commit takes.
+    for (const int waited : {0, 1500}) {
+        SCOPED_TRACE(waited);
+        Pump(waited);
+        EXPECT_TRUE(k.HasFocus(kIncome)) << k.Focused();
+        EXPECT_EQ("30.000", s.Shown(kIncome));
+        EXPECT_EQ("30.000", s.Shown(kTotal));
+        EXPECT_EQ("30.000", s.Shown(kAssessed));
+        EXPECT_DOUBLE_EQ(30000, ProgramSession::Read(kIncome).number);
+    }
+    EXPECT_TRUE(k.Dialogs().empty()) << Listed(k.Dialogs());
 }
 
 }  // namespace

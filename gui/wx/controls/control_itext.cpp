@@ -278,8 +278,15 @@ void WxControlIText::OnChar(CInputEvent& event) {
 }
 
 void WxControlIText::FilterKey(CInputEvent& event) {
-    if (IsEditingKey(event.GetKeyCode())) {
+    const int key = event.GetKeyCode();
+    if (IsEditingKey(key)) {
         ArmCommitTimer();
+    } else if ((key == GuiKeyReturn || key == WXK_NUMPAD_ENTER) && IsValueControl() && wxTextCtrl::IsModified()) {
+        // Enter is no commit point, but the sums on the screen may not stay
+        // behind what the entry shows: the idle commit comes at once, once
+        // the key's busy time is over.
+        StopCommitTimer();
+        CallAfter(&WxControlIText::CommitIdle);
     } else {
         StopCommitTimer();
     }
@@ -452,6 +459,10 @@ void WxControlIText::StopCommitTimer() {
 
 void WxControlIText::OnCommitTimer(wxTimerEvent&) {
     StopCommitTimer();
+    CommitIdle();
+}
+
+void WxControlIText::CommitIdle() {
     if (IsBeingDeleted()) return;
     CGuiSystem* gui = GetGuiSystem();
     const bool active = wxTheApp && wxTheApp->IsActive();

@@ -2,7 +2,8 @@
 // the field's text, filters keys, keeps the last text the program set, and
 // hands the text to its owner view at the commit points: TAB, a click into
 // another control and, for value entries, 1000 ms after the last editing
-// key. It stores nothing itself. Its text may be a PIN or a password: the
+// key or at once at Enter (quietly, as after the wait). It stores nothing
+// itself. Its text may be a PIN or a password: the
 // entry's own copies of it are wiped when they are replaced or freed.
 #pragma once
 
@@ -119,6 +120,9 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnDrawFrameEvent(wxCommandEvent& event);
     void OnCommitTimer(wxTimerEvent& event);
+    // The idle commit: the owner stores the value while the entry keeps
+    // the focus; its messages wait for the next TAB or click.
+    void CommitIdle();
     // A paste goes in the entry's own way (TakePaste), or as typed.
     void OnPaste(wxClipboardTextEvent& event);
     // What fits of the text replaces the selection; a beep for the rest.
