@@ -360,6 +360,17 @@ void WxControlIText::OnPaste(wxClipboardTextEvent& event) {
         return;
     }
     wxString pasted = ClipboardText();
+    if (pasted.empty()) {
+        // Nothing to paste (or no text): nothing changes, and nothing is said.
+        event.Skip(false);
+        return;
+    }
+    // A PIN or password is never copied out of the toolkit's string.
+    if (GetWindowStyleFlag() & wxTE_PASSWORD) {
+        PasteAsTyped(pasted, event, true);
+        WipeWxString(pasted);
+        return;
+    }
     std::string text(pasted.utf8_str());
     if (!TakePaste(text, event)) PasteAsTyped(pasted, event, true);
     WipeText(text);
@@ -367,8 +378,6 @@ void WxControlIText::OnPaste(wxClipboardTextEvent& event) {
 }
 
 bool WxControlIText::TakePaste(const std::string& pasted, wxEvent& event) {
-    // A PIN is never copied out of the entry.
-    if (GetWindowStyleFlag() & wxTE_PASSWORD) return false;
     if (m_charClass == TextCharDigits) {
         long from = 0, to = 0;
         GetSelection(&from, &to);
