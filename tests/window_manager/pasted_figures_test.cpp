@@ -138,8 +138,8 @@ TEST_F(PastedFiguresTest, ANumberWrittenInGroupsKeepsItsDigits) {
 
 const char kPayslips[] = "aangever.inkomen.loonstrook.blok.";
 
-// Cells copied from a spreadsheet: the first figure is taken, and the note
-// says that only the first was.
+// Cells copied from a spreadsheet into the payslip aid: the first figure is
+// taken, and the note says that only the first was.
 TEST_F(PastedFiguresTest, SpreadsheetCellsGiveTheFirstFigureAndSaySo) {
     ASSERT_NO_FATAL_FAILURE(Start("pasted-cells"));
     ASSERT_NO_FATAL_FAILURE(SaveApplicant());
@@ -153,8 +153,10 @@ TEST_F(PastedFiguresTest, SpreadsheetCellsGiveTheFirstFigureAndSaySo) {
     EXPECT_EQ("1.200", s.Shown(wage));
     EXPECT_NE(std::string::npos, ShownEntryNotice().find("Alleen het eerste getal is overgenomen."))
         << ShownEntryNotice();
-    m_person->Press(WXK_TAB);
+    // Enter: the payslip's sum follows at once.
+    m_person->Press(WXK_RETURN);
     EXPECT_DOUBLE_EQ(1200, ProgramSession::Read(wage).number);
+    EXPECT_EQ("1.200", s.Shown(std::string(kPayslips) + "regels(0).MaandInkomen()"));
 }
 
 // Enter is no commit point, yet the sums never stay behind what the entry
