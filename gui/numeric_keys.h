@@ -1,8 +1,8 @@
 // The key rules of the text and number entries, kept apart from the
 // toolkit: which typed keys restart a value entry's idle commit, and how the
 // number and count entries treat key-downs, characters and changes of their
-// text (pastes: gui/pasted_figure.h). The toolkit layer feeds in what the entry holds and
-// carries the outcome out.
+// text (pastes: gui/pasted_figure.h). The toolkit layer feeds in what the
+// entry holds and carries the outcome out.
 #pragma once
 
 #include <string>

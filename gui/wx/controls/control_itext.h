@@ -3,8 +3,8 @@
 // hands the text to its owner view at the commit points: TAB, a click into
 // another control and, for value entries, 1000 ms after the last editing
 // key or at once at Enter (quietly, as after the wait). It stores nothing
-// itself. Its text may be a PIN or a password: the
-// entry's own copies of it are wiped when they are replaced or freed.
+// itself. Its text may be a PIN or a password: the entry's own copies of it
+// are wiped when they are replaced or freed.
 #pragma once
 
 #include <memory>
