@@ -77,6 +77,16 @@ std::string EntryNoticeText(EntryNotice notice, bool money) {
             return "Hier passen niet meer cijfers.\nHet cijfer is weggelaten.";
         case EntryNotice::CommaRefused:
             return "Hier kunt u \xE9\xE9n komma invullen, na een cijfer.\nDeze komma is weggelaten.";
+        case EntryNotice::NothingPasted:
+            return "Wat u plakte, bevat geen cijfer.\nHet veld is niet veranderd.";
+        case EntryNotice::TooManyDigits:
+            return "Wat u plakte, heeft te veel cijfers voor dit veld.\nHet veld is niet veranderd.";
+        case EntryNotice::FirstFigureOnly:
+            return "U plakte meer dan \xE9\xE9n getal.\nAlleen het eerste getal is overgenomen.";
+        case EntryNotice::DecimalsCut:
+            return "Hier passen niet meer cijfers achter de komma.\nDe cijfers die te veel waren, zijn weggelaten.";
+        case EntryNotice::LettersAndDigitsOnly:
+            return "Hier kunt u alleen letters en cijfers invullen.\nWat geen letter of cijfer is, is weggelaten.";
         case EntryNotice::None:
             break;
     }

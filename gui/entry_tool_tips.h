@@ -23,8 +23,8 @@ std::string DateToolTip(int maxLength);
 std::string PincodeToolTip(int maxLength);
 // The citizen-number entry's tip: message 1301, empty when it does not exist.
 std::string SoFiToolTip();
-// The note under a number entry after keys it did not take as typed: the
-// digits after a decimal comma left out of a whole number (in euros for an
-// amount of money), a refused minus sign, letter, digit or comma. Empty for
-// no notice.
+// The note under an entry after keys or a paste it did not take as typed:
+// the digits after a decimal comma left out of a whole number (in euros for
+// an amount of money), a refused minus sign, letter, digit or comma, and
+// what a paste left out or why it was not taken. Empty for no notice.
 std::string EntryNoticeText(EntryNotice notice, bool money);

@@ -184,25 +184,11 @@ CNumericOutcome CountChar(bool droppingDecimals, int key, int modifiers) {
     return CNumericOutcome();
 }
 
-bool LeaveOutPastedDecimals(std::string& text) {
-    const size_t comma = text.find_first_of(",.");
-    if (comma == std::string::npos) return false;
-    const bool digitsAfter = text.find_first_of("0123456789", comma + 1) != std::string::npos;
-    text.erase(comma);
-    return digitsAfter;
-}
-
 CNumericOutcome DigitsChar(int key, int modifiers) {
     if ((modifiers & ModifierControl) || IsDigitKey(key)) return CNumericOutcome();
     if (key == kEntryOtherCharacter) return Reject(EntryNotice::DigitsOnly);
     if (key < 32 || key == GuiKeyDelete || key > 300) return CNumericOutcome();
     return Reject(EntryNotice::DigitsOnly);
-}
-
-bool LeaveOutNonDigits(std::string& text) {
-    const size_t length = text.size();
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c < '0' || c > '9'; }), text.end());
-    return text.size() != length;
 }
 
 void CDecimalsLeftOut::Follow(const CNumericOutcome& outcome, const std::string& text, long caret) {

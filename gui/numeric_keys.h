@@ -1,8 +1,8 @@
 // The key rules of the text and number entries, kept apart from the
 // toolkit: which typed keys restart a value entry's idle commit, and how the
-// number and count entries treat key-downs, characters, pastes and changes
-// of their text. The toolkit layer feeds in what the entry holds and
-// carries the outcome out.
+// number and count entries treat key-downs, characters and changes of their
+// text (pastes: gui/pasted_figure.h). The toolkit layer feeds in what the
+// entry holds and carries the outcome out.
 #pragma once
 
 #include <string>
@@ -62,6 +62,18 @@ enum class EntryNotice {
     NoMoreDigits,
     // A decimal comma was refused: there is one already, or no digit yet.
     CommaRefused,
+    // A paste held no digit; the entry stays as it was.
+    NothingPasted,
+    // A pasted figure has more digits than the entry takes; the entry stays
+    // as it was.
+    TooManyDigits,
+    // A paste held more than one figure (spreadsheet cells); the first was
+    // taken.
+    FirstFigureOnly,
+    // A pasted figure had more decimals than the entry takes.
+    DecimalsCut,
+    // A pasted sign that is neither a letter nor a digit was left out.
+    LettersAndDigitsOnly,
 };
 
 enum class NumericKeyAction {
@@ -107,17 +119,11 @@ CNumericOutcome NumericTextUpdated(const CNumericEntry& entry);
 // and the digits typed right after it are left out, never added to the
 // count; the entry says so. Every other key goes on to the digits filter.
 CNumericOutcome CountChar(bool droppingDecimals, int key, int modifiers);
-// A text pasted into a count ends before its first decimal comma ("," or
-// "."); true when digits after it were left out.
-bool LeaveOutPastedDecimals(std::string& text);
 // Character in an entry that takes digits only (a count, a date, a citizen
 // service number, a PIN): any other typed sign beeps and the entry says so.
 // Control keys, special keys and shortcuts with Control go on to the
 // entry's own filter.
 CNumericOutcome DigitsChar(int key, int modifiers);
-// A text pasted into an entry that takes digits only keeps its digits;
-// true when anything else was left out.
-bool LeaveOutNonDigits(std::string& text);
 
 // Where an entry stood when it began to leave out the digits typed after a
 // refused decimal comma: only while its text and caret stay as they were do

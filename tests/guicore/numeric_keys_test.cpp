@@ -88,7 +88,7 @@ TEST(NumericKeysTest, CharactersByTheOwnersLimits) {
 }
 
 // An entry of digits only (a count, a date, a citizen service number)
-// refuses every other sign aloud; a paste keeps its digits and tells the rest.
+// refuses every other sign aloud.
 TEST(NumericKeysTest, AnEntryOfDigitsOnlyTellsWhatItRefuses) {
     struct Case {
         int key;
@@ -113,13 +113,6 @@ TEST(NumericKeysTest, AnEntryOfDigitsOnlyTellsWhatItRefuses) {
         EXPECT_EQ(outcome.action, c.action);
         EXPECT_EQ(outcome.notice, c.action == Action::Reject ? EntryNotice::DigitsOnly : EntryNotice::None);
     }
-
-    std::string pasted = "1OO uur";
-    EXPECT_TRUE(LeaveOutNonDigits(pasted));
-    EXPECT_EQ(pasted, "1");
-    std::string digits = "120";
-    EXPECT_FALSE(LeaveOutNonDigits(digits));
-    EXPECT_EQ(digits, "120");
 }
 
 // In a whole number a decimal comma beeps, and the digits typed right after
@@ -175,7 +168,7 @@ TEST(NumericKeysTest, AWholeNumberLeavesOutWhatFollowsADecimalComma) {
 
 // A count shows no thousands dots: "," and "." are both a decimal comma,
 // refused and told, and the digits right after it are left out; all else
-// goes on to the digits filter. A paste ends before its comma.
+// goes on to the digits filter.
 TEST(NumericKeysTest, ACountLeavesOutWhatFollowsADecimalComma) {
     struct Case {
         const char* what;
@@ -200,20 +193,6 @@ TEST(NumericKeysTest, ACountLeavesOutWhatFollowsADecimalComma) {
         EXPECT_EQ(outcome.action, c.action);
         EXPECT_EQ(outcome.dropsDecimals, c.leavesOut);
         EXPECT_EQ(outcome.notice, c.leavesOut ? EntryNotice::DecimalsLeftOut : EntryNotice::None);
-    }
-
-    const struct {
-        const char* pasted;
-        const char* taken;
-        bool told;
-    } pastes[] = {
-        {"25", "25", false}, {"2,5", "2", true}, {"2.5", "2", true}, {"40,", "40", false}, {",5", "", true},
-    };
-    for (const auto& p : pastes) {
-        SCOPED_TRACE(p.pasted);
-        std::string text = p.pasted;
-        EXPECT_EQ(LeaveOutPastedDecimals(text), p.told);
-        EXPECT_EQ(text, p.taken);
     }
 }
 

@@ -15,6 +15,8 @@ public:
     static WxCharClassValidator* ForClass(int charClass);
 
     wxObject* Clone() const override { return new WxCharClassValidator(*this); }
+    // Whether the class takes the character.
+    bool TakesCharacter(wxUniChar c) const { return IsValid(wxString(c)).empty(); }
     // Checks the entry's text (in the owner's stored form) against the
     // class; a failure puts the focus on the entry and shows nothing.
     bool Validate(wxWindow* parent) override;

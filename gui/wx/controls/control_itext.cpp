@@ -14,13 +14,17 @@
 #include "gui/control_text.h"
 #include "gui/creation_context.h"
 #include "gui/display_settings.h"
+#include "gui/entry_tool_tips.h"
 #include "gui/focus_record.h"
 #include "gui/gui_system.h"
 #include "gui/input_event.h"
 #include "gui/keys.h"
 #include "gui/numeric_keys.h"
+#include "gui/pasted_figure.h"
 #include "gui/wx/controls/char_class_validator.h"
 #include "gui/wx/controls/control_events.h"
+#include "gui/wx/controls/entry_notice.h"
+#include "gui/wx/controls/numeric_validator.h"
 #include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
 #include "gui/wx/look/wx_colour.h"
@@ -274,8 +278,15 @@ void WxControlIText::OnChar(CInputEvent& event) {
 }
 
 void WxControlIText::FilterKey(CInputEvent& event) {
-    if (IsEditingKey(event.GetKeyCode())) {
+    const int key = event.GetKeyCode();
+    if (IsEditingKey(key)) {
         ArmCommitTimer();
+    } else if ((key == GuiKeyReturn || key == WXK_NUMPAD_ENTER) && IsValueControl() && wxTextCtrl::IsModified()) {
+        // Enter is no commit point, but the sums on the screen may not stay
+        // behind what the entry shows: the idle commit comes at once, once
+        // the key's busy time is over.
+        StopCommitTimer();
+        CallAfter(&WxControlIText::CommitIdle);
     } else {
         StopCommitTimer();
     }
@@ -344,32 +355,100 @@ void WxControlIText::OnTextUpdated(wxCommandEvent& event) {
 }
 
 void WxControlIText::OnPaste(wxClipboardTextEvent& event) {
-    // GTK's limit refuses an insertion that does not fit as a whole, after
-    // the selection it was to replace is gone. A paste goes in as typing
-    // does: what the entry takes of it and fits replaces the selection, the
-    // rest is cut off aloud.
     if (IsMultiLine() || !IsEditable()) {
         event.Skip();
         return;
     }
     wxString pasted = ClipboardText();
-    wxString taken = TakeFromPaste(pasted);
+    if (pasted.empty()) {
+        // Nothing to paste (or no text): nothing changes, and nothing is said.
+        event.Skip(false);
+        return;
+    }
+    // A PIN or password is never copied out of the toolkit's string.
+    if (GetWindowStyleFlag() & wxTE_PASSWORD) {
+        PasteAsTyped(pasted, event, true);
+        WipeWxString(pasted);
+        return;
+    }
+    std::string text(pasted.utf8_str());
+    if (!TakePaste(text, event)) PasteAsTyped(pasted, event, true);
+    WipeText(text);
+    WipeWxString(pasted);
+}
+
+bool WxControlIText::TakePaste(const std::string& pasted, wxEvent& event) {
+    if (m_charClass == TextCharDigits) {
+        long from = 0, to = 0;
+        GetSelection(&from, &to);
+        std::string text = FromWxString(GetValue());
+        CarryOut(DigitsPaste(text, static_cast<int>(from), static_cast<int>(to), m_maxLength, false, pasted), event,
+                 false);
+        WipeText(text);
+        return true;
+    }
+    auto* validator = dynamic_cast<WxCharClassValidator*>(GetValidator());
+    if (m_charClass != TextCharAlphaNumeric || !validator) return false;
+    // A postcode copied as "1234 AB" loses its blank in sight; blanks
+    // around what was copied go without a word.
+    wxString whole = wxString::FromUTF8(pasted.data(), pasted.size());
+    wxString trimmed = whole;
+    trimmed.Trim(true).Trim(false);
+    wxString taken;
+    bool leftOut = false;
+    for (const wxUniChar c : trimmed) {
+        if (validator->TakesCharacter(c))
+            taken += c;
+        else
+            leftOut = true;
+    }
+    const bool asPasted = taken == whole;
+    if (!asPasted) {
+        if (leftOut) ShowEntryNotice(this, EntryNoticeText(EntryNotice::LettersAndDigitsOnly, false));
+        PasteAsTyped(taken, event, false);
+    }
+    WipeWxString(whole);
+    WipeWxString(trimmed);
+    WipeWxString(taken);
+    return !asPasted;
+}
+
+void WxControlIText::PasteAsTyped(const wxString& taken, wxEvent& event, bool asOnClipboard) {
+    // GTK's limit refuses an insertion that does not fit as a whole, after
+    // the selection it was to replace is gone. A paste goes in as typing
+    // does: what fits replaces the selection, the rest is cut off aloud.
     long from = 0, to = 0;
     GetSelection(&from, &to);
     const long length = static_cast<long>(taken.length());
     const long room = m_maxLength > 0 ? std::max(0L, m_maxLength - (GetLastPosition() - (to - from))) : length;
-    if (taken == pasted && length <= room) {
+    if (asOnClipboard && length <= room) {
         event.Skip();
-    } else {
-        if (length > room && !wxValidator::IsSilent()) wxBell();
-        if (room > 0 && length > 0) {
-            wxString fits = taken.Left(static_cast<size_t>(room));
-            Replace(from, to, fits);
-            WipeWxString(fits);
-        }
+        return;
     }
-    WipeWxString(pasted);
-    WipeWxString(taken);
+    event.Skip(false);
+    if (length > room && !wxValidator::IsSilent()) wxBell();
+    if (room > 0 && length > 0) {
+        wxString fits = taken.Left(static_cast<size_t>(room));
+        Replace(from, to, fits);
+        WipeWxString(fits);
+    }
+}
+
+void WxControlIText::CarryOut(const CNumericOutcome& outcome, wxEvent& event, bool money) {
+    if (outcome.caretBefore >= 0) SetInsertionPoint(outcome.caretBefore);
+    if (outcome.setText) {
+        // Setting the value clears the modified flag; a change that is not
+        // marked leaves the flag as it was.
+        const bool wasModified = wxTextCtrl::IsModified();
+        wxString text = ToWxString(outcome.text);
+        SetValue(text);
+        WipeWxString(text);
+        SetInsertionPoint(outcome.caret);
+        if (outcome.markModified || wasModified) MarkDirty();
+    }
+    if (outcome.armTimer) ArmCommitTimer();
+    if (outcome.notice != EntryNotice::None) ShowEntryNotice(this, EntryNoticeText(outcome.notice, money));
+    CarryOutKeyAction(outcome.action, event);
 }
 
 // ---- Idle commit.
@@ -389,6 +468,10 @@ void WxControlIText::StopCommitTimer() {
 
 void WxControlIText::OnCommitTimer(wxTimerEvent&) {
     StopCommitTimer();
+    CommitIdle();
+}
+
+void WxControlIText::CommitIdle() {
     if (IsBeingDeleted()) return;
     CGuiSystem* gui = GetGuiSystem();
     const bool active = wxTheApp && wxTheApp->IsActive();

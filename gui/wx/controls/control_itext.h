@@ -2,8 +2,9 @@
 // the field's text, filters keys, keeps the last text the program set, and
 // hands the text to its owner view at the commit points: TAB, a click into
 // another control and, for value entries, 1000 ms after the last editing
-// key. It stores nothing itself. Its text may be a PIN or a password: the
-// entry's own copies of it are wiped when they are replaced or freed.
+// key or at once at Enter (quietly, as after the wait). It stores nothing
+// itself. Its text may be a PIN or a password: the entry's own copies of it
+// are wiped when they are replaced or freed.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "core/value/secret_text.h"
 #include "gui/wx/controls/control_base.h"
 
+struct CNumericOutcome;
 class wxClipboardTextEvent;
 class wxValidator;
 
@@ -60,6 +62,10 @@ public:
     // coordinates; nothing for an entry with a native border or a hidden
     // owner.
     virtual void DrawFrame(wxDC& dc);
+    // Carries a key's or a paste's outcome out: the caret, the new text
+    // (marked modified), the idle commit, the note under the entry and
+    // what becomes of the event.
+    void CarryOut(const CNumericOutcome& outcome, wxEvent& event, bool money);
     // Restarts the idle commit of a value entry; other entries never run it.
     void ArmCommitTimer();
     void StopCommitTimer();
@@ -100,9 +106,10 @@ protected:
     // The owner's stored form when arriving, its display form when leaving.
     virtual void ReformatOnFocus(bool arriving);
     virtual void OnTextUpdated(wxCommandEvent& event);
-    // What the entry takes of a pasted text, before its room decides; all
-    // of it here.
-    virtual wxString TakeFromPaste(const wxString& pasted) { return pasted; }
+    // Takes a paste (UTF-8) in the entry's own way and answers true, or
+    // answers false for the plain paste. An entry of digits takes the first
+    // figure's digits; one of letters and digits leaves out other signs.
+    virtual bool TakePaste(const std::string& pasted, wxEvent& event);
     // Hands the text through one of the owner's in-place conversions and
     // shows the result.
     void Reformat(bool toStored);
@@ -113,9 +120,14 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnDrawFrameEvent(wxCommandEvent& event);
     void OnCommitTimer(wxTimerEvent& event);
-    // A paste that the entry takes only in part, or longer than the room
-    // left: what fits goes in, with a beep for what does not.
+    // The idle commit: the owner stores the value while the entry keeps
+    // the focus; its messages wait for the next TAB or click.
+    void CommitIdle();
+    // A paste goes in the entry's own way (TakePaste), or as typed.
     void OnPaste(wxClipboardTextEvent& event);
+    // What fits of the text replaces the selection; a beep for the rest.
+    // The toolkit pastes a text that is as on the clipboard and fits.
+    void PasteAsTyped(const wxString& taken, wxEvent& event, bool asOnClipboard);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);
     void FilterKey(CInputEvent& event);

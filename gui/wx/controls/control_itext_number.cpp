@@ -2,9 +2,8 @@
 
 #include "gui/display_settings.h"
 #include "gui/entry_tool_tips.h"
-#include "gui/numeric_keys.h"
+#include "gui/pasted_figure.h"
 #include "gui/wx/controls/count_validator.h"
-#include "gui/wx/controls/entry_notice.h"
 #include "gui/wx/look/wx_text.h"
 
 wxIMPLEMENT_CLASS(WxControlINumber, WxControlIText);
@@ -21,13 +20,11 @@ wxValidator* WxControlINumber::CreateValidator(int charClass) {
     return new WxCountValidator();
 }
 
-wxString WxControlINumber::TakeFromPaste(const wxString& pasted) {
-    std::string text = FromWxString(pasted);
-    if (LeaveOutPastedDecimals(text)) {
-        ShowEntryNotice(this, EntryNoticeText(EntryNotice::DecimalsLeftOut, false));
-        LeaveOutNonDigits(text);
-    } else if (LeaveOutNonDigits(text)) {
-        ShowEntryNotice(this, EntryNoticeText(EntryNotice::DigitsOnly, false));
-    }
-    return ToWxString(text);
+bool WxControlINumber::TakePaste(const std::string& pasted, wxEvent& event) {
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    CarryOut(DigitsPaste(FromWxString(GetValue()), static_cast<int>(from), static_cast<int>(to), GetMaxLength(), true,
+                         pasted),
+             event, false);
+    return true;
 }

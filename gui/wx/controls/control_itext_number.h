@@ -16,9 +16,9 @@ public:
 protected:
     // The digits filter that also leaves out what follows a typed comma.
     wxValidator* CreateValidator(int charClass) override;
-    // The digits of a pasted text up to its decimal comma; the note says
-    // what was left out.
-    wxString TakeFromPaste(const wxString& pasted) override;
+    // The whole part of the first pasted figure; the note says what was
+    // left out.
+    bool TakePaste(const std::string& pasted, wxEvent& event) override;
 
 private:
     wxDECLARE_CLASS(WxControlINumber);

@@ -1,7 +1,9 @@
 #include "gui/wx/controls/control_itext_numeric.h"
 
+#include "gui/pasted_figure.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/numeric_validator.h"
+#include "gui/wx/look/wx_text.h"
 
 wxIMPLEMENT_CLASS(WxNumericIText, WxControlIText);
 
@@ -20,4 +22,15 @@ void WxNumericIText::ReformatOnFocus(bool arriving) {
 
 void WxNumericIText::OnActivate(wxCommandEvent& event) {
     if (event.GetInt() > 0) SetInsertionPoint(event.GetInt());
+}
+
+bool WxNumericIText::TakePaste(const std::string& pasted, wxEvent& event) {
+    CNumericEntry state;
+    state.text = FromWxString(GetValue());
+    state.negativeAllowed = IsNegativeAllowed();
+    state.owner = GetOwner();
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    CarryOut(NumericPaste(state, static_cast<int>(from), static_cast<int>(to), pasted), event, TakesMoney());
+    return true;
 }

@@ -20,6 +20,9 @@ protected:
     void ReformatOnFocus(bool arriving) override;
     // The validator checks and re-formats; nothing here.
     void OnTextUpdated(wxCommandEvent& event) override { event.Skip(); }
+    // The first pasted figure in the editing form, or nothing; the note
+    // says what was left out or why nothing was taken.
+    bool TakePaste(const std::string& pasted, wxEvent& event) override;
 
 private:
     // Activation with a position above 0 puts the caret there.

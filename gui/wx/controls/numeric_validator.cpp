@@ -2,11 +2,9 @@
 
 #include <wx/utils.h>
 
-#include "gui/entry_tool_tips.h"
 #include "gui/input_event.h"
 #include "gui/numeric_keys.h"
 #include "gui/wx/controls/control_itext_numeric.h"
-#include "gui/wx/controls/entry_notice.h"
 #include "gui/wx/controls/input_event.h"
 #include "gui/wx/look/wx_text.h"
 
@@ -62,19 +60,7 @@ CNumericEntry WxNumericValidator::StateOf(WxNumericIText* entry) const {
 }
 
 void WxNumericValidator::Apply(WxNumericIText* entry, const CNumericOutcome& outcome, wxEvent& event) {
-    if (outcome.caretBefore >= 0) entry->SetInsertionPoint(outcome.caretBefore);
-    if (outcome.setText) {
-        // Setting the value clears the modified flag; a change that is not
-        // marked leaves the flag as it was.
-        const bool wasModified = entry->IsModified();
-        entry->SetValue(ToWxString(outcome.text));
-        entry->SetInsertionPoint(outcome.caret);
-        if (outcome.markModified || wasModified) entry->MarkDirty();
-    }
-    if (outcome.armTimer) entry->ArmCommitTimer();
-    if (outcome.notice != EntryNotice::None)
-        ShowEntryNotice(entry, EntryNoticeText(outcome.notice, entry->TakesMoney()));
-    CarryOutKeyAction(outcome.action, event);
+    entry->CarryOut(outcome, event, entry->TakesMoney());
 }
 
 void WxNumericValidator::OnKeyDown(wxKeyEvent& event) {
