@@ -40,17 +40,20 @@ TEST(ChildProcessTest, InputReachesStandardInputOnly) {
     const std::string script = folder + "child";
     {
         std::ofstream out(script);
-        // What the child saw: its arguments, its input and how many files it
-        // had open beyond the standard three.
+        // What the child saw: its arguments, its input and where its open
+        // files lead. The shell's own files (the script, saved descriptors,
+        // a pipe's ends while it starts a pipeline) come and go, so the
+        // listing is searched for our file rather than counted.
         out << "#!/bin/sh\n"
                "echo \"$@\" > \"$1\"\n"
                "cat >> \"$1\"\n"
-               "ls /proc/$$/fd | wc -l >> \"$1\"\n"
+               "ls -l /proc/$$/fd > \"$1.fd\"\n"
                "exit 7\n";
     }
     chmod(script.c_str(), 0700);
     // An open file of ours must not reach the child.
-    const int ours = open(script.c_str(), O_RDONLY);
+    std::ofstream(folder + "ours") << "ours";
+    const int ours = open((folder + "ours").c_str(), O_RDONLY);
     ASSERT_GE(ours, 0);
 
     CChildProcess child;
@@ -67,9 +70,9 @@ TEST(ChildProcessTest, InputReachesStandardInputOnly) {
     EXPECT_EQ(line, "/run/sock");
     std::getline(seen, line);
     EXPECT_EQ(line, "secret");
-    std::getline(seen, line);
-    // 0, 1, 2 and the listing's own descriptor.
-    EXPECT_LE(std::stoi(line), 4);
+    const std::string descriptors = ReadText(folder + "seen.fd");
+    EXPECT_NE(descriptors.find("/seen.fd"), std::string::npos) << descriptors;
+    EXPECT_EQ(descriptors.find("/ours"), std::string::npos) << descriptors;
 }
 
 TEST(ChildProcessTest, TheChildGetsNoneOfTheUsersEnvironment) {
