@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <atk/atk.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/control.h>
 #include <wx/timer.h>
@@ -21,7 +23,6 @@
 #include "gui/control_owner.h"
 #include "gui/control_text.h"
 #include "gui/focus_record.h"
-#include "gui/wx/controls/atk_calls.h"
 #include "gui/wx/controls/control_base.h"
 #include "gui/wx/controls/control_button.h"
 #include "gui/wx/controls/control_instruction.h"
@@ -37,11 +38,6 @@
 #include "screens/elements/task_list.h"
 #include "screens/elements/view.h"
 #include "support/scratch_folder.h"
-
-extern "C" {
-typedef struct _GtkWindow GtkWindow;
-GtkWidget* gtk_window_get_focus(GtkWindow* window);
-}
 
 namespace {
 
@@ -83,14 +79,14 @@ struct Heard {
 };
 
 // The names of the objects the relation of that name points to.
-std::vector<std::string> NamesOfRelated(AtkObject* object, const char* relationName) {
+std::vector<std::string> NamesOfRelated(AtkObject* object, AtkRelationType type) {
     std::vector<std::string> names;
     AtkRelationSet* set = atk_object_ref_relation_set(object);
     if (!set) return names;
-    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(set, atk_relation_type_for_name(relationName))) {
+    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(set, type)) {
         GPtrArray* targets = atk_relation_get_target(relation);
-        for (unsigned int i = 0; targets && i < targets->len; ++i)
-            names.push_back(Text(atk_object_get_name(static_cast<AtkObject*>(targets->pdata[i]))));
+        for (guint i = 0; targets && i < targets->len; ++i)
+            names.push_back(Text(atk_object_get_name(ATK_OBJECT(g_ptr_array_index(targets, i)))));
     }
     g_object_unref(set);
     return names;
@@ -102,8 +98,8 @@ Heard HeardOf(AtkObject* object) {
     heard.role = Text(atk_role_get_name(atk_object_get_role(object)));
     heard.name = Text(atk_object_get_name(object));
     heard.description = Text(atk_object_get_description(object));
-    heard.labels = NamesOfRelated(object, "labelled-by");
-    heard.group = NamesOfRelated(object, "member-of");
+    heard.labels = NamesOfRelated(object, ATK_RELATION_LABELLED_BY);
+    heard.group = NamesOfRelated(object, ATK_RELATION_MEMBER_OF);
     return heard;
 }
 
@@ -157,8 +153,7 @@ protected:
             auto* control = dynamic_cast<WxControlBase*>(GetFocusControl());
             if (!control || !control->GetWindow()) break;
             if (i > 0 && control == first) break;
-            auto* top =
-                static_cast<GtkWindow*>(static_cast<void*>(wxGetTopLevelParent(control->GetWindow())->GetHandle()));
+            GtkWindow* top = GTK_WINDOW(wxGetTopLevelParent(control->GetWindow())->GetHandle());
             GtkWidget* focus = gtk_window_get_focus(top);
             round.push_back({control, HeardOf(focus ? gtk_widget_get_accessible(focus) : nullptr)});
             session.Key(WXK_TAB);

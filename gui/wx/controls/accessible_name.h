@@ -7,15 +7,9 @@
 // labels it, and keeps them up to date as the screen changes.
 #pragma once
 
-#include "gui/wx/controls/atk_calls.h"
-
 class WxControlBase;
 class wxString;
 class wxWindow;
-
-// The accessible object of the window's widget that takes the focus; null
-// for a window without a native widget or one that is being deleted.
-AtkObject* AccessibleObjectOf(wxWindow* window);
 
 // Name, description, role and relations of the control's accessible object
 // from what the program says of the control; only what differs is set.
