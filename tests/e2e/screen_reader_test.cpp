@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -323,6 +324,139 @@ TEST_F(ScreenReaderTest, TaskEntriesSayTheirSubjectAndWhetherTheyAreTickedAndCur
     EXPECT_TRUE(Contains(name, current ? ", druk op F6 of Control-TAB om gegevens te bewerken"
                                        : ", druk op de spatiebalk om te selecteren"))
         << name;
+}
+
+// What the accessibility layer tells a screen reader as it happens: the
+// objects that took the focus, and the objects whose name changed.
+class AccessibleEvents {
+public:
+    AccessibleEvents() {
+        g_type_class_unref(g_type_class_ref(ATK_TYPE_OBJECT));
+        m_stateSignal = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+        m_propertySignal = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
+        m_stateHook = g_signal_add_emission_hook(m_stateSignal, 0, &AccessibleEvents::OnStateChange, this, nullptr);
+        m_propertyHook =
+            g_signal_add_emission_hook(m_propertySignal, 0, &AccessibleEvents::OnPropertyChange, this, nullptr);
+    }
+    ~AccessibleEvents() {
+        g_signal_remove_emission_hook(m_stateSignal, m_stateHook);
+        g_signal_remove_emission_hook(m_propertySignal, m_propertyHook);
+    }
+    AccessibleEvents(const AccessibleEvents&) = delete;
+    AccessibleEvents& operator=(const AccessibleEvents&) = delete;
+
+    // What each object that took the focus said as it took it.
+    const std::vector<Heard>& Focused() const { return m_focused; }
+    // The objects whose name changed, each with its new name.
+    const std::vector<std::pair<AtkObject*, std::string>>& Renamed() const { return m_renamed; }
+    void Clear() {
+        m_focused.clear();
+        m_renamed.clear();
+    }
+
+private:
+    static gboolean OnStateChange(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
+        if (count < 3) return TRUE;
+        const char* state = g_value_get_string(&values[1]);
+        if (state && std::string(state) == "focused" && g_value_get_boolean(&values[2]))
+            static_cast<AccessibleEvents*>(data)->m_focused.push_back(
+                HeardOf(ATK_OBJECT(g_value_get_object(&values[0]))));
+        return TRUE;
+    }
+    static gboolean OnPropertyChange(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
+        if (count < 2) return TRUE;
+        auto* change = static_cast<AtkPropertyValues*>(g_value_get_pointer(&values[1]));
+        if (change && change->property_name && std::string(change->property_name) == "accessible-name") {
+            AtkObject* object = ATK_OBJECT(g_value_get_object(&values[0]));
+            static_cast<AccessibleEvents*>(data)->m_renamed.emplace_back(object, Text(atk_object_get_name(object)));
+        }
+        return TRUE;
+    }
+
+    guint m_stateSignal = 0;
+    guint m_propertySignal = 0;
+    gulong m_stateHook = 0;
+    gulong m_propertyHook = 0;
+    std::vector<Heard> m_focused;
+    std::vector<std::pair<AtkObject*, std::string>> m_renamed;
+};
+
+// What the widget with the keyboard focus of the window says.
+Heard HeardAtFocus(wxWindow* window) {
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    GtkWidget* focus = top && top->GetHandle() ? gtk_window_get_focus(GTK_WINDOW(top->GetHandle())) : nullptr;
+    return HeardOf(focus ? gtk_widget_get_accessible(focus) : nullptr);
+}
+
+bool IsTaskName(const std::string& name) {
+    for (const char* kind : {"Rubriek '", "Hoofdrubriek '", "Subrubriek '"})
+        if (name.rfind(kind, 0) == 0) return true;
+    return false;
+}
+
+std::string Lines(const std::vector<std::string>& texts) {
+    std::string lines;
+    for (const std::string& text : texts) lines += text + "\n";
+    return lines;
+}
+
+// Moves the focus into the task list with F6, as a person does.
+void FocusTaskList(ProgramSession& session) {
+    for (int i = 0; i < 4 && !dynamic_cast<WxControlTaskLabel*>(GetFocusControl()); ++i) {
+        session.Key(WXK_F6);
+        Pump(150);
+    }
+}
+
+TEST_F(ScreenReaderTest, InTheTaskListEachSubjectTakesTheFocusAsAListItemSayingItsState) {
+    ScreenTour tour(m_scratch);
+    ASSERT_TRUE(tour.Begin(TourState::Full));
+    std::string problem;
+    ASSERT_NE(nullptr, tour.Show({TourState::Full, "GAATDOEN", 0, nullptr, nullptr}, problem)) << problem;
+    ProgramSession& session = tour.Session();
+    FocusTaskList(session);
+    ASSERT_NE(nullptr, dynamic_cast<WxControlTaskLabel*>(GetFocusControl()));
+
+    // Down through the whole list, back to where it began.
+    AccessibleEvents events;
+    CControl* first = GetFocusControl();
+    std::vector<std::string> heard;
+    for (int i = 0; i < 30; ++i) {
+        auto* control = dynamic_cast<WxControlBase*>(GetFocusControl());
+        ASSERT_NE(nullptr, control);
+        if (i > 0 && control == first) break;
+        const Heard focus = HeardAtFocus(control->GetWindow());
+        SCOPED_TRACE(focus.name);
+        EXPECT_EQ("list item", focus.role);
+        EXPECT_TRUE(IsTaskName(focus.name)) << focus.name;
+        if (i > 0) {
+            // Told once that the focus moved, and to the subject itself.
+            std::vector<std::string> told;
+            for (const Heard& object : events.Focused()) told.push_back(object.role + ": " + object.name);
+            EXPECT_EQ(std::vector<std::string>{"list item: " + focus.name}, told);
+        }
+        heard.push_back(focus.name);
+        events.Clear();
+        session.Key(WXK_DOWN);
+        Pump(150);
+    }
+    EXPECT_EQ(first, GetFocusControl()) << "the list does not come round";
+    for (const char* subject : {"'Uw kinderen'", "'Overzicht'"})
+        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [&](const std::string& name) {
+            return Contains(name, subject);
+        })) << subject << " not in:\n" << Lines(heard);
+
+    // Space on a subject opens it.
+    for (int i = 0; i < 30; ++i) {
+        auto* control = dynamic_cast<WxControlBase*>(GetFocusControl());
+        ASSERT_NE(nullptr, control);
+        if (Contains(HeardAtFocus(control->GetWindow()).name, "'Uw persoonsgegevens'")) break;
+        session.Key(WXK_DOWN);
+        Pump(150);
+    }
+    session.Key(WXK_SPACE);
+    PumpUntilQuiet(2000);
+    EXPECT_EQ("PERSOON", session.Screen());
 }
 
 // Reads each message box that comes up and closes it.
