@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -347,10 +348,23 @@ public:
 
     // What each object that took the focus said as it took it.
     const std::vector<Heard>& Focused() const { return m_focused; }
+    // A reader learns an object's name once, as it meets the object (a
+    // walk of the window, say), and after that only through the changes it
+    // is told of.
+    void Meet(AtkObject* object) {
+        if (object) m_met.emplace(object, Text(atk_object_get_name(object)));
+    }
+    // What such a reader hears of the n-th focused object: the name it
+    // knows, or the one the object had as it took the focus.
+    std::string NameHeard(size_t n) const {
+        const auto known = m_met.find(m_focusedObjects[n]);
+        return known != m_met.end() ? known->second : m_focused[n].name;
+    }
     // The objects whose name changed, each with its new name.
     const std::vector<std::pair<AtkObject*, std::string>>& Renamed() const { return m_renamed; }
     void Clear() {
         m_focused.clear();
+        m_focusedObjects.clear();
         m_renamed.clear();
     }
 
@@ -358,17 +372,22 @@ private:
     static gboolean OnStateChange(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
         if (count < 3) return TRUE;
         const char* state = g_value_get_string(&values[1]);
-        if (state && std::string(state) == "focused" && g_value_get_boolean(&values[2]))
-            static_cast<AccessibleEvents*>(data)->m_focused.push_back(
-                HeardOf(ATK_OBJECT(g_value_get_object(&values[0]))));
+        if (!state || std::string(state) != "focused" || !g_value_get_boolean(&values[2])) return TRUE;
+        auto* events = static_cast<AccessibleEvents*>(data);
+        AtkObject* object = ATK_OBJECT(g_value_get_object(&values[0]));
+        events->m_focused.push_back(HeardOf(object));
+        events->m_focusedObjects.push_back(object);
         return TRUE;
     }
     static gboolean OnPropertyChange(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
         if (count < 2) return TRUE;
         auto* change = static_cast<AtkPropertyValues*>(g_value_get_pointer(&values[1]));
         if (change && change->property_name && std::string(change->property_name) == "accessible-name") {
+            auto* events = static_cast<AccessibleEvents*>(data);
             AtkObject* object = ATK_OBJECT(g_value_get_object(&values[0]));
-            static_cast<AccessibleEvents*>(data)->m_renamed.emplace_back(object, Text(atk_object_get_name(object)));
+            const std::string name = Text(atk_object_get_name(object));
+            events->m_renamed.emplace_back(object, name);
+            events->m_met[object] = name;
         }
         return TRUE;
     }
@@ -378,7 +397,9 @@ private:
     gulong m_stateHook = 0;
     gulong m_propertyHook = 0;
     std::vector<Heard> m_focused;
+    std::vector<AtkObject*> m_focusedObjects;
     std::vector<std::pair<AtkObject*, std::string>> m_renamed;
+    std::map<AtkObject*, std::string> m_met;
 };
 
 // What the widget with the keyboard focus of the window says.
@@ -442,9 +463,10 @@ TEST_F(ScreenReaderTest, InTheTaskListEachSubjectTakesTheFocusAsAListItemSayingI
     }
     EXPECT_EQ(first, GetFocusControl()) << "the list does not come round";
     for (const char* subject : {"'Uw kinderen'", "'Overzicht'"})
-        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [&](const std::string& name) {
-            return Contains(name, subject);
-        })) << subject << " not in:\n" << Lines(heard);
+        EXPECT_TRUE(
+            std::any_of(heard.begin(), heard.end(), [&](const std::string& name) { return Contains(name, subject); }))
+            << subject << " not in:\n"
+            << Lines(heard);
 
     // Space on a subject opens it.
     for (int i = 0; i < 30; ++i) {
@@ -457,6 +479,49 @@ TEST_F(ScreenReaderTest, InTheTaskListEachSubjectTakesTheFocusAsAListItemSayingI
     session.Key(WXK_SPACE);
     PumpUntilQuiet(2000);
     EXPECT_EQ("PERSOON", session.Screen());
+}
+
+// Meets the accessible object of every window under the window, as a
+// reader that walks the window does.
+void MeetAll(AccessibleEvents& events, wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (GtkWidget* widget = child->GetConnectWidget()) events.Meet(gtk_widget_get_accessible(widget));
+        MeetAll(events, child);
+    }
+}
+
+TEST_F(ScreenReaderTest, AQuestionThatAppearsIsHeardWhenItFirstTakesTheFocus) {
+    ProgramSession session(m_scratch + "home", "screen-reader");
+    ASSERT_TRUE(session.Start());
+    ASSERT_EQ("GAATDOEN", session.Screen());
+    AccessibleEvents events;
+    MeetAll(events, wxTheApp->GetTopWindow());
+    // What the reader hears as the key moves the focus.
+    auto heardAfter = [&](int key) {
+        events.Clear();
+        session.Key(key);
+        Pump(200);
+        if (events.Focused().empty()) return Heard{};
+        const size_t last = events.Focused().size() - 1;
+        Heard heard = events.Focused()[last];
+        heard.name = events.NameHeard(last);
+        return heard;
+    };
+    auto expectOption = [&](const Heard& heard, const std::string& question) {
+        EXPECT_EQ(std::vector<std::string>{question}, heard.labels) << heard.Said();
+        EXPECT_TRUE(heard.name == "Ja" || heard.name == "Nee") << heard.Said();
+    };
+    // No to the first question brings the next one up.
+    heardAfter(WXK_RIGHT);
+    expectOption(heardAfter(WXK_TAB), "Maakt u in 2008 gebruik van kinderopvang?");
+    // Yes to it (the arrows choose), the question after it.
+    heardAfter(WXK_LEFT);
+    EXPECT_EQ("Ja", heardAfter(WXK_RIGHT).name);
+    expectOption(heardAfter(WXK_TAB), "Wilt u kroostvergoeding aanvragen?");
+    // Yes to that, the date.
+    heardAfter(WXK_RIGHT);
+    EXPECT_EQ("Ja", heardAfter(WXK_LEFT).name);
+    EXPECT_EQ("Vanaf welke datum wilt u kroostvergoeding?", heardAfter(WXK_TAB).name);
 }
 
 // Reads each message box that comes up and closes it.

@@ -6,6 +6,7 @@
 
 #include <atk/atk.h>
 #include <gtk/gtk.h>
+#include <wx/control.h>
 #include <wx/window.h>
 
 #include "core/util/windows1252.h"
@@ -38,8 +39,15 @@ std::string Utf8(const wxString& text) {
 }
 
 void SetName(AtkObject* object, const std::string& name) {
-    const char* now = atk_object_get_name(object);
-    if (!now || name != now) atk_object_set_name(object, name.c_str());
+    // Compared with the name the program set (null while the toolkit's own
+    // stands): the toolkit's own changes with an option's caption without
+    // telling anyone, so a reader that met it may still know the old one.
+    const char* set = object->name;
+    if (set && name == set) return;
+    atk_object_set_name(object, name.c_str());
+    // The layer tells of a change only once a name was set; the first one
+    // must be heard too.
+    if (!set) g_object_notify(G_OBJECT(object), "accessible-name");
 }
 
 void SetDescription(AtkObject* object, const std::string& description) {
@@ -88,6 +96,9 @@ std::optional<std::string> SpokenName(WxControlBase* control) {
     if (dynamic_cast<WxControlIText*>(control) || dynamic_cast<WxControlButton*>(control) ||
         dynamic_cast<WxControlInstruction*>(control))
         return ExpandControlText(FromWxString(control->GetWindow()->GetName()));
+    // An option by its caption, which it gets only as its question shows.
+    if (dynamic_cast<WxControlRadio*>(control))
+        return FromWxString(wxControl::RemoveMnemonics(control->GetWindow()->GetLabel()));
     // A group of options is named by its question.
     if (dynamic_cast<WxControlRadioGroup*>(control))
         return control->GetOwner() ? ExpandControlText(control->GetOwner()->GetElementLabel()) : std::string();
