@@ -7,6 +7,7 @@
 #include <atk/atk.h>
 #include <gtk/gtk.h>
 #include <wx/control.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include "core/util/windows1252.h"
@@ -51,8 +52,11 @@ void SetName(AtkObject* object, const std::string& name) {
 }
 
 void SetDescription(AtkObject* object, const std::string& description) {
-    const char* now = atk_object_get_description(object);
-    if (!now || description != now) atk_object_set_description(object, description.c_str());
+    const char* set = object->description;
+    if (set && description == set) return;
+    atk_object_set_description(object, description.c_str());
+    // As with names, the layer tells of the first one only when asked.
+    if (!set) g_object_notify(G_OBJECT(object), "accessible-description");
 }
 
 void SetRole(AtkObject* object, AtkRole role) {
@@ -156,6 +160,27 @@ void UpdateAccessible(WxControlBase* control) {
         // make its own group relation before it is replaced.
         SetTargets(object, ATK_RELATION_MEMBER_OF, OptionsBeside(radio));
     }
+}
+
+void PresentAsDialog(wxWindow* dialog, const wxString& title) {
+    AtkObject* object = AccessibleObjectOf(dialog);
+    if (!object) return;
+    SetRole(object, ATK_ROLE_DIALOG);
+    SetName(object, Utf8(title));
+}
+
+void SetAccessibleName(wxWindow* window, const wxString& name) {
+    if (AtkObject* object = AccessibleObjectOf(window)) SetName(object, Utf8(name));
+}
+
+void SetAccessibleDescription(wxWindow* window, const wxString& description) {
+    if (AtkObject* object = AccessibleObjectOf(window)) SetDescription(object, Utf8(description));
+}
+
+void TellAtFocus(wxWindow* window, const wxString& text) {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || wxGetTopLevelParent(focus) != window) focus = window;
+    if (AtkObject* object = AccessibleObjectOf(focus)) SetDescription(object, Utf8(text));
 }
 
 void AnnounceAsAlert(wxWindow* dialog, const wxString& title, const wxString& text) {

@@ -14,6 +14,7 @@
 #include <wx/weakref.h>
 
 #include "gui/gui_system.h"
+#include "gui/wx/controls/accessible_name.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/busy_cursor.h"
@@ -125,7 +126,7 @@ bool WxProgressDialog::Build(CControlOwner* owner) {
                 "dialog"))
         return false;
     HideUntilShown();
-    WxTopLevelControl::SetLabel(WxTopLevelControl::GetTitle());
+    SetProgressLabel(WxTopLevelControl::GetTitle());
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_messages = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(kPartWidth, kMessageHeight),
@@ -138,6 +139,8 @@ bool WxProgressDialog::Build(CControlOwner* owner) {
     m_gauge = new wxGauge(progress->GetStaticBox(), wxID_ANY, 100, wxDefaultPosition, wxSize(kPartWidth, kGaugeHeight),
                           wxGA_HORIZONTAL, wxDefaultValidator, "gauge");
     progress->Add(m_gauge, 0, wxEXPAND);
+    // The box's caption names the bar for a screen reader too.
+    SetAccessibleName(m_gauge, "Voortgang");
     const wxString blanks(' ', 65);
     auto* scale = new wxBoxSizer(wxHORIZONTAL);
     scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, "0%"));
@@ -189,8 +192,14 @@ void WxProgressDialog::Deactivate() {
 }
 
 void WxProgressDialog::SetProgressTitle(const std::string& text) {
-    WxTopLevelControl::SetLabel(text);
+    SetProgressLabel(text);
     ProcessPending();
+}
+
+void WxProgressDialog::SetProgressLabel(const std::string& text) {
+    WxTopLevelControl::SetLabel(text);
+    // Heard as a dialog with its title, not as a plain window.
+    PresentAsDialog(this, ToWxString(text));
 }
 
 void WxProgressDialog::AddMessage(const std::string& text) {
@@ -198,8 +207,15 @@ void WxProgressDialog::AddMessage(const std::string& text) {
     if (!m_messages->IsEmpty()) m_messages->AppendText("\n\n");
     const bool warning = !text.empty() && text[0] == '!';
     m_messages->SetDefaultStyle(wxTextAttr(warning ? *wxRED : m_messages->GetForegroundColour()));
-    m_messages->AppendText(ToWxString(warning ? text.substr(1) : text));
+    const wxString shown = ToWxString(warning ? text.substr(1) : text);
+    m_messages->AppendText(shown);
     m_messages->ShowPosition(m_messages->GetLastPosition());
+    // The steps go into a box that never has the focus: a screen reader is
+    // told each one as it comes, and the last is read with OK at the end.
+    if (!shown.empty()) {
+        TellAtFocus(this, shown);
+        m_lastMessage = shown;
+    }
     ProcessPending();
 }
 
@@ -256,6 +272,9 @@ void WxProgressDialog::EnableHelp(int topic) {
 
 void WxProgressDialog::Done() {
     if (!IsRunning()) return;
+    // The work ended, whether it succeeded or not: the bar shows the end.
+    ShowPercent(100);
+    SetAccessibleDescription(m_ok, m_lastMessage);
     m_cancel->Disable();
     m_ok->Enable();
     m_ok->SetFocus();
