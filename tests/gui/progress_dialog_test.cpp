@@ -90,6 +90,17 @@ protected:
     }
 
     std::string Messages() const { return FromWxString(dialog->GetMessageBox()->GetValue()); }
+    // What a reader reads of the texts under the bar, in their order.
+    std::vector<std::string> ScaleHeard() const {
+        std::vector<std::string> heard;
+        for (wxWindow* child : dialog->GetGauge()->GetParent()->GetChildren()) {
+            if (!dynamic_cast<wxStaticText*>(child)) continue;
+            const char* name = atk_object_get_name(gtk_widget_get_accessible(child->GetConnectWidget()));
+            const std::string text = name ? name : "";
+            if (text.find_first_not_of(' ') != std::string::npos) heard.push_back(text);
+        }
+        return heard;
+    }
     std::string PercentLabel() const { return FromWxString(dialog->GetPercentLabel()->GetLabel()); }
 
     CTestVariables m_variables;
@@ -263,11 +274,15 @@ TEST_F(ProgressDialogTest, AScreenReaderHearsTheDialogEachStepAndTheEnd) {
     task->SetMessage(("!" + failure).c_str());
     EXPECT_EQ((std::vector<std::string>{"Verbinding maken met het kantoor", failure}), told.Texts());
 
+    // The scale under the bar reads as one, its ends and where the bar stands.
+    EXPECT_EQ((std::vector<std::string>{"Begin: 0%", "Nu: 10%", "Eind: 100%"}), ScaleHeard());
+
     task->Done();
     Pump(100);
     // The bar shows the end, whatever the end was.
     EXPECT_EQ(100, dialog->GetGauge()->GetValue());
     EXPECT_EQ("   ", PercentLabel());
+    EXPECT_EQ((std::vector<std::string>{"Begin: 0%", "Nu: 100%", "Eind: 100%"}), ScaleHeard());
     // The end is read with the button the focus moved to.
     ASSERT_EQ(dialog->GetOkButton(), wxWindow::FindFocus());
     AtkObject* ok = AccessibleOf(dialog->GetOkButton());

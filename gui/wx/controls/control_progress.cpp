@@ -143,12 +143,19 @@ bool WxProgressDialog::Build(CControlOwner* owner) {
     SetAccessibleName(m_gauge, "Voortgang");
     const wxString blanks(' ', 65);
     auto* scale = new wxBoxSizer(wxHORIZONTAL);
-    scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, "0%"));
+    // Read one after the other, "0% 10% 100%" says nothing: a screen
+    // reader hears the scale's ends and where the bar stands by name.
+    auto* begin = new wxStaticText(progress->GetStaticBox(), wxID_ANY, "0%");
+    SetAccessibleName(begin, "Begin: 0%");
+    scale->Add(begin);
     scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, blanks));
     m_percent = new wxStaticText(progress->GetStaticBox(), wxID_ANY, "   0%");
+    SetAccessibleName(m_percent, "Nu: 0%");
     scale->Add(m_percent);
     scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, blanks));
-    scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, "100%"));
+    auto* end = new wxStaticText(progress->GetStaticBox(), wxID_ANY, "100%");
+    SetAccessibleName(end, "Eind: 100%");
+    scale->Add(end);
     progress->Add(scale, 0, wxEXPAND);
     sizer->Add(progress, 0, wxEXPAND | wxLEFT | wxRIGHT, kBorder);
 
@@ -222,7 +229,9 @@ void WxProgressDialog::AddMessage(const std::string& text) {
 void WxProgressDialog::ShowPercent(long percent) {
     if (!IsRunning()) return;
     m_percent->SetLabel(PercentText(percent));
-    m_gauge->SetValue(percent < 0 ? 0 : percent > 100 ? 100 : static_cast<int>(percent));
+    const int shown = percent < 0 ? 0 : percent > 100 ? 100 : static_cast<int>(percent);
+    m_gauge->SetValue(shown);
+    SetAccessibleName(m_percent, wxString::Format("Nu: %d%%", shown));
     ProcessPending();
 }
 
