@@ -30,6 +30,7 @@
 #include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/control_task.h"
 #include "gui/wx/controls/control_task_label.h"
+#include "gui/wx/controls/control_value.h"
 #include "gui/wx/controls/message_dialog.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui_test_support.h"
@@ -522,6 +523,27 @@ TEST_F(ScreenReaderTest, AQuestionThatAppearsIsHeardWhenItFirstTakesTheFocus) {
     heardAfter(WXK_RIGHT);
     EXPECT_EQ("Ja", heardAfter(WXK_LEFT).name);
     EXPECT_EQ("Vanaf welke datum wilt u kroostvergoeding?", heardAfter(WXK_TAB).name);
+}
+
+TEST_F(ScreenReaderTest, AnAmountAnAidFillsInIsNamedByItsRow) {
+    ScreenTour tour(m_scratch);
+    ASSERT_TRUE(tour.Begin(TourState::Full));
+    std::string problem;
+    ASSERT_NE(nullptr, tour.Show({TourState::Full, "AANGEVER", 0, nullptr, nullptr}, problem)) << problem;
+    std::vector<WxControlButton*> buttons;
+    CollectShown(wxTheApp->GetTopWindow(), buttons);
+    std::vector<std::string> aids;
+    for (WxControlButton* button : buttons) {
+        const std::string caption = Utf8(button->WxControlBase::GetLabel());
+        if (caption.rfind("Rekenhulp", 0) != 0) continue;
+        aids.push_back(caption);
+        // The amount beside the aid's button, on its row.
+        std::vector<WxControlValue*> amounts;
+        CollectShown(button->GetParent(), amounts);
+        ASSERT_EQ(1u, amounts.size()) << caption;
+        EXPECT_EQ(caption, HeardOf(amounts.front()).name);
+    }
+    EXPECT_EQ((std::vector<std::string>{"Rekenhulp jaaropgaven", "Rekenhulp loonstroken"}), aids);
 }
 
 // Reads each message box that comes up and closes it.

@@ -88,6 +88,21 @@ void SetTargets(AtkObject* object, AtkRelationType type, const std::vector<AtkOb
     for (AtkObject* target : targets) atk_object_add_relationship(object, type, target);
 }
 
+// The caption of the nearest button shown before the window in its row:
+// an amount without a question of its own (one an aid fills in) is the
+// aid's, and is heard by its name.
+std::string ButtonBefore(wxWindow* window) {
+    wxWindow* row = window->GetParent();
+    if (!row) return std::string();
+    std::string caption;
+    for (wxWindow* sibling : row->GetChildren()) {
+        if (sibling == window) return caption;
+        auto* button = dynamic_cast<WxControlButton*>(sibling);
+        if (button && sibling->IsShown()) caption = button->WxControlBase::GetLabel();
+    }
+    return std::string();
+}
+
 // The name the program gives the control for screen readers (an empty
 // one when its question is empty); none where the toolkit's own name, the
 // caption, stands.
@@ -97,8 +112,11 @@ std::optional<std::string> SpokenName(WxControlBase* control) {
         WxControlTask* task = caption->GetTask();
         return task ? FromWxString(task->GetName()) : std::string();
     }
-    if (dynamic_cast<WxControlIText*>(control) || dynamic_cast<WxControlButton*>(control) ||
-        dynamic_cast<WxControlInstruction*>(control))
+    if (dynamic_cast<WxControlIText*>(control)) {
+        const std::string question = ExpandControlText(FromWxString(control->GetWindow()->GetName()));
+        return question.empty() ? ButtonBefore(control->GetWindow()) : question;
+    }
+    if (dynamic_cast<WxControlButton*>(control) || dynamic_cast<WxControlInstruction*>(control))
         return ExpandControlText(FromWxString(control->GetWindow()->GetName()));
     // An option by its caption, which it gets only as its question shows.
     if (dynamic_cast<WxControlRadio*>(control))
