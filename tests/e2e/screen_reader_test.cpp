@@ -37,6 +37,7 @@
 #include "household.h"
 #include "program_session.h"
 #include "screen_tour.h"
+#include "screens/elements/element_button.h"
 #include "screens/elements/element_task.h"
 #include "screens/elements/task_list.h"
 #include "screens/elements/view.h"
@@ -544,6 +545,22 @@ TEST_F(ScreenReaderTest, AnAmountAnAidFillsInIsNamedByItsRow) {
         EXPECT_EQ(caption, HeardOf(amounts.front()).name);
     }
     EXPECT_EQ((std::vector<std::string>{"Rekenhulp jaaropgaven", "Rekenhulp loonstroken"}), aids);
+}
+
+TEST_F(ScreenReaderTest, TheSendButtonIsDescribedByTheDeclarationItMakes) {
+    ScreenTour tour(m_scratch);
+    ASSERT_TRUE(tour.Begin(TourState::Full));
+    std::string problem;
+    ASSERT_NE(nullptr, tour.Show({TourState::Full, "VERZEND", 0, nullptr, nullptr}, problem)) << problem;
+    wxWindow* send = ProgramSession::WindowOf(ProgramSession::CommitButton(ButtonSend));
+    ASSERT_NE(nullptr, send);
+    const Heard heard = HeardOf(send);
+    EXPECT_EQ(Utf8(dynamic_cast<WxControlButton*>(send)->WxControlBase::GetLabel()) + " knop", heard.name);
+    // The full household signs with the partner.
+    EXPECT_EQ(0u, heard.description.rfind("Met het verzenden verklaren u en uw toeslagpartner dat alle gegevens "
+                                          "volledig en naar waarheid zijn ingevuld.",
+                                          0))
+        << heard.description;
 }
 
 // Reads each message box that comes up and closes it.

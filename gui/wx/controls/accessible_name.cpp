@@ -166,7 +166,9 @@ void UpdateAccessible(WxControlBase* control) {
     AtkObject* object = AccessibleObjectOf(control->GetWindow());
     if (!object) return;
     if (const std::optional<std::string> name = SpokenName(control)) SetName(object, Windows1252ToUtf8(*name));
-    const std::string description = control->GetDescription();
+    CControlOwner* owner = control->GetOwner();
+    const std::string spoken = owner ? ExpandControlText(owner->GetSpokenDescription()) : std::string();
+    const std::string description = spoken.empty() ? control->GetDescription() : spoken;
     if (!description.empty()) SetDescription(object, Windows1252ToUtf8(description));
     // Where the program knows no question, the toolkit's own labelling
     // (the label before the control) stands.
