@@ -197,9 +197,9 @@ void SetAccessibleDescription(wxWindow* window, const wxString& description) {
     if (AtkObject* object = AccessibleObjectOf(window)) SetDescription(object, Utf8(description));
 }
 
-void TellAtFocus(wxWindow* window, const wxString& text) {
+void TellAtFocus(wxWindow* topLevel, const wxString& text) {
     wxWindow* focus = wxWindow::FindFocus();
-    if (!focus || wxGetTopLevelParent(focus) != window) focus = window;
+    if (!focus || wxGetTopLevelParent(focus) != topLevel) focus = topLevel;
     if (AtkObject* object = AccessibleObjectOf(focus)) SetDescription(object, Utf8(text));
 }
 

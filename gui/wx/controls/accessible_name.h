@@ -18,12 +18,14 @@ void UpdateAccessible(WxControlBase* control);
 // A message box: an alert named by its title, its text as the description.
 void AnnounceAsAlert(wxWindow* dialog, const wxString& title, const wxString& text);
 
-// A window that is no control of a screen (a part of the progress dialog,
-// say): its role a dialog, named by its title.
+// For windows that are no control of a screen (the progress dialog and
+// its parts): a dialog named by its title; a window's name or description
+// for a screen reader, set (and announced) only when it differs.
 void PresentAsDialog(wxWindow* dialog, const wxString& title);
 void SetAccessibleName(wxWindow* window, const wxString& name);
 void SetAccessibleDescription(wxWindow* window, const wxString& description);
-// Has a screen reader say the text now: it becomes the description of
-// the control with the focus in the window, which a reader speaks as it
-// changes.
-void TellAtFocus(wxWindow* window, const wxString& text);
+
+// Has a screen reader say the text now: it becomes the description of the
+// control with the focus in the top-level window, which a reader speaks as
+// it changes (the layer of this desktop has no announcement of its own).
+void TellAtFocus(wxWindow* topLevel, const wxString& text);
