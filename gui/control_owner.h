@@ -25,6 +25,10 @@ public:
     // the answer, or above a row of options); null when the element's
     // label is a text of its own or it stands without a question.
     virtual CControl* GetLabelControl() { return nullptr; }
+    // What a screen reader reads beside the control's caption when it is
+    // more than its tool tip (the declaration a send makes); empty: the
+    // tool tip.
+    virtual std::string GetSpokenDescription() { return std::string(); }
     // The view's caption (a bitmap control's file name).
     virtual std::string GetCaption() = 0;
     // The next caption refresh re-expands the caption.

@@ -45,6 +45,7 @@ void CCommitBar::Build(int32_t flags) {
         auto* send = new CButtonElement(ButtonSend);
         AddChild(send, true);
         send->SetText(kSendText);
+        send->SetDeclaringScreen(m_content);
     } else {
         AddChild(new CButtonElement(ButtonAccept), true);
     }

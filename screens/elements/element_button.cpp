@@ -10,6 +10,7 @@
 #include "core/text/message_queue.h"
 #include "gui/control.h"
 #include "screens/elements/element_event.h"
+#include "screens/elements/element_simple.h"
 #include "screens/elements/field_reference.h"
 #include "screens/elements/view_kinds.h"
 
@@ -86,6 +87,41 @@ bool CButtonElement::Validate(bool* hasBinding, CScreenElement** labelElement) {
 bool CButtonElement::OpensScreen() {
     CEventList* events = FindEventList();
     return events && events->HasOpeningClick();
+}
+
+namespace {
+
+enum class Opening { Found, Question, None };
+
+// Searches the element's shown subtree in screen order for the first plain
+// text; a Tab stop met first ends the search without one.
+Opening FindOpeningText(CScreenElement* element, std::string& text) {
+    CElementView* view = element->GetOwnView();
+    if (view && !view->IsShown()) return Opening::None;
+    if (auto* label = dynamic_cast<CLabelElement*>(element)) {
+        if (label->GetLabelStyle() != LabelStylePlain) return Opening::None;
+        const std::string caption = label->GetViewCaption();
+        if (caption.find_first_not_of(' ') == std::string::npos) return Opening::None;
+        text = caption;
+        return Opening::Found;
+    }
+    if (view && view->CanFocus()) return Opening::Question;
+    if (ElementList* children = element->GetChildren()) {
+        CPointerListIterator<CScreenElement> it(*children);
+        while (CScreenElement* child = it.Next()) {
+            const Opening found = FindOpeningText(child, text);
+            if (found != Opening::None) return found;
+        }
+    }
+    return Opening::None;
+}
+
+}  // namespace
+
+std::string CButtonElement::GetDeclaration() {
+    std::string text;
+    if (!m_declaringScreen || FindOpeningText(m_declaringScreen, text) != Opening::Found) return std::string();
+    return text;
 }
 
 bool CButtonElement::OnClick() {

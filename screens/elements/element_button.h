@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "screens/elements/element.h"
 
@@ -49,6 +50,12 @@ public:
     // Its click opens a screen (a pop-up button whose click only runs a
     // rule on the screen it stands on opens none).
     bool OpensScreen();
+    // A send button declares what the screen's opening text says; a
+    // screen reader reads that text with it.
+    void SetDeclaringScreen(CScreenElement* screen) { m_declaringScreen = screen; }
+    // The screen's opening text: its first shown plain text, when no
+    // question comes before it; empty otherwise or without a screen.
+    std::string GetDeclaration();
     // The print and open buttons of the tool bar start hidden until enabled.
     void SetShownFlag(bool shown) { m_shownFlag = shown; }
     bool GetShownFlag() const { return m_shownFlag; }
@@ -56,4 +63,5 @@ public:
 private:
     int32_t m_code;
     bool m_shownFlag;
+    CScreenElement* m_declaringScreen = nullptr;
 };

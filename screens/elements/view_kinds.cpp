@@ -186,6 +186,11 @@ CControl* CButtonView::CreateControl(CGuiSystem& gui) {
     return gui.CreateButton(this, button->GetCode(), text);
 }
 
+std::string CButtonView::GetSpokenDescription() {
+    auto* button = dynamic_cast<CButtonElement*>(GetElement());
+    return button ? button->GetDeclaration() : std::string();
+}
+
 void CButtonView::RefreshCaption() {
     if (CControl* control = GetControl()) {
         if (CFieldReference* bound = GetElement()->FindBoundAncestor()) {

@@ -189,6 +189,8 @@ class CButtonView : public CClickView {
 public:
     explicit CButtonView(CScreenElement* element) : CClickView(element) {}
     void RefreshCaption() override;
+    // A send button: the declaration it makes.
+    std::string GetSpokenDescription() override;
 
 protected:
     CControl* CreateControl(CGuiSystem& gui) override;

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <atk/atk.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/control.h>
 #include <wx/timer.h>
@@ -21,27 +25,23 @@
 #include "gui/control_owner.h"
 #include "gui/control_text.h"
 #include "gui/focus_record.h"
-#include "gui/wx/controls/atk_calls.h"
 #include "gui/wx/controls/control_base.h"
 #include "gui/wx/controls/control_button.h"
 #include "gui/wx/controls/control_instruction.h"
 #include "gui/wx/controls/control_task.h"
 #include "gui/wx/controls/control_task_label.h"
+#include "gui/wx/controls/control_value.h"
 #include "gui/wx/controls/message_dialog.h"
 #include "gui/wx/look/wx_text.h"
 #include "gui_test_support.h"
 #include "household.h"
 #include "program_session.h"
 #include "screen_tour.h"
+#include "screens/elements/element_button.h"
 #include "screens/elements/element_task.h"
 #include "screens/elements/task_list.h"
 #include "screens/elements/view.h"
 #include "support/scratch_folder.h"
-
-extern "C" {
-typedef struct _GtkWindow GtkWindow;
-GtkWidget* gtk_window_get_focus(GtkWindow* window);
-}
 
 namespace {
 
@@ -83,14 +83,14 @@ struct Heard {
 };
 
 // The names of the objects the relation of that name points to.
-std::vector<std::string> NamesOfRelated(AtkObject* object, const char* relationName) {
+std::vector<std::string> NamesOfRelated(AtkObject* object, AtkRelationType type) {
     std::vector<std::string> names;
     AtkRelationSet* set = atk_object_ref_relation_set(object);
     if (!set) return names;
-    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(set, atk_relation_type_for_name(relationName))) {
+    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(set, type)) {
         GPtrArray* targets = atk_relation_get_target(relation);
-        for (unsigned int i = 0; targets && i < targets->len; ++i)
-            names.push_back(Text(atk_object_get_name(static_cast<AtkObject*>(targets->pdata[i]))));
+        for (guint i = 0; targets && i < targets->len; ++i)
+            names.push_back(Text(atk_object_get_name(ATK_OBJECT(g_ptr_array_index(targets, i)))));
     }
     g_object_unref(set);
     return names;
@@ -102,8 +102,8 @@ Heard HeardOf(AtkObject* object) {
     heard.role = Text(atk_role_get_name(atk_object_get_role(object)));
     heard.name = Text(atk_object_get_name(object));
     heard.description = Text(atk_object_get_description(object));
-    heard.labels = NamesOfRelated(object, "labelled-by");
-    heard.group = NamesOfRelated(object, "member-of");
+    heard.labels = NamesOfRelated(object, ATK_RELATION_LABELLED_BY);
+    heard.group = NamesOfRelated(object, ATK_RELATION_MEMBER_OF);
     return heard;
 }
 
@@ -157,8 +157,7 @@ protected:
             auto* control = dynamic_cast<WxControlBase*>(GetFocusControl());
             if (!control || !control->GetWindow()) break;
             if (i > 0 && control == first) break;
-            auto* top =
-                static_cast<GtkWindow*>(static_cast<void*>(wxGetTopLevelParent(control->GetWindow())->GetHandle()));
+            GtkWindow* top = GTK_WINDOW(wxGetTopLevelParent(control->GetWindow())->GetHandle());
             GtkWidget* focus = gtk_window_get_focus(top);
             round.push_back({control, HeardOf(focus ? gtk_widget_get_accessible(focus) : nullptr)});
             session.Key(WXK_TAB);
@@ -328,6 +327,240 @@ TEST_F(ScreenReaderTest, TaskEntriesSayTheirSubjectAndWhetherTheyAreTickedAndCur
     EXPECT_TRUE(Contains(name, current ? ", druk op F6 of Control-TAB om gegevens te bewerken"
                                        : ", druk op de spatiebalk om te selecteren"))
         << name;
+}
+
+// What the accessibility layer tells a screen reader as it happens: the
+// objects that took the focus, and the objects whose name changed.
+class AccessibleEvents {
+public:
+    AccessibleEvents() {
+        g_type_class_unref(g_type_class_ref(ATK_TYPE_OBJECT));
+        m_stateSignal = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+        m_propertySignal = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
+        m_stateHook = g_signal_add_emission_hook(m_stateSignal, 0, &AccessibleEvents::OnStateChange, this, nullptr);
+        m_propertyHook =
+            g_signal_add_emission_hook(m_propertySignal, 0, &AccessibleEvents::OnPropertyChange, this, nullptr);
+    }
+    ~AccessibleEvents() {
+        g_signal_remove_emission_hook(m_stateSignal, m_stateHook);
+        g_signal_remove_emission_hook(m_propertySignal, m_propertyHook);
+    }
+    AccessibleEvents(const AccessibleEvents&) = delete;
+    AccessibleEvents& operator=(const AccessibleEvents&) = delete;
+
+    // What each object that took the focus said as it took it.
+    const std::vector<Heard>& Focused() const { return m_focused; }
+    // A reader learns an object's name once, as it meets the object (a
+    // walk of the window, say), and after that only through the changes it
+    // is told of.
+    void Meet(AtkObject* object) {
+        if (object) m_met.emplace(object, Text(atk_object_get_name(object)));
+    }
+    // What such a reader hears of the n-th focused object: the name it
+    // knows, or the one the object had as it took the focus.
+    std::string NameHeard(size_t n) const {
+        const auto known = m_met.find(m_focusedObjects[n]);
+        return known != m_met.end() ? known->second : m_focused[n].name;
+    }
+    // The objects whose name changed, each with its new name.
+    const std::vector<std::pair<AtkObject*, std::string>>& Renamed() const { return m_renamed; }
+    void Clear() {
+        m_focused.clear();
+        m_focusedObjects.clear();
+        m_renamed.clear();
+    }
+
+private:
+    static gboolean OnStateChange(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
+        if (count < 3) return TRUE;
+        const char* state = g_value_get_string(&values[1]);
+        if (!state || std::string(state) != "focused" || !g_value_get_boolean(&values[2])) return TRUE;
+        auto* events = static_cast<AccessibleEvents*>(data);
+        AtkObject* object = ATK_OBJECT(g_value_get_object(&values[0]));
+        events->m_focused.push_back(HeardOf(object));
+        events->m_focusedObjects.push_back(object);
+        return TRUE;
+    }
+    static gboolean OnPropertyChange(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
+        if (count < 2) return TRUE;
+        auto* change = static_cast<AtkPropertyValues*>(g_value_get_pointer(&values[1]));
+        if (change && change->property_name && std::string(change->property_name) == "accessible-name") {
+            auto* events = static_cast<AccessibleEvents*>(data);
+            AtkObject* object = ATK_OBJECT(g_value_get_object(&values[0]));
+            const std::string name = Text(atk_object_get_name(object));
+            events->m_renamed.emplace_back(object, name);
+            events->m_met[object] = name;
+        }
+        return TRUE;
+    }
+
+    guint m_stateSignal = 0;
+    guint m_propertySignal = 0;
+    gulong m_stateHook = 0;
+    gulong m_propertyHook = 0;
+    std::vector<Heard> m_focused;
+    std::vector<AtkObject*> m_focusedObjects;
+    std::vector<std::pair<AtkObject*, std::string>> m_renamed;
+    std::map<AtkObject*, std::string> m_met;
+};
+
+// What the widget with the keyboard focus of the window says.
+Heard HeardAtFocus(wxWindow* window) {
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    GtkWidget* focus = top && top->GetHandle() ? gtk_window_get_focus(GTK_WINDOW(top->GetHandle())) : nullptr;
+    return HeardOf(focus ? gtk_widget_get_accessible(focus) : nullptr);
+}
+
+bool IsTaskName(const std::string& name) {
+    for (const char* kind : {"Rubriek '", "Hoofdrubriek '", "Subrubriek '"})
+        if (name.rfind(kind, 0) == 0) return true;
+    return false;
+}
+
+std::string Lines(const std::vector<std::string>& texts) {
+    std::string lines;
+    for (const std::string& text : texts) lines += text + "\n";
+    return lines;
+}
+
+// Moves the focus into the task list with F6, as a person does.
+void FocusTaskList(ProgramSession& session) {
+    for (int i = 0; i < 4 && !dynamic_cast<WxControlTaskLabel*>(GetFocusControl()); ++i) {
+        session.Key(WXK_F6);
+        Pump(150);
+    }
+}
+
+TEST_F(ScreenReaderTest, InTheTaskListEachSubjectTakesTheFocusAsAListItemSayingItsState) {
+    ScreenTour tour(m_scratch);
+    ASSERT_TRUE(tour.Begin(TourState::Full));
+    std::string problem;
+    ASSERT_NE(nullptr, tour.Show({TourState::Full, "GAATDOEN", 0, nullptr, nullptr}, problem)) << problem;
+    ProgramSession& session = tour.Session();
+    FocusTaskList(session);
+    ASSERT_NE(nullptr, dynamic_cast<WxControlTaskLabel*>(GetFocusControl()));
+
+    // Down through the whole list, back to where it began.
+    AccessibleEvents events;
+    CControl* first = GetFocusControl();
+    std::vector<std::string> heard;
+    for (int i = 0; i < 30; ++i) {
+        auto* control = dynamic_cast<WxControlBase*>(GetFocusControl());
+        ASSERT_NE(nullptr, control);
+        if (i > 0 && control == first) break;
+        const Heard focus = HeardAtFocus(control->GetWindow());
+        SCOPED_TRACE(focus.name);
+        EXPECT_EQ("list item", focus.role);
+        EXPECT_TRUE(IsTaskName(focus.name)) << focus.name;
+        if (i > 0) {
+            // Told once that the focus moved, and to the subject itself.
+            std::vector<std::string> told;
+            for (const Heard& object : events.Focused()) told.push_back(object.role + ": " + object.name);
+            EXPECT_EQ(std::vector<std::string>{"list item: " + focus.name}, told);
+        }
+        heard.push_back(focus.name);
+        events.Clear();
+        session.Key(WXK_DOWN);
+        Pump(150);
+    }
+    EXPECT_EQ(first, GetFocusControl()) << "the list does not come round";
+    for (const char* subject : {"'Uw kinderen'", "'Overzicht'"})
+        EXPECT_TRUE(
+            std::any_of(heard.begin(), heard.end(), [&](const std::string& name) { return Contains(name, subject); }))
+            << subject << " not in:\n"
+            << Lines(heard);
+
+    // Space on a subject opens it.
+    for (int i = 0; i < 30; ++i) {
+        auto* control = dynamic_cast<WxControlBase*>(GetFocusControl());
+        ASSERT_NE(nullptr, control);
+        if (Contains(HeardAtFocus(control->GetWindow()).name, "'Uw persoonsgegevens'")) break;
+        session.Key(WXK_DOWN);
+        Pump(150);
+    }
+    session.Key(WXK_SPACE);
+    PumpUntilQuiet(2000);
+    EXPECT_EQ("PERSOON", session.Screen());
+}
+
+// Meets the accessible object of every window under the window, as a
+// reader that walks the window does.
+void MeetAll(AccessibleEvents& events, wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (GtkWidget* widget = child->GetConnectWidget()) events.Meet(gtk_widget_get_accessible(widget));
+        MeetAll(events, child);
+    }
+}
+
+TEST_F(ScreenReaderTest, AQuestionThatAppearsIsHeardWhenItFirstTakesTheFocus) {
+    ProgramSession session(m_scratch + "home", "screen-reader");
+    ASSERT_TRUE(session.Start());
+    ASSERT_EQ("GAATDOEN", session.Screen());
+    AccessibleEvents events;
+    MeetAll(events, wxTheApp->GetTopWindow());
+    // What the reader hears as the key moves the focus.
+    auto heardAfter = [&](int key) {
+        events.Clear();
+        session.Key(key);
+        Pump(200);
+        if (events.Focused().empty()) return Heard{};
+        const size_t last = events.Focused().size() - 1;
+        Heard heard = events.Focused()[last];
+        heard.name = events.NameHeard(last);
+        return heard;
+    };
+    auto expectOption = [&](const Heard& heard, const std::string& question) {
+        EXPECT_EQ(std::vector<std::string>{question}, heard.labels) << heard.Said();
+        EXPECT_TRUE(heard.name == "Ja" || heard.name == "Nee") << heard.Said();
+    };
+    // No to the first question brings the next one up.
+    heardAfter(WXK_RIGHT);
+    expectOption(heardAfter(WXK_TAB), "Maakt u in 2008 gebruik van kinderopvang?");
+    // Yes to it (the arrows choose), the question after it.
+    heardAfter(WXK_LEFT);
+    EXPECT_EQ("Ja", heardAfter(WXK_RIGHT).name);
+    expectOption(heardAfter(WXK_TAB), "Wilt u kroostvergoeding aanvragen?");
+    // Yes to that, the date.
+    heardAfter(WXK_RIGHT);
+    EXPECT_EQ("Ja", heardAfter(WXK_LEFT).name);
+    EXPECT_EQ("Vanaf welke datum wilt u kroostvergoeding?", heardAfter(WXK_TAB).name);
+}
+
+TEST_F(ScreenReaderTest, AnAmountAnAidFillsInIsNamedByItsRow) {
+    ScreenTour tour(m_scratch);
+    ASSERT_TRUE(tour.Begin(TourState::Full));
+    std::string problem;
+    ASSERT_NE(nullptr, tour.Show({TourState::Full, "AANGEVER", 0, nullptr, nullptr}, problem)) << problem;
+    std::vector<WxControlButton*> buttons;
+    CollectShown(wxTheApp->GetTopWindow(), buttons);
+    std::vector<std::string> aids;
+    for (WxControlButton* button : buttons) {
+        const std::string caption = Utf8(button->WxControlBase::GetLabel());
+        if (caption.rfind("Rekenhulp", 0) != 0) continue;
+        aids.push_back(caption);
+        // The amount beside the aid's button, on its row.
+        std::vector<WxControlValue*> amounts;
+        CollectShown(button->GetParent(), amounts);
+        ASSERT_EQ(1u, amounts.size()) << caption;
+        EXPECT_EQ(caption, HeardOf(amounts.front()).name);
+    }
+    EXPECT_EQ((std::vector<std::string>{"Rekenhulp jaaropgaven", "Rekenhulp loonstroken"}), aids);
+}
+
+TEST_F(ScreenReaderTest, TheSendButtonIsDescribedByTheDeclarationItMakes) {
+    ScreenTour tour(m_scratch);
+    ASSERT_TRUE(tour.Begin(TourState::Full));
+    std::string problem;
+    ASSERT_NE(nullptr, tour.Show({TourState::Full, "VERZEND", 0, nullptr, nullptr}, problem)) << problem;
+    wxWindow* send = ProgramSession::WindowOf(ProgramSession::CommitButton(ButtonSend));
+    ASSERT_NE(nullptr, send);
+    const Heard heard = HeardOf(send);
+    EXPECT_EQ(Utf8(dynamic_cast<WxControlButton*>(send)->WxControlBase::GetLabel()) + " knop", heard.name);
+    // The full household signs with the partner.
+    EXPECT_EQ(0u, heard.description.rfind("Met het verzenden verklaren u en uw toeslagpartner dat alle gegevens "
+                                          "volledig en naar waarheid zijn ingevuld.",
+                                          0))
+        << heard.description;
 }
 
 // Reads each message box that comes up and closes it.

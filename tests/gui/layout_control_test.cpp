@@ -779,18 +779,21 @@ TEST_F(TaskEntryTest, CaptionKeysActivateTheEntryOrMoveToTheNextOne) {
     ASSERT_NE(nullptr, task);
     auto* caption = dynamic_cast<WxControlTaskLabel*>(task->GetCaption());
     ASSERT_NE(nullptr, caption);
+    // An arrow ends where the program moved the focus: the toolkit's own
+    // move would carry the desktop's focus past it.
     const struct {
         int key;
         const char* call;
-    } cases[] = {{WXK_RETURN, "OnClickedFocus"},
-                 {WXK_SPACE, "OnClickedFocus"},
-                 {WXK_UP, "TabMove:back"},
-                 {WXK_DOWN, "TabMove:forward"}};
+        bool goesOn;
+    } cases[] = {{WXK_RETURN, "OnClickedFocus", true},
+                 {WXK_SPACE, "OnClickedFocus", true},
+                 {WXK_UP, "TabMove:back", false},
+                 {WXK_DOWN, "TabMove:forward", false}};
     for (const auto& c : cases) {
         owner.calls.clear();
         CPlainInputEvent key(c.key);
         caption->OnChar(key);
-        EXPECT_TRUE(key.IsSkipped()) << "the key always goes on";
+        EXPECT_EQ(c.goesOn, key.IsSkipped()) << "key " << c.key;
         Pump(30);
         EXPECT_EQ(std::vector<std::string>{c.call}, owner.calls) << "key " << c.key;
     }

@@ -13,7 +13,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include <atk/atk.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -87,6 +90,17 @@ protected:
     }
 
     std::string Messages() const { return FromWxString(dialog->GetMessageBox()->GetValue()); }
+    // What a reader reads of the texts under the bar, in their order.
+    std::vector<std::string> ScaleHeard() const {
+        std::vector<std::string> heard;
+        for (wxWindow* child : dialog->GetGauge()->GetParent()->GetChildren()) {
+            if (!dynamic_cast<wxStaticText*>(child)) continue;
+            const char* name = atk_object_get_name(gtk_widget_get_accessible(child->GetConnectWidget()));
+            const std::string text = name ? name : "";
+            if (text.find_first_not_of(' ') != std::string::npos) heard.push_back(text);
+        }
+        return heard;
+    }
     std::string PercentLabel() const { return FromWxString(dialog->GetPercentLabel()->GetLabel()); }
 
     CTestVariables m_variables;
@@ -181,6 +195,99 @@ TEST_F(ProgressDialogTest, FullBarBlanksTheLabelAndOkEndsTheWaitAfterAPage) {
     EXPECT_TRUE(dialog->IsOkPressed());
     EXPECT_FALSE(dialog->IsCancelled());
     EXPECT_TRUE(dialog->IsShown());
+}
+
+// What a screen reader is told of the object with the focus as it
+// changes: its new description, which the reader speaks at once.
+class DescriptionsAtFocus {
+public:
+    DescriptionsAtFocus() {
+        g_type_class_unref(g_type_class_ref(ATK_TYPE_OBJECT));
+        m_signal = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
+        m_hook = g_signal_add_emission_hook(m_signal, 0, &DescriptionsAtFocus::OnChange, this, nullptr);
+    }
+    ~DescriptionsAtFocus() { g_signal_remove_emission_hook(m_signal, m_hook); }
+    DescriptionsAtFocus(const DescriptionsAtFocus&) = delete;
+    DescriptionsAtFocus& operator=(const DescriptionsAtFocus&) = delete;
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    static gboolean OnChange(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
+        if (count < 2) return TRUE;
+        auto* change = static_cast<AtkPropertyValues*>(g_value_get_pointer(&values[1]));
+        if (!change || !change->property_name || std::string(change->property_name) != "accessible-description")
+            return TRUE;
+        AtkObject* object = ATK_OBJECT(g_value_get_object(&values[0]));
+        wxWindow* focus = wxWindow::FindFocus();
+        if (!focus || gtk_widget_get_accessible(focus->GetConnectWidget()) != object) return TRUE;
+        const char* description = atk_object_get_description(object);
+        static_cast<DescriptionsAtFocus*>(data)->m_texts.push_back(description ? description : "");
+        return TRUE;
+    }
+
+    guint m_signal = 0;
+    gulong m_hook = 0;
+    std::vector<std::string> m_texts;
+};
+
+AtkObject* AccessibleOf(wxWindow* window) {
+    GtkWidget* widget = window->IsTopLevel() ? window->GetHandle() : window->GetConnectWidget();
+    return widget ? gtk_widget_get_accessible(widget) : nullptr;
+}
+
+std::string NameOf(AtkObject* object) {
+    const char* name = object ? atk_object_get_name(object) : nullptr;
+    return name ? name : "";
+}
+
+std::string DescriptionOf(AtkObject* object) {
+    const char* description = object ? atk_object_get_description(object) : nullptr;
+    return description ? description : "";
+}
+
+std::vector<std::string> LabelsOf(AtkObject* object) {
+    std::vector<std::string> names;
+    AtkRelationSet* set = atk_object_ref_relation_set(object);
+    if (!set) return names;
+    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(set, ATK_RELATION_LABELLED_BY)) {
+        GPtrArray* targets = atk_relation_get_target(relation);
+        for (guint i = 0; targets && i < targets->len; ++i)
+            names.push_back(NameOf(ATK_OBJECT(g_ptr_array_index(targets, i))));
+    }
+    g_object_unref(set);
+    return names;
+}
+
+// A person who cannot see the screen hears a send through: the window as a
+// dialog, each step as it comes, and the end where the focus lands.
+TEST_F(ProgressDialogTest, AScreenReaderHearsTheDialogEachStepAndTheEnd) {
+    DescriptionsAtFocus told;
+    AtkObject* window = AccessibleOf(dialog);
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(ATK_ROLE_DIALOG, atk_object_get_role(window));
+    EXPECT_EQ(kTitle, NameOf(window));
+    EXPECT_EQ("Voortgang", NameOf(AccessibleOf(dialog->GetGauge())));
+
+    const std::string failure = "Er is geen verbinding met het kantoor (foutcode 3). Uw aanvraag is niet verzonden.";
+    task->SetMessage("Verbinding maken met het kantoor");
+    task->SetPercent(10);
+    task->SetMessage(("!" + failure).c_str());
+    EXPECT_EQ((std::vector<std::string>{"Verbinding maken met het kantoor", failure}), told.Texts());
+
+    // The scale under the bar reads as one, its ends and where the bar stands.
+    EXPECT_EQ((std::vector<std::string>{"Begin: 0%", "Nu: 10%", "Eind: 100%"}), ScaleHeard());
+
+    task->Done();
+    Pump(100);
+    // The bar shows the end, whatever the end was.
+    EXPECT_EQ(100, dialog->GetGauge()->GetValue());
+    EXPECT_EQ("   ", PercentLabel());
+    EXPECT_EQ((std::vector<std::string>{"Begin: 0%", "Nu: 100%", "Eind: 100%"}), ScaleHeard());
+    // The end is read with the button the focus moved to.
+    ASSERT_EQ(dialog->GetOkButton(), wxWindow::FindFocus());
+    AtkObject* ok = AccessibleOf(dialog->GetOkButton());
+    EXPECT_EQ(failure, DescriptionOf(ok));
+    EXPECT_TRUE(LabelsOf(ok).empty()) << LabelsOf(ok).front();
 }
 
 }  // namespace

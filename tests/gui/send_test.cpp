@@ -593,10 +593,14 @@ class SendLinkFailureTest : public SendTest {
 protected:
     void ExpectLinkFailure() {
         std::string shown;
-        const bool sent = SendUntilOk(shown, 20000);
+        int bar = -1;
+        const bool sent =
+            SendUntilOk(shown, 20000, [&](WxProgressDialog& dialog) { bar = dialog.GetGauge()->GetValue(); });
         EXPECT_FALSE(m_timedOut);
         EXPECT_FALSE(sent);
         EXPECT_NE(shown.find("foutcode 2"), std::string::npos) << shown;
+        // Failed or not, the send has ended: the bar shows its end.
+        EXPECT_EQ(100, bar);
         EXPECT_NE(Read("aangever.verzend.bEdiDone"), CValue::FromBool(true).ToText());
     }
 };

@@ -7,15 +7,9 @@
 // labels it, and keeps them up to date as the screen changes.
 #pragma once
 
-#include "gui/wx/controls/atk_calls.h"
-
 class WxControlBase;
 class wxString;
 class wxWindow;
-
-// The accessible object of the window's widget that takes the focus; null
-// for a window without a native widget or one that is being deleted.
-AtkObject* AccessibleObjectOf(wxWindow* window);
 
 // Name, description, role and relations of the control's accessible object
 // from what the program says of the control; only what differs is set.
@@ -23,3 +17,15 @@ void UpdateAccessible(WxControlBase* control);
 
 // A message box: an alert named by its title, its text as the description.
 void AnnounceAsAlert(wxWindow* dialog, const wxString& title, const wxString& text);
+
+// For windows that are no control of a screen (the progress dialog and
+// its parts): a dialog named by its title; a window's name or description
+// for a screen reader, set (and announced) only when it differs.
+void PresentAsDialog(wxWindow* dialog, const wxString& title);
+void SetAccessibleName(wxWindow* window, const wxString& name);
+void SetAccessibleDescription(wxWindow* window, const wxString& description);
+
+// Has a screen reader say the text now: it becomes the description of the
+// control with the focus in the top-level window, which a reader speaks as
+// it changes (the layer of this desktop has no announcement of its own).
+void TellAtFocus(wxWindow* topLevel, const wxString& text);

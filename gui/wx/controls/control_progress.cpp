@@ -14,6 +14,7 @@
 #include <wx/weakref.h>
 
 #include "gui/gui_system.h"
+#include "gui/wx/controls/accessible_name.h"
 #include "gui/wx/controls/control_main.h"
 #include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/busy_cursor.h"
@@ -125,7 +126,7 @@ bool WxProgressDialog::Build(CControlOwner* owner) {
                 "dialog"))
         return false;
     HideUntilShown();
-    WxTopLevelControl::SetLabel(WxTopLevelControl::GetTitle());
+    SetProgressLabel(WxTopLevelControl::GetTitle());
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_messages = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(kPartWidth, kMessageHeight),
@@ -138,14 +139,23 @@ bool WxProgressDialog::Build(CControlOwner* owner) {
     m_gauge = new wxGauge(progress->GetStaticBox(), wxID_ANY, 100, wxDefaultPosition, wxSize(kPartWidth, kGaugeHeight),
                           wxGA_HORIZONTAL, wxDefaultValidator, "gauge");
     progress->Add(m_gauge, 0, wxEXPAND);
+    // The box's caption names the bar for a screen reader too.
+    SetAccessibleName(m_gauge, "Voortgang");
     const wxString blanks(' ', 65);
     auto* scale = new wxBoxSizer(wxHORIZONTAL);
-    scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, "0%"));
+    // Read one after the other, "0% 10% 100%" says nothing: a screen
+    // reader hears the scale's ends and where the bar stands by name.
+    auto* begin = new wxStaticText(progress->GetStaticBox(), wxID_ANY, "0%");
+    SetAccessibleName(begin, "Begin: 0%");
+    scale->Add(begin);
     scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, blanks));
     m_percent = new wxStaticText(progress->GetStaticBox(), wxID_ANY, "   0%");
+    SetAccessibleName(m_percent, "Nu: 0%");
     scale->Add(m_percent);
     scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, blanks));
-    scale->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, "100%"));
+    auto* end = new wxStaticText(progress->GetStaticBox(), wxID_ANY, "100%");
+    SetAccessibleName(end, "Eind: 100%");
+    scale->Add(end);
     progress->Add(scale, 0, wxEXPAND);
     sizer->Add(progress, 0, wxEXPAND | wxLEFT | wxRIGHT, kBorder);
 
@@ -189,8 +199,14 @@ void WxProgressDialog::Deactivate() {
 }
 
 void WxProgressDialog::SetProgressTitle(const std::string& text) {
-    WxTopLevelControl::SetLabel(text);
+    SetProgressLabel(text);
     ProcessPending();
+}
+
+void WxProgressDialog::SetProgressLabel(const std::string& text) {
+    WxTopLevelControl::SetLabel(text);
+    // Heard as a dialog with its title, not as a plain window.
+    PresentAsDialog(this, ToWxString(text));
 }
 
 void WxProgressDialog::AddMessage(const std::string& text) {
@@ -198,15 +214,24 @@ void WxProgressDialog::AddMessage(const std::string& text) {
     if (!m_messages->IsEmpty()) m_messages->AppendText("\n\n");
     const bool warning = !text.empty() && text[0] == '!';
     m_messages->SetDefaultStyle(wxTextAttr(warning ? *wxRED : m_messages->GetForegroundColour()));
-    m_messages->AppendText(ToWxString(warning ? text.substr(1) : text));
+    const wxString shown = ToWxString(warning ? text.substr(1) : text);
+    m_messages->AppendText(shown);
     m_messages->ShowPosition(m_messages->GetLastPosition());
+    // The steps go into a box that never has the focus: a screen reader is
+    // told each one as it comes, and the last is read with OK at the end.
+    if (!shown.empty()) {
+        TellAtFocus(this, shown);
+        m_lastMessage = shown;
+    }
     ProcessPending();
 }
 
 void WxProgressDialog::ShowPercent(long percent) {
     if (!IsRunning()) return;
     m_percent->SetLabel(PercentText(percent));
-    m_gauge->SetValue(percent < 0 ? 0 : percent > 100 ? 100 : static_cast<int>(percent));
+    const int shown = percent < 0 ? 0 : percent > 100 ? 100 : static_cast<int>(percent);
+    m_gauge->SetValue(shown);
+    SetAccessibleName(m_percent, wxString::Format("Nu: %d%%", shown));
     ProcessPending();
 }
 
@@ -256,6 +281,9 @@ void WxProgressDialog::EnableHelp(int topic) {
 
 void WxProgressDialog::Done() {
     if (!IsRunning()) return;
+    // The work ended, whether it succeeded or not: the bar shows the end.
+    ShowPercent(100);
+    SetAccessibleDescription(m_ok, m_lastMessage);
     m_cancel->Disable();
     m_ok->Enable();
     m_ok->SetFocus();

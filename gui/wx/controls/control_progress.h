@@ -8,6 +8,7 @@
 #include <string>
 
 #include <wx/dialog.h>
+#include <wx/string.h>
 
 #include "gui/progress_window.h"
 #include "gui/wx/controls/top_level_control.h"
@@ -74,6 +75,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void Cancel();
+    void SetProgressLabel(const std::string& text);
 
     wxTextCtrl* m_messages = nullptr;
     wxBoxSizer* m_messageRow = nullptr;
@@ -87,6 +89,7 @@ private:
     bool m_okPressed = false;
     int m_helpTopic = 0;
     bool m_yielding = false;
+    wxString m_lastMessage;  // what OK is described by at the end
 
     wxDECLARE_CLASS(WxProgressDialog);
 };

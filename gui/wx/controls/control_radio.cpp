@@ -7,6 +7,7 @@
 #include "gui/focus_record.h"
 #include "gui/gui_system.h"
 #include "gui/input_event.h"
+#include "gui/wx/controls/accessible_name.h"
 #include "gui/wx/controls/control_checkbox.h"
 #include "gui/wx/controls/control_events.h"
 #include "gui/wx/controls/control_ids.h"
@@ -95,6 +96,9 @@ void WxControlRadio::SetLabel(const std::string& text) {
     SetWrappedLabel(this, text, ScaleColumns(m_width), true);
     InvalidateBestSize();
     SetSize(GetBestSize());
+    // An option gets its caption as its question shows: a reader that met
+    // it before must hear the new name.
+    if (IsShown()) UpdateAccessible(this);
 }
 
 void WxControlRadio::Select() {

@@ -12,6 +12,11 @@ public:
     bool Create(CControlOwner* owner) override;
     bool LayoutChildren() override { return false; }
     wxString GetName() const override { return wxString(); }
+    // A line is no subject: the moves through the list pass it by, and the
+    // desktop's own focus never rests on it, so a screen reader never
+    // announces an empty stop between two subjects.
+    bool CanFocus() override { return false; }
+    bool AcceptsFocus() const override { return false; }
 
 protected:
     void PaintContents(wxDC& dc) override;

@@ -58,10 +58,14 @@ void WxControlTaskLabel::OnChar(CInputEvent& event) {
         case WXK_SPACE:
             PostActivate(task);
             break;
+        // The program moves the focus itself; the toolkit's own arrow
+        // move would carry the desktop's focus on past the program's.
         case WXK_UP:
+            event.Skip(false);
             if (CControlOwner* owner = GetOwner()) owner->TabMove(true);
             break;
         case WXK_DOWN:
+            event.Skip(false);
             if (CControlOwner* owner = GetOwner()) owner->TabMove(false);
             break;
         default:
@@ -73,6 +77,12 @@ void WxControlTaskLabel::OnFocusChanged(bool) {
     Refresh(true);
     // The entry's name says what a key does while its caption has the focus.
     UpdateAccessible(this);
+}
+
+void WxControlTaskLabel::OnClickHandled(wxMouseEvent&) {
+    // Not skipped: a click opens the entry's screen (or leaves the focus
+    // where it is); only the program's own focus moves put the desktop's
+    // focus on a caption.
 }
 
 void WxControlTaskLabel::OnPaint(wxPaintEvent&) {
@@ -117,3 +127,11 @@ void WxControlTaskLabel::Paint(CPaintContext* context) {
         dc.DrawRectangle(0, 0, size.x, size.y);
     }
 }
+
+// A static entry: the toolkit calls it after the program's own bound
+// handlers, once they have passed the click on. The macros read as one
+// statement to the formatter.
+// clang-format off
+wxBEGIN_EVENT_TABLE(WxControlTaskLabel, WxControlLabel)
+    EVT_LEFT_DOWN(WxControlTaskLabel::OnClickHandled)
+wxEND_EVENT_TABLE()
