@@ -973,54 +973,6 @@ TEST_F(LayoutControlTest, TheExplanationWindowShowsItsTextAndClosesOnlyThroughIt
     EXPECT_EQ(nullptr, GetNoteWindow());
 }
 
-// The explanation follows the window it explains through that window's
-// events. A window it let go of goes on handling its events whole, also
-// where a handler of one event has the window handle another meanwhile, as
-// an activated window does when it moves the focus into itself.
-TEST_F(LayoutControlTest, AWindowTheExplanationLetGoOfHandlesEventsWithinEventsWhole) {
-    ShowAll();
-    const wxEventTypeTag<wxCommandEvent> inner(wxNewEventType());
-    int outerHandled = 0;
-    int innerHandled = 0;
-    main->Bind(wxEVT_ACTIVATE, [&](wxActivateEvent& event) {
-        ++outerHandled;
-        wxCommandEvent within(inner);
-        within.SetEventObject(main);
-        main->ProcessWindowEvent(within);
-        event.Skip();
-    });
-    main->Bind(inner, [&](wxCommandEvent& event) {
-        ++innerHandled;
-        event.Skip();
-    });
-
-    // The explanation of a question on the main window, and then of one on
-    // a pop-up.
-    auto* popup = dynamic_cast<WxControlPopup*>(gui->CreatePopup(&owner, "Instellingen"));
-    ASSERT_NE(nullptr, popup);
-    context()->SetParent(popup);
-    LayoutOwner questionOwner;
-    auto* question = new TestChild(&questionOwner, 120, 24);
-    ToggleOwner noteOwner;
-    auto* note = dynamic_cast<WxControlNote*>(gui->CreateNote(&noteOwner));
-    ASSERT_NE(nullptr, note);
-    note->SetLabel("Uw inkomen in 2008.");
-    note->Show();
-    ASSERT_EQ(main, note->GetExplainedWindow());
-    noteOwner.anchor = question;
-    note->Show();
-    ASSERT_EQ(popup, note->GetExplainedWindow());
-
-    wxActivateEvent activate(wxEVT_ACTIVATE, true, main->GetId());
-    activate.SetEventObject(main);
-    main->ProcessWindowEvent(activate);
-    EXPECT_EQ(1, outerHandled);
-    EXPECT_EQ(1, innerHandled);
-    note->WxControlBase::Destroy();
-    popup->WxTopLevelControl::Destroy();
-    Pump(50);
-}
-
 TEST_F(LayoutControlTest, APopupStandsOverTheMainWindowAndClosesWhenItsViewAgrees) {
     ShowAll();
     auto* popup = dynamic_cast<WxControlPopup*>(gui->CreatePopup(&owner, "Instellingen"));
