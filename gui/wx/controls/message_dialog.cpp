@@ -10,11 +10,9 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/toplevel.h>
 
 #include "gui/label_text.h"
 #include "gui/wx/controls/accessible_name.h"
-#include "gui/wx/controls/keyboard_handover.h"
 
 namespace {
 
@@ -195,13 +193,7 @@ void WxMessageDialog::OnClose(wxCloseEvent&) {
 }
 
 void WxMessageDialog::Answer(int id) {
-    if (!IsModal()) return;
-    // The keys go on in the window the box stands over at once, not when
-    // the window manager gets to handing them back.
-    wxWindow* focus = FindFocus();
-    if (focus && wxGetTopLevelParent(focus) == this && GetParent())
-        HandKeyboardTo(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(GetParent())));
-    EndModal(id);
+    if (IsModal()) EndModal(id);
 }
 
 void WxMessageDialog::RunHelp() {

@@ -124,8 +124,7 @@ wxHtmlHelpFrame* WxHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
         WxGuiSystem* system = WxGuiSystem::Get();
         if (system) system->KeepPopupSize(kSizeKey, frame->GetClientSize());
         // The keys go on in the main window at once.
-        wxWindow* focus = wxWindow::FindFocus();
-        if (system && focus && wxGetTopLevelParent(focus) == frame) HandKeyboardTo(system->GetMainWindowControl());
+        if (system && frame->IsActive()) HandKeyboardTo(system->GetMainWindowControl());
         event.Skip();
     });
     return frame;
