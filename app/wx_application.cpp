@@ -22,6 +22,7 @@
 #include "gui/wx/link/sender_link.h"
 #include "gui/wx/look/wx_path.h"
 #include "gui/wx/look/wx_text.h"
+#include "gui/wx/system/toolkit_assertions.h"
 #include "gui/wx/system/toolkit_environment.h"
 #include "gui/wx/system/wx_gui_system.h"
 #include "platform/program_path.h"
@@ -39,6 +40,9 @@ void SetProductColour(int slot, uint32_t rgb) {
 wxIMPLEMENT_APP(WxApplication);
 
 WxApplication::WxApplication() {
+    // Also where the build switched the toolkit's assertions off: a failed
+    // one is worth a line on the error output, and never a dialog.
+    LogToolkitAssertions();
     // The toolkit starts after its application object is made.
     PrepareToolkitEnvironment();
     SetEnvironmentFactory(CreateFormEnvironment);

@@ -1,5 +1,7 @@
 #include "gui_test_support.h"
 
+#include "failing_assertions.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -39,6 +41,7 @@ bool g_toolkitStarted = false;
 class ToolkitEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        FailTestsOnToolkitAssertions();
         static int argc = 1;
         static char name[] = "test_gui";
         static char* argv[] = {name, nullptr};

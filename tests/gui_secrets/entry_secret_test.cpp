@@ -14,6 +14,7 @@
 #include <wx/panel.h>
 
 #include "core/value/wipe.h"
+#include "failing_assertions.h"
 #include "gui/creation_context.h"
 #include "gui/wx/controls/control_itext.h"
 #include "gui/wx/look/wx_text.h"
@@ -30,6 +31,7 @@ bool g_toolkitStarted = false;
 class ToolkitEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        FailTestsOnToolkitAssertions();
         static int argc = 1;
         static char name[] = "test_gui_secrets";
         static char* argv[] = {name, nullptr};

@@ -1,8 +1,8 @@
 // The program's own windows under a real window manager, which decides for
 // itself where a new window goes, how large it may grow and whether it
-// takes the focus: every pop-up, box and preview belongs to the main window
-// (the X server knows it as transient for it), a box stands where the
-// program put it over the main window, a click into a pop-up that just
+// takes the focus: every pop-up, box, preview and the help belongs to the
+// main window (the X server knows it as transient for it), a box stands
+// where the program put it over the main window, a click into a pop-up that just
 // opened does what it says, and a pop-up that grows with its content shows
 // all of it at the size it got.
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/scrolwin.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -148,6 +150,18 @@ TEST(OwnedWindowsTest, EveryPopUpBoxAndPreviewBelongsToTheMainWindow) {
     ASSERT_NE(nullptr, preview) << problem;
     EXPECT_EQ("", OwnerChain(preview)) << "the print preview";
     preview->Close(true);
+    PumpUntilQuiet(300);
+
+    // The help, as F1 opens it.
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    wxHtmlHelpController* help = gui ? gui->GetHelpController() : nullptr;
+    ASSERT_NE(nullptr, help);
+    ASSERT_TRUE(help->DisplayContents());
+    PumpUntilQuiet(300);
+    wxTopLevelWindow* helpWindow = help->GetFrame();
+    ASSERT_TRUE(helpWindow && helpWindow->IsShown()) << "no help";
+    EXPECT_EQ("", OwnerChain(helpWindow)) << "the help";
+    helpWindow->Close();
     PumpUntilQuiet(300);
 
     const std::string folder = GetEnvironment()->GetDataFolder();

@@ -1,6 +1,9 @@
 #include "gui/wx/controls/control_note.h"
 
 #include <algorithm>
+#include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
@@ -35,6 +38,14 @@ wxBEGIN_EVENT_TABLE(WxNoteLabelHandler, wxEvtHandler) EVT_CHAR(WxNoteLabelHandle
 
     namespace {
     WxControlNote* g_note = nullptr;
+    // The top-level windows the note has followed, each bound once to the
+    // note's handlers and never unbound while it lives: the toolkit marks an
+    // unbound handler of a window and tidies the window's list at the
+    // next search of it, and a search within a search (a window activated
+    // moves the focus into itself, and the focus event reaches the window
+    // too) then tidies the list under the outer search, which goes on
+    // reading the list as it was.
+    std::vector<wxWeakRef<wxWindow>> g_followedWindows;
     const char kTitle[] = "Toelichting";
     constexpr int kBorder = 10;
     constexpr int kHeadingPadding = 3;
@@ -231,7 +242,13 @@ void WxControlNote::ShowWhileInFront() {
         // Over the window it explains, a pop-up too: a window manager may
         // put a window that does not take the focus under the focused one.
         KeepOver(this, m_explained.get());
-        // The keys stay with the window the person works in.
+        // The keys stay with the window the person works in, also where a
+        // window manager would hand them to the note: xfwm4 takes a note
+        // shown anew before it has handled the showing just before (the
+        // explained window's activation stacks it once more) for a window
+        // that asks to be activated. Only for a screen reader the note takes
+        // the keys, to read its text out.
+        gtk_window_set_accept_focus(GTK_WINDOW(GetHandle()), GetDisplaySettings().IsScreenReaderMode());
         ShowWithoutActivating();
     } else {
         wxFrame::Hide();
@@ -301,19 +318,31 @@ void WxControlNote::Place() {
 }
 
 void WxControlNote::Follow(wxWindow* top) {
-    wxWindow* followed = m_explained.get();
-    if (followed == top) return;
-    if (followed) {
-        followed->Unbind(wxEVT_MOVE, &WxControlNote::OnExplainedMovedOrSized, this);
-        followed->Unbind(wxEVT_SIZE, &WxControlNote::OnExplainedMovedOrSized, this);
-        followed->Unbind(wxEVT_ACTIVATE, &WxControlNote::OnExplainedActivated, this);
-    }
     m_explained = top;
-    if (top) {
-        top->Bind(wxEVT_MOVE, &WxControlNote::OnExplainedMovedOrSized, this);
-        top->Bind(wxEVT_SIZE, &WxControlNote::OnExplainedMovedOrSized, this);
-        top->Bind(wxEVT_ACTIVATE, &WxControlNote::OnExplainedActivated, this);
-    }
+    if (!top) return;
+    g_followedWindows.erase(std::remove_if(g_followedWindows.begin(), g_followedWindows.end(),
+                                           [](const wxWeakRef<wxWindow>& window) { return !window; }),
+                            g_followedWindows.end());
+    for (const wxWeakRef<wxWindow>& window : g_followedWindows)
+        if (window.get() == top) return;
+    g_followedWindows.emplace_back(top);
+    top->Bind(wxEVT_MOVE, &WxControlNote::ForwardMovedOrSized);
+    top->Bind(wxEVT_SIZE, &WxControlNote::ForwardMovedOrSized);
+    top->Bind(wxEVT_ACTIVATE, &WxControlNote::ForwardActivated);
+}
+
+void WxControlNote::ForwardMovedOrSized(wxEvent& event) {
+    if (g_note && event.GetEventObject() == g_note->m_explained.get())
+        g_note->OnExplainedMovedOrSized(event);
+    else
+        event.Skip();
+}
+
+void WxControlNote::ForwardActivated(wxActivateEvent& event) {
+    if (g_note && event.GetEventObject() == g_note->m_explained.get())
+        g_note->OnExplainedActivated(event);
+    else
+        event.Skip();
 }
 
 // The window's parts have their new places only after its own handlers ran.

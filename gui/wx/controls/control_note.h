@@ -78,6 +78,10 @@ private:
     void Place();
     void Follow(wxWindow* top);
     bool IsExplainedInFront() const;
+    // The handlers a followed window keeps for as long as it lives; they
+    // pass its events on to the note while the note follows it.
+    static void ForwardMovedOrSized(wxEvent& event);
+    static void ForwardActivated(wxActivateEvent& event);
     void OnExplainedMovedOrSized(wxEvent& event);
     void OnExplainedActivated(wxActivateEvent& event);
     void OnCloseButton(wxCommandEvent& event);

@@ -100,6 +100,9 @@ wxHtmlHelpFrame* WxHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
     size.DecTo(LargestClientSize(main));
     frame->SetClientSize(size);
     frame->Move(CentredPosition(main, size));
+    // Owned by the main window, as the program's other windows are: the
+    // window manager keeps it with the program, over the main window.
+    KeepOver(frame, main);
     SetProgramIcon(frame);
     // Escape closes it, as it closes the program's other windows.
     frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
