@@ -9,8 +9,9 @@
 # --window-manager: a window manager runs on the server too, as on a
 # desktop, and the test starts once it manages windows; the test then finds
 # QV_WINDOW_MANAGER set to its name. QV_TEST_WINDOW_MANAGER chooses it:
-# openbox (the default), metacity (GNOME's) or xfwm4 (Xfce's). Without it
-# installed the test runs without one (and can skip).
+# openbox (the default), metacity (GNOME Flashback's), mutter (GNOME's) or
+# xfwm4 (Xfce's). Without it installed the test runs without one (and can
+# skip).
 # Listing the tests needs no display: it starts no server.
 set -u
 
@@ -96,8 +97,8 @@ unset QV_WINDOW_MANAGER
 # Starts the window manager in the background (its process id in
 # window_manager), with a scratch home of its own for whatever settings it
 # writes. xfwm4 reads its settings through the desktop's settings service,
-# which it reaches over a session bus: a bus of its own is started for it,
-# so that the test keeps none.
+# which it reaches over a session bus, and mutter offers its services on
+# one: a bus of its own is started for either, so that the test keeps none.
 start_window_manager() {
   local name=$1
   local home="$work/window-manager-home"
@@ -107,12 +108,17 @@ start_window_manager() {
   local -a command
   case $name in
     openbox) command=(openbox --sm-disable) ;;
-    # Both composite, as on their desktops: a pop-up drawn only in part
-    # showed only with metacity's compositor. xfwm4's does not wait for a
-    # vertical sync, which a virtual X server has none of.
-    metacity) command=(metacity --sm-disable) ;;
-    xfwm4)
-      command=(xfwm4 --compositor=on --vblank=off --sm-client-disable)
+    # Each composites, as on its desktop: a pop-up drawn only in part, and
+    # a screen change not shown, showed only with a compositor. xfwm4's
+    # does not wait for a vertical sync, which a virtual X server has none
+    # of.
+    metacity) command=(metacity --sm-disable --composite --compositor=xrender) ;;
+    mutter | xfwm4)
+      if [[ $name == mutter ]]; then
+        command=(mutter --x11 --replace --sm-disable)
+      else
+        command=(xfwm4 --compositor=on --vblank=off --sm-client-disable)
+      fi
       mkfifo "$work/bus"
       setpriv --pdeathsig TERM "${environment[@]}" dbus-daemon --session --nofork --print-address=3 \
         3>"$work/bus" >"$work/bus.log" 2>&1 </dev/null &
@@ -120,7 +126,7 @@ start_window_manager() {
       local address=
       read -r -t 30 address <"$work/bus"
       if [[ -z $address ]]; then
-        echo "run_on_own_x_server.sh: the session bus for xfwm4 did not start:" >&2
+        echo "run_on_own_x_server.sh: the session bus for $name did not start:" >&2
         cat "$work/bus.log" >&2
         return 1
       fi

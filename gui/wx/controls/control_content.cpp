@@ -98,6 +98,7 @@ bool WxControlContent::LayoutChildren() {
             }
         }
     }
+    m_newScreen = true;
     auto* column = new wxBoxSizer(wxVERTICAL);
     if (WxControlBase* screen = GetMainChild()) column->Add(screen->GetWindow(), 1, wxEXPAND);
     if (m_commitBar) column->Add(m_commitBar->GetWindow(), 0, wxEXPAND);
@@ -117,7 +118,20 @@ void WxControlContent::FitToChildren() {
     CallAfter([this] {
         m_arrowsPending = false;
         WxControlArrow::RepositionAll();
+        if (m_newScreen) DrawWindowWholeAnew();
     });
+}
+
+void WxControlContent::DrawWindowWholeAnew() {
+    // The window is 24 bits deep inside a window manager's 32-bit frame, so
+    // the X server copies what it draws into the frame, and a compositing
+    // window manager (metacity's, mutter's) shows the frame's copy. Of the
+    // first redraw after a screen change, with every part of the window
+    // new, no change reached the frame: the desktop went on showing the old
+    // screen under the new title. Drawn whole once more, now that every
+    // part has its place, it reaches the frame.
+    m_newScreen = false;
+    if (wxWindow* top = wxGetTopLevelParent(this)) top->Refresh();
 }
 
 void WxControlContent::OnNavigate(wxCommandEvent& event) {
