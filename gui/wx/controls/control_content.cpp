@@ -1,8 +1,11 @@
 #include "gui/wx/controls/control_content.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include "gui/colour_table.h"
 #include "gui/control_owner.h"
@@ -87,6 +90,21 @@ void WxControlContent::SetBackground(int kind, uint32_t colour) {
     ApplyColours();
 }
 
+namespace {
+
+void ForgetWindowRef(gpointer window, GClosure*) {
+    delete static_cast<wxWindowRef*>(window);
+}
+
+// Once: the frame being drawn is done, the window is drawn whole in the next.
+void DrawWholeAfterFrame(GdkFrameClock* clock, gpointer window) {
+    wxWindow* top = static_cast<wxWindowRef*>(window)->get();
+    g_signal_handlers_disconnect_by_func(clock, reinterpret_cast<gpointer>(DrawWholeAfterFrame), window);
+    if (top) top->Refresh();
+}
+
+}  // namespace
+
 bool WxControlContent::LayoutChildren() {
     if (GetSizer()) return true;
     if (!GetMainChild()) {
@@ -126,12 +144,21 @@ void WxControlContent::DrawWindowWholeAnew() {
     // The window is 24 bits deep inside a window manager's 32-bit frame, so
     // the X server copies what it draws into the frame, and a compositing
     // window manager (metacity's, mutter's) shows the frame's copy. Of the
-    // first redraw after a screen change, with every part of the window
-    // new, no change reached the frame: the desktop went on showing the old
-    // screen under the new title. Drawn whole once more, now that every
-    // part has its place, it reaches the frame.
+    // frame the toolkit draws the new screen in, with every part of the
+    // window new, no change reached the window manager's frame: the desktop
+    // went on showing the old screen under the new title. The window is
+    // drawn whole once more in a frame of its own, after that one.
     m_newScreen = false;
-    if (wxWindow* top = wxGetTopLevelParent(this)) top->Refresh();
+    wxWindow* top = wxGetTopLevelParent(this);
+    GdkWindow* native = top && top->GetHandle() ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+    GdkFrameClock* clock = native ? gdk_window_get_frame_clock(native) : nullptr;
+    if (!clock) {
+        if (top) top->Refresh();
+        return;
+    }
+    g_signal_connect_data(clock, "after-paint", G_CALLBACK(DrawWholeAfterFrame), new wxWindowRef(top), ForgetWindowRef,
+                          GConnectFlags(0));
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
 }
 
 void WxControlContent::OnNavigate(wxCommandEvent& event) {
