@@ -141,13 +141,14 @@ void WxControlContent::FitToChildren() {
 }
 
 void WxControlContent::DrawWindowWholeAnew() {
-    // The window is 24 bits deep inside a window manager's 32-bit frame, so
-    // the X server copies what it draws into the frame, and a compositing
-    // window manager (metacity's, mutter's) shows the frame's copy. Of the
-    // frame the toolkit draws the new screen in, with every part of the
-    // window new, no change reached the window manager's frame: the desktop
-    // went on showing the old screen under the new title. The window is
-    // drawn whole once more in a frame of its own, after that one.
+    // Under a compositing window manager (metacity's, mutter's) the desktop
+    // shows the manager's copy of the window, kept up to date from the
+    // changes the X server reports to it. Of the frame in which the toolkit
+    // draws a new screen, every part of the window new, the server reported
+    // no change (the window is 24 bits deep inside the manager's 32-bit
+    // frame, which the server fills itself), and the desktop went on showing
+    // the old screen under the new title. Drawn whole once more in a frame
+    // of its own, after that one, the change is reported and shown.
     m_newScreen = false;
     wxWindow* top = wxGetTopLevelParent(this);
     GdkWindow* native = top && top->GetHandle() ? gtk_widget_get_window(top->GetHandle()) : nullptr;
