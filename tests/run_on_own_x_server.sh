@@ -8,7 +8,8 @@
 # QV_TEST_SCREEN gives the screen (default 1024x768x24, as in CI).
 # --window-manager: a window manager runs on the server too, as on a
 # desktop, and the test starts once it manages windows; the test then finds
-# QV_WINDOW_MANAGER set to its name. QV_TEST_WINDOW_MANAGER chooses it:
+# QV_WINDOW_MANAGER set to its name and QV_WINDOW_MANAGER_LOG to the file
+# with what the window manager logged. QV_TEST_WINDOW_MANAGER chooses it:
 # openbox (the default), metacity (GNOME Flashback's), mutter (GNOME's) or
 # xfwm4 (Xfce's). Without it installed the test runs without one (and can
 # skip).
@@ -92,7 +93,7 @@ fi
 
 export DISPLAY=":$number"
 unset XAUTHORITY
-unset QV_WINDOW_MANAGER
+unset QV_WINDOW_MANAGER QV_WINDOW_MANAGER_LOG
 
 # Starts the window manager in the background (its process id in
 # window_manager), with a scratch home of its own for whatever settings it
@@ -159,6 +160,8 @@ if [[ -n $with_window_manager ]]; then
     done
     if manages_windows; then
       export QV_WINDOW_MANAGER=$name
+      # What it logs, for a test that checks what the program asked of it.
+      export QV_WINDOW_MANAGER_LOG=$work/window-manager.log
     else
       echo "run_on_own_x_server.sh: $name did not start:" >&2
       cat "$work/window-manager.log" >&2

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -99,6 +100,11 @@ TEST_F(ScreenChangeTest, TheScreenShownIsTheOneTheProgramIsOn) {
     ASSERT_EQ("Akkoord", FocusedLabel());
     s.Key(WXK_SPACE);
     ExpectShown("Space on Akkoord", "AANGEVER");
+
+    // The program asked for the main window's activation as a client should.
+    std::ifstream log(std::getenv("QV_WINDOW_MANAGER_LOG") ? std::getenv("QV_WINDOW_MANAGER_LOG") : "");
+    for (std::string line; std::getline(log, line);)
+        EXPECT_EQ(std::string::npos, line.find("Buggy client")) << "the window manager logged: " << line;
 }
 
 }  // namespace
