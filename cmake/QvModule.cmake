@@ -46,8 +46,9 @@ endfunction()
 # One GoogleTest executable from the .cpp files of one test folder; TOOLKIT
 # for the window tests, E2E for the end-to-end runs of the whole program,
 # WINDOW_MANAGER for window tests under a window manager: openbox, and each
-# of metacity (GNOME's) and xfwm4 (Xfce's) that is installed, the latter as
-# tests of their own named with the manager's name behind (".metacity").
+# of metacity (GNOME Flashback's), mutter (GNOME's) and xfwm4 (Xfce's) that
+# is installed, the latter as tests of their own named with the manager's
+# name behind (".metacity").
 # Every test carries one label: headless, window or e2e (ctest -L / -LE).
 function(qv_test name)
   cmake_parse_arguments(T "NEEDS_DISPLAY;TOOLKIT;E2E;WINDOW_MANAGER" "DIR" "DEPS" ${ARGN})
@@ -88,13 +89,22 @@ function(qv_test name)
                                   TIMEOUT 300  # a hung window test fails instead of eating the CI run
                                   LABELS ${label} COST ${cost})
   # The same tests under the other window managers: only these, as the
-  # window managers' differences lie in placing, sizing and focusing windows.
+  # window managers' differences lie in placing, sizing, focusing and
+  # compositing windows.
   if(T_WINDOW_MANAGER)
-    foreach(manager metacity xfwm4)
+    # Under mutter only the screen change runs for now: that is where its
+    # frame timing shows a person something else than the other managers
+    # do, while the other tests still lose clicks and keys under it when
+    # the machine is busy.
+    foreach(manager metacity mutter xfwm4)
+      set(filter "*")
+      if(manager STREQUAL "mutter")
+        set(filter "ScreenChangeTest.*")
+      endif()
       find_program(QV_${manager}_PROGRAM ${manager})
       if(QV_${manager}_PROGRAM)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                             TEST_SUFFIX .${manager}
+                             TEST_SUFFIX .${manager} TEST_FILTER ${filter}
                              PROPERTIES ENVIRONMENT "QV_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp"
                                         ENVIRONMENT_MODIFICATION "QV_TEST_WINDOW_MANAGER=set:${manager}"
                                         TIMEOUT 300 LABELS ${label} COST ${cost})

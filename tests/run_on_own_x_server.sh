@@ -8,9 +8,11 @@
 # QV_TEST_SCREEN gives the screen (default 1024x768x24, as in CI).
 # --window-manager: a window manager runs on the server too, as on a
 # desktop, and the test starts once it manages windows; the test then finds
-# QV_WINDOW_MANAGER set to its name. QV_TEST_WINDOW_MANAGER chooses it:
-# openbox (the default), metacity (GNOME's) or xfwm4 (Xfce's). Without it
-# installed the test runs without one (and can skip).
+# QV_WINDOW_MANAGER set to its name and QV_WINDOW_MANAGER_LOG to the file
+# with what the window manager logged. QV_TEST_WINDOW_MANAGER chooses it:
+# openbox (the default), metacity (GNOME Flashback's), mutter (GNOME's) or
+# xfwm4 (Xfce's). Without it installed the test runs without one (and can
+# skip).
 # Listing the tests needs no display: it starts no server.
 set -u
 
@@ -91,13 +93,13 @@ fi
 
 export DISPLAY=":$number"
 unset XAUTHORITY
-unset QV_WINDOW_MANAGER
+unset QV_WINDOW_MANAGER QV_WINDOW_MANAGER_LOG
 
 # Starts the window manager in the background (its process id in
 # window_manager), with a scratch home of its own for whatever settings it
 # writes. xfwm4 reads its settings through the desktop's settings service,
-# which it reaches over a session bus: a bus of its own is started for it,
-# so that the test keeps none.
+# which it reaches over a session bus, and mutter offers its services on
+# one: a bus of its own is started for either, so that the test keeps none.
 start_window_manager() {
   local name=$1
   local home="$work/window-manager-home"
@@ -107,12 +109,17 @@ start_window_manager() {
   local -a command
   case $name in
     openbox) command=(openbox --sm-disable) ;;
-    # Both composite, as on their desktops: a pop-up drawn only in part
-    # showed only with metacity's compositor. xfwm4's does not wait for a
-    # vertical sync, which a virtual X server has none of.
-    metacity) command=(metacity --sm-disable) ;;
-    xfwm4)
-      command=(xfwm4 --compositor=on --vblank=off --sm-client-disable)
+    # Each composites, as on its desktop: a pop-up drawn only in part, and
+    # a screen change not shown, showed only with a compositor. xfwm4's
+    # does not wait for a vertical sync, which a virtual X server has none
+    # of.
+    metacity) command=(metacity --sm-disable --composite --compositor=xrender) ;;
+    mutter | xfwm4)
+      if [[ $name == mutter ]]; then
+        command=(mutter --x11 --replace --sm-disable)
+      else
+        command=(xfwm4 --compositor=on --vblank=off --sm-client-disable)
+      fi
       mkfifo "$work/bus"
       setpriv --pdeathsig TERM "${environment[@]}" dbus-daemon --session --nofork --print-address=3 \
         3>"$work/bus" >"$work/bus.log" 2>&1 </dev/null &
@@ -120,7 +127,7 @@ start_window_manager() {
       local address=
       read -r -t 30 address <"$work/bus"
       if [[ -z $address ]]; then
-        echo "run_on_own_x_server.sh: the session bus for xfwm4 did not start:" >&2
+        echo "run_on_own_x_server.sh: the session bus for $name did not start:" >&2
         cat "$work/bus.log" >&2
         return 1
       fi
@@ -153,6 +160,8 @@ if [[ -n $with_window_manager ]]; then
     done
     if manages_windows; then
       export QV_WINDOW_MANAGER=$name
+      # What it logs, for a test that checks what the program asked of it.
+      export QV_WINDOW_MANAGER_LOG=$work/window-manager.log
     else
       echo "run_on_own_x_server.sh: $name did not start:" >&2
       cat "$work/window-manager.log" >&2

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -17,6 +19,9 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <gtk/gtk.h>
 
 #include "app/application_commands.h"
 #include "app/application_start.h"
@@ -195,6 +200,53 @@ ProgramSession::ProgramSession(const std::string& home, const std::string& shots
     m_host = std::make_unique<SessionHost>(m_program + "qv2008");
 }
 
+namespace {
+
+void NoteFrameDrawn(GdkFrameClock*, gpointer drawn) {
+    *static_cast<bool*>(drawn) = true;
+}
+
+// Handles events until every shown top-level window has laid out and drawn
+// one frame begun after the call, at most for the time. The toolkit lays
+// out and draws in frames, and under a window manager that reports each
+// frame it showed (mutter) the next frame waits for that report: quiet
+// events alone do not mean that what an action showed is on the screen,
+// and a click at a place not yet drawn finds nothing there.
+void AwaitDrawnFrames(int maxMilliseconds) {
+    struct Watch {
+        wxWindowRef window;
+        GdkFrameClock* clock;
+        gulong handler;
+        std::unique_ptr<bool> drawn;
+    };
+    std::vector<Watch> watches;
+    for (wxWindow* window : wxTopLevelWindows) {
+        GdkWindow* native =
+            window->IsShown() && window->GetHandle() ? gtk_widget_get_window(window->GetHandle()) : nullptr;
+        GdkFrameClock* clock = native && gdk_window_is_viewable(native) ? gdk_window_get_frame_clock(native) : nullptr;
+        if (!clock) continue;
+        auto drawn = std::make_unique<bool>(false);
+        // Held, as the window may go meanwhile (a box answered).
+        g_object_ref(clock);
+        const gulong handler = g_signal_connect(clock, "after-paint", G_CALLBACK(NoteFrameDrawn), drawn.get());
+        gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
+        watches.push_back({wxWindowRef(window), clock, handler, std::move(drawn)});
+    }
+    const auto allDrawn = [&watches] {
+        return std::all_of(watches.begin(), watches.end(), [](const Watch& watch) {
+            return *watch.drawn || !watch.window || !watch.window->IsShown();
+        });
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMilliseconds);
+    while (!allDrawn() && std::chrono::steady_clock::now() < end) Pump(5);
+    for (const Watch& watch : watches) {
+        g_signal_handler_disconnect(watch.clock, watch.handler);
+        g_object_unref(watch.clock);
+    }
+}
+
+}  // namespace
+
 ProgramSession::~ProgramSession() {
     End();
 }
@@ -326,6 +378,7 @@ void ProgramSession::Shot(const std::string& what) {
 
 void ProgramSession::Settle(int milliseconds) {
     PumpUntilQuiet(milliseconds);
+    AwaitDrawnFrames(milliseconds);
 }
 
 void ProgramSession::Click(wxWindow* window, int settleMs) {

@@ -23,3 +23,16 @@ unsigned long ServerWindow(const wxTopLevelWindow* window);
 // The X window that the X window is transient for (WM_TRANSIENT_FOR, the
 // owner that the window manager keeps it with), 0 for none.
 unsigned long ServerOwner(unsigned long window);
+
+class wxImage;
+
+// The window's client area as the screen shows it: the root window's
+// image there, which a compositing window manager draws from the windows'
+// own pictures.
+wxImage ShownPicture(const wxTopLevelWindow* window);
+// The client area as the window drew it itself: the window's own image,
+// which a compositing window manager keeps off the screen.
+wxImage DrawnPicture(const wxTopLevelWindow* window);
+// How many pixels differ between two pictures of one size; -1 when either
+// is missing or their sizes differ.
+int DifferentPixels(const wxImage& one, const wxImage& other);

@@ -274,16 +274,6 @@ std::string OutOfSight(wxTopLevelWindow* popup, const std::vector<std::pair<std:
 // The text cursor, and a little more.
 constexpr int kCursorPixels = 200;
 
-int DifferentPixels(const wxImage& one, const wxImage& other) {
-    if (!one.IsOk() || !other.IsOk() || one.GetSize() != other.GetSize()) return -1;
-    const unsigned char* a = one.GetData();
-    const unsigned char* b = other.GetData();
-    int different = 0;
-    for (int i = 0; i < one.GetWidth() * one.GetHeight(); ++i)
-        if (a[3 * i] != b[3 * i] || a[3 * i + 1] != b[3 * i + 1] || a[3 * i + 2] != b[3 * i + 2]) ++different;
-    return different;
-}
-
 // How many pixels of the pop-up, as the screen shows it, change when it is
 // made to draw itself whole once more: none but the text cursor's, unless
 // part of it still showed what stood there before. The picture is taken

@@ -1,8 +1,11 @@
 #include "gui/wx/controls/control_content.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include "gui/colour_table.h"
 #include "gui/control_owner.h"
@@ -87,6 +90,21 @@ void WxControlContent::SetBackground(int kind, uint32_t colour) {
     ApplyColours();
 }
 
+namespace {
+
+void ForgetWindowRef(gpointer window, GClosure*) {
+    delete static_cast<wxWindowRef*>(window);
+}
+
+// Once: the frame being drawn is done, the window is drawn whole in the next.
+void DrawWholeAfterFrame(GdkFrameClock* clock, gpointer window) {
+    wxWindow* top = static_cast<wxWindowRef*>(window)->get();
+    g_signal_handlers_disconnect_by_func(clock, reinterpret_cast<gpointer>(DrawWholeAfterFrame), window);
+    if (top) top->Refresh();
+}
+
+}  // namespace
+
 bool WxControlContent::LayoutChildren() {
     if (GetSizer()) return true;
     if (!GetMainChild()) {
@@ -98,6 +116,7 @@ bool WxControlContent::LayoutChildren() {
             }
         }
     }
+    m_newScreen = true;
     auto* column = new wxBoxSizer(wxVERTICAL);
     if (WxControlBase* screen = GetMainChild()) column->Add(screen->GetWindow(), 1, wxEXPAND);
     if (m_commitBar) column->Add(m_commitBar->GetWindow(), 0, wxEXPAND);
@@ -117,7 +136,30 @@ void WxControlContent::FitToChildren() {
     CallAfter([this] {
         m_arrowsPending = false;
         WxControlArrow::RepositionAll();
+        if (m_newScreen) DrawWindowWholeAnew();
     });
+}
+
+void WxControlContent::DrawWindowWholeAnew() {
+    // Under a compositing window manager (metacity's, mutter's) the desktop
+    // shows the manager's copy of the window, kept up to date from the
+    // changes the X server reports to it. Of the frame in which the toolkit
+    // draws a new screen, every part of the window new, the server reported
+    // no change (the window is 24 bits deep inside the manager's 32-bit
+    // frame, which the server fills itself), and the desktop went on showing
+    // the old screen under the new title. Drawn whole once more in a frame
+    // of its own, after that one, the change is reported and shown.
+    m_newScreen = false;
+    wxWindow* top = wxGetTopLevelParent(this);
+    GdkWindow* native = top && top->GetHandle() ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+    GdkFrameClock* clock = native ? gdk_window_get_frame_clock(native) : nullptr;
+    if (!clock) {
+        if (top) top->Refresh();
+        return;
+    }
+    g_signal_connect_data(clock, "after-paint", G_CALLBACK(DrawWholeAfterFrame), new wxWindowRef(top), ForgetWindowRef,
+                          GConnectFlags(0));
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
 }
 
 void WxControlContent::OnNavigate(wxCommandEvent& event) {

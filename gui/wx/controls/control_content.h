@@ -41,10 +41,14 @@ private:
     // Drops the sizer so that the next layout places the parts there are
     // then.
     void DropLayout();
+    // The whole window, with the screen just laid out, is drawn once more.
+    void DrawWindowWholeAnew();
 
     WxControlBase* m_commitBar = nullptr;
     wxWindow* m_commitWindow = nullptr;
     bool m_arrowsPending = false;
+    // A screen was laid out anew since the window was last drawn whole.
+    bool m_newScreen = false;
     int m_backgroundSlot = 9;
     int m_foregroundSlot = 19;
     bool m_explicitBackground = false;

@@ -1,5 +1,8 @@
 #include "gui/wx/controls/focus.h"
 
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
 #include <wx/window.h>
 
 #include "gui/deferred_messages.h"
@@ -24,6 +27,21 @@ void ScrollIntoView(WxControlBase* control) {
     }
 }
 
+// The toolkit asks the window manager to activate a shown top-level window
+// that is not active when a control in it takes the focus, stamped with the
+// time of the person's last input: before any input, with 0, which window
+// managers log as a faulty request ("Buggy client") and replace by their
+// own time. The window is stamped with the X server's time then instead,
+// which is what they would use.
+void StampActivation(wxWindow* window) {
+    GtkWidget* top = window->GetHandle() ? gtk_widget_get_toplevel(window->GetHandle()) : nullptr;
+    if (!top || !GTK_IS_WINDOW(top) || !gtk_widget_get_visible(top) || gtk_window_is_active(GTK_WINDOW(top))) return;
+    GdkWindow* native = gtk_widget_get_window(top);
+    if (!native || !GDK_IS_X11_WINDOW(native)) return;
+    if (gdk_x11_display_get_user_time(gdk_window_get_display(native)) == 0)
+        gdk_x11_window_set_user_time(native, gdk_x11_get_server_time(native));
+}
+
 }  // namespace
 
 bool SetFocusControl(CControl* control, bool forced) {
@@ -40,6 +58,7 @@ bool SetFocusControl(CControl* control, bool forced) {
     CControl* lost = record.MakeCurrent(control, window->AcceptsFocus());
     if (lost && lost != control) lost->OnFocusChanged(false);
 
+    StampActivation(window);
     window->SetFocus();
     if (wxWindow::FindFocus() == window) {
         ScrollIntoView(dynamic_cast<WxControlBase*>(control));

@@ -1,6 +1,6 @@
 #include "gui/wx/controls/window_place.h"
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 
@@ -21,23 +21,15 @@ wxPoint FrameOffset(const wxSize& allowance) {
 }  // namespace
 
 wxSize ReportedSize(const wxTopLevelWindow* window) {
-    using GetWindow = void* (*)(void*);
-    using GetLength = int (*)(void*);
-    static const auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto getWidth = reinterpret_cast<GetLength>(dlsym(RTLD_DEFAULT, "gdk_window_get_width"));
-    static const auto getHeight = reinterpret_cast<GetLength>(dlsym(RTLD_DEFAULT, "gdk_window_get_height"));
-    void* native = window && window->GetHandle() && getWindow ? getWindow(window->GetHandle()) : nullptr;
-    if (!native || !getWidth || !getHeight) return wxSize();
-    return wxSize(getWidth(native), getHeight(native));
+    GdkWindow* native = window && window->GetHandle() ? gtk_widget_get_window(window->GetHandle()) : nullptr;
+    if (!native) return wxSize();
+    return wxSize(gdk_window_get_width(native), gdk_window_get_height(native));
 }
 
 void KeepOver(wxTopLevelWindow* window, const wxWindow* owner) {
     const wxWindow* top = owner ? wxGetTopLevelParent(const_cast<wxWindow*>(owner)) : nullptr;
     if (!window || !top || top == window || !window->GetHandle() || !top->GetHandle()) return;
-    using SetTransientFor = void (*)(void*, void*);
-    static const auto setTransientFor =
-        reinterpret_cast<SetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_set_transient_for"));
-    if (setTransientFor) setTransientFor(window->GetHandle(), top->GetHandle());
+    gtk_window_set_transient_for(GTK_WINDOW(window->GetHandle()), GTK_WINDOW(top->GetHandle()));
 }
 
 wxRect WorkAreaOf(const wxWindow* window) {
