@@ -412,6 +412,82 @@ TEST_F(InputControlTest, AnOverlongPasteTakesWhatFitsAsTypingDoes) {
     EXPECT_TRUE(text->IsModified());
 }
 
+// A text dropped onto an amount, digits or postcode entry goes through the
+// entry's paste rules where it is dropped, as Control+V there does: the
+// figure it holds, or nothing, and the note. A name or a PIN takes a drop
+// as the toolkit gives it.
+TEST_F(InputControlTest, ADropTakesWhatAPasteTakesAtThePlaceDropped) {
+    WxGuiSystem* gui = WxGuiSystem::Get();
+    NumberOwner& amountOwner = Owner(5, 2);
+    NumberOwner& numberOwner = Owner(0, 0);
+    NumberOwner& postcodeOwner = Owner(0, 0);
+    NumberOwner& nameOwner = Owner(0, 0);
+    NumberOwner& pinOwner = Owner(0, 0);
+    auto* amount = Place<WxControlIValue>(gui->CreateAmountEntry(&amountOwner, 9, 10, true), amountOwner, 0);
+    auto* number = Place<WxControlIText>(gui->CreateSoFiEntry(&numberOwner, 9, 9, 12), numberOwner, 1);
+    auto* postcode =
+        Place<WxControlIText>(gui->CreateTextEntry(&postcodeOwner, 6, 8, TextCharAlphaNumeric), postcodeOwner, 2);
+    auto* name = Place<WxControlIText>(gui->CreateTextEntry(&nameOwner, 20, 20, 0), nameOwner, 3);
+    auto* pin = Place<WxControlIText>(gui->CreatePincodeEntry(&pinOwner, 5, 5, 6), pinOwner, 4);
+    ASSERT_TRUE(amount && number && postcode && name && pin);
+    const auto middle = [](WxControlIText* entry) {
+        return wxPoint(entry->GetSize().x / 2, entry->GetSize().y / 2);
+    };
+    const auto end = [](WxControlIText* entry) {
+        return wxPoint(entry->GetSize().x - 1, entry->GetSize().y / 2);
+    };
+    struct Case {
+        const char* what;
+        WxControlIText* entry;
+        const char* before;
+        bool selectAll;
+        bool atEnd;
+        const char* dropped;  // UTF-8
+        PlacedText placed;
+        const char* after;
+        const char* told;  // part of the note, or "" for none
+    } const cases[] = {
+        {"an amount over its selection", amount, "1.200", true, false, "\xE2\x82\xAC 31.500", PlacedText::Taken,
+         "31.500", "Wat geen cijfer is, is weggelaten."},
+        {"an amount without a digit", amount, "1.200", true, false, "een bedrag", PlacedText::Refused, "1.200",
+         "bevat geen cijfer"},
+        {"a citizen service number in groups", number, "", false, false, "123 456 782", PlacedText::Taken, "123456782",
+         "Wat geen cijfer is, is weggelaten."},
+        // Dropped after the digits it holds, not over them: too many.
+        {"digits behind a full number", number, "111222333", false, true, "4", PlacedText::Refused, "111222333",
+         "te veel cijfers"},
+        {"digits behind a part of a number", number, "1112", false, true, "22 333", PlacedText::Taken, "111222333",
+         "Wat geen cijfer is, is weggelaten."},
+        {"a postcode with its blank", postcode, "", false, false, "1234 AB", PlacedText::Taken, "1234AB",
+         "Wat geen letter of cijfer is, is weggelaten."},
+        {"a name", name, "", false, false, "Jansen", PlacedText::ForToolkit, "", ""},
+        {"a PIN", pin, "", false, false, "12 345", PlacedText::ForToolkit, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Focus(c.entry);
+        c.entry->ChangeValue(c.before);
+        if (c.selectAll)
+            c.entry->SelectAll();
+        else
+            c.entry->SetInsertionPoint(0);
+        EXPECT_EQ(c.placed,
+                  c.entry->PlaceText(wxString::FromUTF8(c.dropped), c.atEnd ? end(c.entry) : middle(c.entry)));
+        EXPECT_EQ(Shown(c.entry), c.after);
+        const std::string note = ShownEntryNotice();
+        if (*c.told) {
+            EXPECT_NE(note.find(c.told), std::string::npos) << note;
+        } else {
+            EXPECT_EQ(note, "");
+        }
+        if (c.placed == PlacedText::Taken) {
+            EXPECT_TRUE(c.entry->IsModified());
+        }
+        Key(WXK_TAB);
+        PumpUntilQuiet(300);
+    }
+}
+
 TEST_F(InputControlTest, ValueDisplayShowsAnOverlongNumberEmpty) {
     NumberOwner& owner = Owner(5, 2);
     auto* value = Place<WxControlValue>(WxGuiSystem::Get()->CreateValueField(&owner, 0, 5), owner, 0);

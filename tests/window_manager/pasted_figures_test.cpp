@@ -1,9 +1,10 @@
 // Figures pasted and Enter pressed under a real window manager (openbox):
 // the clipboard is filled and Control+V goes through the X server (XTest)
-// to the entry that holds the focus. A paste keeps the figure it holds,
-// whatever stands around it, and says what it left out; what the entry
-// then shows is what is stored and computed. After Enter every figure on
-// the screen is computed with what the entry shows.
+// to the entry that holds the focus, or the primary selection is filled
+// and the middle button pressed over an entry. A paste keeps the figure it
+// holds, whatever stands around it, and says what it left out; what the
+// entry then shows is what is stored and computed. After Enter every
+// figure on the screen is computed with what the entry shows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +13,10 @@
 #include <wx/clipbrd.h>
 #include <wx/defs.h>
 #include <wx/uiaction.h>
+#include <wx/window.h>
 
 #include "application_steps.h"
+#include "gui/wx/controls/control_itext.h"
 #include "gui/wx/controls/entry_notice.h"
 #include "gui_test_support.h"
 #include "keyboard_person.h"
@@ -58,6 +61,27 @@ protected:
         wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
         wxTheClipboard->Close();
         k.Press('V', wxMOD_CONTROL);
+    }
+
+    // Puts the text (UTF-8) in the primary selection, as selecting it in
+    // another window does, and presses the middle button over the entry
+    // through the X server: in its middle, or at its end.
+    void MiddleClick(const std::string& path, const char* text, bool atEnd = false) {
+        wxWindow* entry = ProgramSession::WindowOf(ProgramSession::Bound(path));
+        ASSERT_NE(nullptr, entry) << path;
+        wxTheClipboard->UsePrimarySelection(true);
+        const bool open = wxTheClipboard->Open();
+        if (open) {
+            wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+            wxTheClipboard->Close();
+        }
+        wxTheClipboard->UsePrimarySelection(false);
+        ASSERT_TRUE(open);
+        const wxRect rect = entry->GetScreenRect();
+        wxUIActionSimulator sim;
+        sim.MouseMove(wxPoint(atEnd ? rect.GetRight() - 1 : rect.x + rect.width / 2, rect.y + rect.height / 2));
+        sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+        PumpUntilQuiet(500);
     }
 
     std::unique_ptr<KeyboardPerson> m_person;
@@ -132,6 +156,54 @@ TEST_F(PastedFiguresTest, ANumberWrittenInGroupsKeepsItsDigits) {
     }
     // Ten digits do not fit: the number stays, and the note says why.
     ASSERT_NO_FATAL_FAILURE(Paste(number, "1234 567 890"));
+    EXPECT_EQ("123456782", s.Shown(number));
+    EXPECT_NE(std::string::npos, ShownEntryNotice().find("te veel cijfers")) << ShownEntryNotice();
+}
+
+// The middle button pastes the text selected last, anywhere on the desktop.
+// The entry takes it as it takes Control+V, where the person clicked, and
+// the sums follow as after typing.
+TEST_F(PastedFiguresTest, AMiddleClickPastesTheSelectionAsControlVDoes) {
+    ASSERT_NO_FATAL_FAILURE(Start("middle-amount"));
+    ASSERT_NO_FATAL_FAILURE(SaveApplicant());
+    ProgramSession& s = *m_session;
+    KeyboardPerson& k = *m_person;
+    ApplicationSteps(s, m_household).FillWork("aangever");
+    s.Choose("aangever.inkomen.jaarlijksAangifte.cAntwoord", 'J');
+    ASSERT_EQ("", s.Shown(kIncome));
+    ASSERT_NO_FATAL_FAILURE(MiddleClick(kIncome, "\xE2\x82\xAC 31.500"));  // € 31.500
+    EXPECT_TRUE(k.HasFocus(kIncome)) << k.Focused();
+    EXPECT_EQ("31.500", s.Shown(kIncome));
+    EXPECT_NE(std::string::npos, ShownEntryNotice().find(kLeftOut)) << ShownEntryNotice();
+    Pump(kIdleCommitDelay + 500);
+    EXPECT_EQ("31.500", s.Shown(kTotal));
+    EXPECT_EQ("31.500", s.Shown(kAssessed));
+    EXPECT_DOUBLE_EQ(31500, ProgramSession::Read(kIncome).number);
+    // Nothing to take: the field stays as it was, and says so.
+    ASSERT_NO_FATAL_FAILURE(MiddleClick(kIncome, "een bedrag", true));
+    EXPECT_EQ("31.500", s.Shown(kIncome));
+    EXPECT_NE(std::string::npos, ShownEntryNotice().find("Wat u plakte, bevat geen cijfer.")) << ShownEntryNotice();
+    k.Press(WXK_TAB);
+    EXPECT_TRUE(k.Dialogs().empty()) << Listed(k.Dialogs());
+    EXPECT_EQ("31.500", s.Shown(kTotal));
+}
+
+// A middle click puts the figure where it is pressed, not over what the
+// entry holds: behind a whole number it is too many digits.
+TEST_F(PastedFiguresTest, AMiddleClickPastesANumberInGroupsWhereItIsPressed) {
+    ASSERT_NO_FATAL_FAILURE(Start("middle-number"));
+    ProgramSession& s = *m_session;
+    KeyboardPerson& k = *m_person;
+    const std::string number = "aangever.soFi.sNr";
+    ASSERT_EQ("", s.Shown(number));
+    ASSERT_NO_FATAL_FAILURE(MiddleClick(number, "123 456 782"));
+    EXPECT_TRUE(k.HasFocus(number)) << k.Focused();
+    EXPECT_EQ("123456782", s.Shown(number));
+    EXPECT_NE(std::string::npos, ShownEntryNotice().find(kLeftOut)) << ShownEntryNotice();
+    k.Press(WXK_TAB);
+    EXPECT_TRUE(k.Dialogs().empty()) << Listed(k.Dialogs());
+    EXPECT_EQ("123456782", ProgramSession::Text(number));
+    ASSERT_NO_FATAL_FAILURE(MiddleClick(number, "123 456 782", true));
     EXPECT_EQ("123456782", s.Shown(number));
     EXPECT_NE(std::string::npos, ShownEntryNotice().find("te veel cijfers")) << ShownEntryNotice();
 }

@@ -13,6 +13,7 @@
 #include "gui/control_owner.h"
 #include "gui/control_text.h"
 #include "gui/creation_context.h"
+#include "gui/deferred_messages.h"
 #include "gui/display_settings.h"
 #include "gui/entry_tool_tips.h"
 #include "gui/focus_record.h"
@@ -23,7 +24,9 @@
 #include "gui/pasted_figure.h"
 #include "gui/wx/controls/char_class_validator.h"
 #include "gui/wx/controls/control_events.h"
+#include "gui/wx/controls/desktop_paste.h"
 #include "gui/wx/controls/entry_notice.h"
+#include "gui/wx/controls/focus.h"
 #include "gui/wx/controls/numeric_validator.h"
 #include "gui/wx/controls/style_before_creation.h"
 #include "gui/wx/look/font_set.h"
@@ -64,6 +67,10 @@ WxControlIText::WxControlIText() : WxTextEntryControl(this, true) {
     Bind(wxEVT_TEXT_MAXLEN, [](wxCommandEvent& event) { event.Skip(); });
     Bind(wxEVT_TEXT, &WxControlIText::OnTextUpdated, this);
     Bind(wxEVT_TEXT_PASTE, &WxControlIText::OnPaste, this);
+    Bind(wxEVT_MIDDLE_DOWN, &WxControlIText::OnMiddleDown, this);
+    // The toolkit pastes at the first press; the second of a double click
+    // is no paste of its own.
+    Bind(wxEVT_MIDDLE_DCLICK, [this](wxMouseEvent& event) { event.Skip(!TakesPastesItsOwnWay()); });
     Bind(wxEVT_TIMER, &WxControlIText::OnCommitTimer, this, kCommitTimerId);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlIText::OnSysColourChanged, this);
     Bind(ControlEvent::LookChanged, &WxControlIText::OnLookChanged, this);
@@ -97,6 +104,8 @@ bool WxControlIText::Create(CControlOwner* owner, int maxLength, int columns, in
     SetOwner(owner);
     m_maxLength = maxLength;
     if (!IsMultiLine()) SetMaxLength(maxLength > 0 ? static_cast<unsigned long>(maxLength) : 0);
+    // A PIN's drop is never copied out of the toolkit's string.
+    if (TakesPastesItsOwnWay()) RouteDropsToEntry(*this);
     return true;
 }
 
@@ -365,22 +374,85 @@ void WxControlIText::OnPaste(wxClipboardTextEvent& event) {
         event.Skip(false);
         return;
     }
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
     // A PIN or password is never copied out of the toolkit's string.
     if (GetWindowStyleFlag() & wxTE_PASSWORD) {
-        PasteAsTyped(pasted, event, true);
+        PasteAsTyped(pasted, from, to, event, true);
         WipeWxString(pasted);
         return;
     }
     std::string text(pasted.utf8_str());
-    if (!TakePaste(text, event)) PasteAsTyped(pasted, event, true);
+    if (!TakePaste(text, from, to, event)) PasteAsTyped(pasted, from, to, event, true);
     WipeText(text);
     WipeWxString(pasted);
 }
 
-bool WxControlIText::TakePaste(const std::string& pasted, wxEvent& event) {
+void WxControlIText::OnMiddleDown(wxMouseEvent& event) {
+    if (!TakesPastesItsOwnWay() || !IsEditable() || !MiddleClickPastes()) {
+        event.Skip();
+        return;
+    }
+    // The toolkit would insert the selection as typed, past the paste rules.
+    event.Skip(false);
+    wxString pasted = PrimarySelectionText();
+    PlaceText(pasted, event.GetPosition());
+    WipeWxString(pasted);
+}
+
+PlacedText WxControlIText::PlaceText(const wxString& text, const wxPoint& point) {
+    if (!TakesPastesItsOwnWay() || !IsEditable()) return PlacedText::ForToolkit;
+    CGuiSystem* gui = GetGuiSystem();
+    if (text.empty() || (gui && gui->IsBusy())) return PlacedText::Refused;
+    // In an entry that had the focus a selection stays; one that gets it
+    // now has the caret where the pointer is, as after a click.
+    const bool hadFocus = GetFocusControl() == static_cast<CControl*>(this);
+    if (!hadFocus && !TakeFocusAsClicked()) return PlacedText::Refused;
+    long place = 0;
+    if (HitTest(point, &place) == wxTE_HT_UNKNOWN) place = GetLastPosition();
+    long from = place, to = place;
+    if (hadFocus) {
+        long start = 0, end = 0;
+        GetSelection(&start, &end);
+        if (start < end && start <= place && place <= end) {
+            from = start;
+            to = end;
+        }
+    }
+    wxString before = GetValue();
+    std::string pasted(text.utf8_str());
+    wxCommandEvent event;
+    if (!TakePaste(pasted, from, to, event)) PasteAsTyped(text, from, to, event, false);
+    const bool changed = GetValue() != before;
+    WipeText(pasted);
+    WipeWxString(before);
+    return changed ? PlacedText::Taken : PlacedText::Refused;
+}
+
+bool WxControlIText::TakeFocusAsClicked() {
+    // A box about the control that had the focus waits until the toolkit
+    // is done with the press or the drop, as it does for a click. The
+    // application runs the flush: the focus move may rebuild the screen
+    // and take this entry with it.
+    if (!IsMessageBatch() && wxTheApp) {
+        SetMessageBatch(true);
+        wxTheApp->CallAfter([] { FlushDeferredMessages(); });
+    }
+    if (IsComplete()) {
+        Commit();
+    } else if (CControl* current = GetFocusControl()) {
+        SetFocusControl(current, true);
+    }
+    return GetFocusControl() == static_cast<CControl*>(this);
+}
+
+bool WxControlIText::TakesPastesItsOwnWay() const {
+    if (IsMultiLine() || (GetWindowStyleFlag() & wxTE_PASSWORD)) return false;
+    return m_charClass == TextCharDigits || m_charClass == TextCharAlphaNumeric;
+}
+
+bool WxControlIText::TakePaste(const std::string& pasted, long from, long to, wxEvent& event) {
     if (m_charClass == TextCharDigits) {
-        long from = 0, to = 0;
-        GetSelection(&from, &to);
         std::string text = FromWxString(GetValue());
         CarryOut(DigitsPaste(text, static_cast<int>(from), static_cast<int>(to), m_maxLength, false, pasted), event,
                  false);
@@ -405,7 +477,7 @@ bool WxControlIText::TakePaste(const std::string& pasted, wxEvent& event) {
     const bool asPasted = taken == whole;
     if (!asPasted) {
         if (leftOut) ShowEntryNotice(this, EntryNoticeText(EntryNotice::LettersAndDigitsOnly, false));
-        PasteAsTyped(taken, event, false);
+        PasteAsTyped(taken, from, to, event, false);
     }
     WipeWxString(whole);
     WipeWxString(trimmed);
@@ -413,12 +485,10 @@ bool WxControlIText::TakePaste(const std::string& pasted, wxEvent& event) {
     return !asPasted;
 }
 
-void WxControlIText::PasteAsTyped(const wxString& taken, wxEvent& event, bool asOnClipboard) {
+void WxControlIText::PasteAsTyped(const wxString& taken, long from, long to, wxEvent& event, bool asOnClipboard) {
     // GTK's limit refuses an insertion that does not fit as a whole, after
     // the selection it was to replace is gone. A paste goes in as typing
     // does: what fits replaces the selection, the rest is cut off aloud.
-    long from = 0, to = 0;
-    GetSelection(&from, &to);
     const long length = static_cast<long>(taken.length());
     const long room = m_maxLength > 0 ? std::max(0L, m_maxLength - (GetLastPosition() - (to - from))) : length;
     if (asOnClipboard && length <= room) {
@@ -430,6 +500,10 @@ void WxControlIText::PasteAsTyped(const wxString& taken, wxEvent& event, bool as
     if (room > 0 && length > 0) {
         wxString fits = taken.Left(static_cast<size_t>(room));
         Replace(from, to, fits);
+        // The toolkit counts a replacement made by the program as no edit;
+        // this one is the person's, and the next commit stores it.
+        MarkDirty();
+        ArmCommitTimer();
         WipeWxString(fits);
     }
 }

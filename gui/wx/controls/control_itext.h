@@ -18,6 +18,7 @@
 
 struct CNumericOutcome;
 class wxClipboardTextEvent;
+class wxMouseEvent;
 class wxValidator;
 
 // The character class a text entry is created with.
@@ -27,6 +28,16 @@ enum TextCharClass : int {
     TextCharAlphabetic = 2,
     TextCharAlphaNumeric = 3,
     TextCharDigits = 4,
+};
+
+// What became of a text brought to a place in an entry.
+enum class PlacedText {
+    // The entry takes texts as the toolkit does: the toolkit places it.
+    ForToolkit,
+    // The entry shows what it took of the text, and its note.
+    Taken,
+    // Nothing changed (the entry says why, or the focus could not come).
+    Refused,
 };
 
 // The control side of a text entry. The toolkit's window has a Destroy and a
@@ -66,6 +77,13 @@ public:
     // (marked modified), the idle commit, the note under the entry and
     // what becomes of the event.
     void CarryOut(const CNumericOutcome& outcome, wxEvent& event, bool money);
+    // A text brought to a point of the entry past the clipboard: the
+    // primary selection at a middle click, or a drop. An entry that takes
+    // pastes in its own way first takes the focus as a click does, then
+    // takes the text as Control+V does, in place of the selection when the
+    // point lies in it, else at the point. Other entries leave it to the
+    // toolkit.
+    PlacedText PlaceText(const wxString& text, const wxPoint& point);
     // Restarts the idle commit of a value entry; other entries never run it.
     void ArmCommitTimer();
     void StopCommitTimer();
@@ -106,10 +124,14 @@ protected:
     // The owner's stored form when arriving, its display form when leaving.
     virtual void ReformatOnFocus(bool arriving);
     virtual void OnTextUpdated(wxCommandEvent& event);
-    // Takes a paste (UTF-8) in the entry's own way and answers true, or
-    // answers false for the plain paste. An entry of digits takes the first
-    // figure's digits; one of letters and digits leaves out other signs.
-    virtual bool TakePaste(const std::string& pasted, wxEvent& event);
+    // Takes a paste (UTF-8) in place of the characters from..to in the
+    // entry's own way and answers true, or answers false for the plain
+    // paste. An entry of digits takes the first figure's digits; one of
+    // letters and digits leaves out other signs.
+    virtual bool TakePaste(const std::string& pasted, long from, long to, wxEvent& event);
+    // Whether TakePaste may take a paste in its own way: a PIN, a password
+    // and a text of any sign take what the toolkit pastes.
+    virtual bool TakesPastesItsOwnWay() const;
     // Hands the text through one of the owner's in-place conversions and
     // shows the result.
     void Reformat(bool toStored);
@@ -125,9 +147,15 @@ private:
     void CommitIdle();
     // A paste goes in the entry's own way (TakePaste), or as typed.
     void OnPaste(wxClipboardTextEvent& event);
-    // What fits of the text replaces the selection; a beep for the rest.
-    // The toolkit pastes a text that is as on the clipboard and fits.
-    void PasteAsTyped(const wxString& taken, wxEvent& event, bool asOnClipboard);
+    // What fits of the text replaces the characters from..to; a beep for
+    // the rest. The toolkit pastes a text that is as on the clipboard and
+    // fits.
+    void PasteAsTyped(const wxString& taken, long from, long to, wxEvent& event, bool asOnClipboard);
+    // The middle button pastes the primary selection where it is pressed.
+    void OnMiddleDown(wxMouseEvent& event);
+    // A click into the entry: the control that has the focus commits first.
+    // True once the entry has the focus.
+    bool TakeFocusAsClicked();
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);
     void FilterKey(CInputEvent& event);

@@ -20,9 +20,7 @@ wxValidator* WxControlINumber::CreateValidator(int charClass) {
     return new WxCountValidator();
 }
 
-bool WxControlINumber::TakePaste(const std::string& pasted, wxEvent& event) {
-    long from = 0, to = 0;
-    GetSelection(&from, &to);
+bool WxControlINumber::TakePaste(const std::string& pasted, long from, long to, wxEvent& event) {
     CarryOut(DigitsPaste(FromWxString(GetValue()), static_cast<int>(from), static_cast<int>(to), GetMaxLength(), true,
                          pasted),
              event, false);

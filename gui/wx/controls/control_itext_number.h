@@ -18,7 +18,7 @@ protected:
     wxValidator* CreateValidator(int charClass) override;
     // The whole part of the first pasted figure; the note says what was
     // left out.
-    bool TakePaste(const std::string& pasted, wxEvent& event) override;
+    bool TakePaste(const std::string& pasted, long from, long to, wxEvent& event) override;
 
 private:
     wxDECLARE_CLASS(WxControlINumber);

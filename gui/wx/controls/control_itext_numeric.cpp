@@ -24,13 +24,11 @@ void WxNumericIText::OnActivate(wxCommandEvent& event) {
     if (event.GetInt() > 0) SetInsertionPoint(event.GetInt());
 }
 
-bool WxNumericIText::TakePaste(const std::string& pasted, wxEvent& event) {
+bool WxNumericIText::TakePaste(const std::string& pasted, long from, long to, wxEvent& event) {
     CNumericEntry state;
     state.text = FromWxString(GetValue());
     state.negativeAllowed = IsNegativeAllowed();
     state.owner = GetOwner();
-    long from = 0, to = 0;
-    GetSelection(&from, &to);
     CarryOut(NumericPaste(state, static_cast<int>(from), static_cast<int>(to), pasted), event, TakesMoney());
     return true;
 }

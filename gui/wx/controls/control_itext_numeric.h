@@ -22,7 +22,8 @@ protected:
     void OnTextUpdated(wxCommandEvent& event) override { event.Skip(); }
     // The first pasted figure in the editing form, or nothing; the note
     // says what was left out or why nothing was taken.
-    bool TakePaste(const std::string& pasted, wxEvent& event) override;
+    bool TakePaste(const std::string& pasted, long from, long to, wxEvent& event) override;
+    bool TakesPastesItsOwnWay() const override { return true; }
 
 private:
     // Activation with a position above 0 puts the caret there.
