@@ -181,6 +181,18 @@ protected:
         ASSERT_NE(nullptr, gui->CreatePrintText(nullptr, "Tweede", 30, 50, 0));
     }
 
+    // Two pages shown in the preview, printed to file with the preview's
+    // print button under the name the printer dialog offers.
+    void PrintFromThePreview(const std::string& printName) {
+        WxPrintOutput* output = MakeOutput(true, "", printName);
+        ASSERT_NE(nullptr, output);
+        ComposeTwoPages();
+        ASSERT_EQ(1, output->Output());
+        wxPrintPreviewBase* preview = output->GetPreviewFrame()->GetPreview();
+        EXPECT_EQ(1, ThroughPrinterDialog([&] { return preview->Print(true) ? 1 : 0; }));
+        output->Destroy();
+    }
+
     CTestVariables m_variables;
     CInMemoryTextServices m_texts;
     std::string m_folder;
@@ -444,15 +456,7 @@ TEST_F(PrintOutputTest, PrintToFileThroughThePrinterDialog) {
     // The same from the preview's print button, for the calculation of
     // another application: the first file stays.
     const std::string calculation = documents + "/Kroostvergoeding 2008 berekening 87654321.pdf";
-    {
-        WxPrintOutput* output = MakeOutput(true, "", "Kroostvergoeding 2008 berekening 87654321");
-        ASSERT_NE(nullptr, output);
-        ComposeTwoPages();
-        ASSERT_EQ(1, output->Output());
-        wxPrintPreviewBase* preview = output->GetPreviewFrame()->GetPreview();
-        EXPECT_EQ(1, ThroughPrinterDialog([&] { return preview->Print(true) ? 1 : 0; }));
-        output->Destroy();
-    }
+    PrintFromThePreview("Kroostvergoeding 2008 berekening 87654321");
     Pump(200);
     ASSERT_EQ(0, stat(calculation.c_str(), &info)) << calculation;
     EXPECT_EQ(0600u, info.st_mode & 0777);
@@ -699,15 +703,7 @@ TEST_F(PrintOutputTest, APrintToFileThroughThePrinterDialogNamesItsFile) {
 
     CRecordingMessagePresenter presenter;
     const std::string calculation = documents + "/Kroostvergoeding 2008 berekening 12345678.pdf";
-    {
-        WxPrintOutput* output = MakeOutput(true, "", "Kroostvergoeding 2008 berekening 12345678");
-        ASSERT_NE(nullptr, output);
-        ComposeTwoPages();
-        ASSERT_EQ(1, output->Output());
-        wxPrintPreviewBase* preview = output->GetPreviewFrame()->GetPreview();
-        EXPECT_EQ(1, ThroughPrinterDialog([&] { return preview->Print(true) ? 1 : 0; }));
-        output->Destroy();
-    }
+    PrintFromThePreview("Kroostvergoeding 2008 berekening 12345678");
     Pump(200);
     EXPECT_EQ("%PDF", ReadFile(calculation).substr(0, 4));
     EXPECT_EQ(std::vector<std::string>{"De afdruk is bewaard in het bestand " + m_folder +
