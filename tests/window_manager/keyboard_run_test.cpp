@@ -7,8 +7,10 @@
 // value is what the person typed.
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "gui/wx/controls/control_note.h"
 #include "gui/wx/system/wx_gui_system.h"
@@ -312,6 +316,30 @@ TEST_F(KeyboardRunTest, AHelpSearchWithoutAHitSaysSoAndTheKeysGoOn) {
     k.Press(WXK_ESCAPE);
     EXPECT_FALSE(help->GetFrame() && help->GetFrame()->IsShown()) << "Escape left the help open";
     EXPECT_TRUE(k.HasFocus(question)) << "after the help the focus is on " << k.Focused();
+}
+
+// A key typed the moment the help has gone, before the window manager has
+// given the keyboard back, still reaches the main window: F2 opens the
+// settings.
+TEST_F(KeyboardRunTest, AKeyTypedRightAfterTheHelpClosesReachesTheMainWindow) {
+    KeyboardPerson& k = *m_person;
+    const std::string question = std::string(kRequest) + "eerderAangevraagd.vraag.cAntwoord";
+    ASSERT_TRUE(k.TabTo(question));
+    wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
+    ASSERT_NE(nullptr, help);
+    k.Press(WXK_F1);
+    ASSERT_TRUE(help->GetFrame() && help->GetFrame()->IsShown()) << "F1 showed no help";
+    wxUIActionSimulator keys;
+    keys.Char(WXK_ESCAPE);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (help->GetFrame() && help->GetFrame()->IsShown() && std::chrono::steady_clock::now() < end) wxYield();
+    ASSERT_FALSE(help->GetFrame() && help->GetFrame()->IsShown()) << "Escape left the help open";
+    // The help's going reaches the X server before the key does.
+    const wxDisplayInfo display = wxGetDisplayInfo();
+    ASSERT_TRUE(display.type == wxDisplayX11 && display.dpy);
+    XSync(static_cast<Display*>(display.dpy), False);
+    k.Press(WXK_F2);
+    EXPECT_EQ("SETTINGS", m_session->Screen()) << "the focus is on " << k.Focused();
 }
 
 }  // namespace

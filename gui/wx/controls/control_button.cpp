@@ -4,6 +4,7 @@
 #include <string>
 
 #include <wx/dcmemory.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -87,6 +88,10 @@ void DrawEdge(wxDC& dc, int width, int height, const wxColour& topLeft, const wx
 
 WxControlButton::WxControlButton() : WxControlBase(this, true) {}
 
+WxControlButton::~WxControlButton() {
+    if (m_topLevel) m_topLevel->Unbind(wxEVT_ACTIVATE, &WxControlButton::OnTopLevelActivate, this);
+}
+
 bool WxControlButton::Create(CControlOwner* owner, int kind, const std::string& text) {
     CCreationContext* context = GetGuiSystem()->GetCreationContext();
     auto* parent = dynamic_cast<WxControlBase*>(context->GetParent());
@@ -102,6 +107,8 @@ bool WxControlButton::Create(CControlOwner* owner, int kind, const std::string& 
     Bind(wxEVT_BUTTON, &WxControlButton::OnClicked, this);
     Bind(wxEVT_ENTER_WINDOW, &WxControlButton::OnEnter, this);
     Bind(wxEVT_LEAVE_WINDOW, &WxControlButton::OnLeave, this);
+    m_topLevel = wxGetTopLevelParent(this);
+    if (m_topLevel) m_topLevel->Bind(wxEVT_ACTIVATE, &WxControlButton::OnTopLevelActivate, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &WxControlButton::OnSysColourChanged, this);
     Bind(ControlEvent::LookChanged, &WxControlButton::OnLookChanged, this);
     SetOwner(owner);
@@ -228,9 +235,21 @@ void WxControlButton::Click(bool whileBusy) {
     wxWeakRef<wxWindow> self(this);
     owner->OnClickedFocus();
     if (CGuiSystem* after = GetGuiSystem()) after->SetBusy(nullptr, false);
-    // While a box the click opened held the pointer, the toolkit told no
-    // window that the pointer left or came: the face follows where it is now.
-    if (self && !IsBeingDeleted()) ShowHoverFaces(IsShownOnScreen() && GetScreenRect().Contains(wxGetMousePosition()));
+    // The window manager may give the window back only later, or not at
+    // all when the box came and went within the click.
+    if (self && !IsBeingDeleted()) FollowPointer();
+}
+
+void WxControlButton::FollowPointer() {
+    ShowHoverFaces(IsShownOnScreen() && GetScreenRect().Contains(wxGetMousePosition()));
+}
+
+void WxControlButton::OnTopLevelActivate(wxActivateEvent& event) {
+    // While a box or pop-up held the pointer, the toolkit told no window
+    // that the pointer left or came: once the window is back in use, the
+    // face follows where the pointer is now.
+    if (event.GetActive() && !IsBeingDeleted()) FollowPointer();
+    event.Skip();
 }
 
 void WxControlButton::OnClicked(wxCommandEvent&) {

@@ -7,12 +7,14 @@
 #include <string>
 
 #include <wx/bmpbuttn.h>
+#include <wx/weakref.h>
 
 #include "gui/wx/controls/control_base.h"
 
 class WxControlButton : public wxBitmapButton, public WxControlBase {
 public:
     WxControlButton();
+    ~WxControlButton() override;
 
     // Creates the hidden button of the kind in the creation context's
     // parent at its position, with font, owner and tool tip.
@@ -56,6 +58,9 @@ private:
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnLookChanged(wxCommandEvent& event);
     void ShowHoverFaces(bool hovering);
+    // The hover face where the pointer is, whatever the toolkit last said.
+    void FollowPointer();
+    void OnTopLevelActivate(wxActivateEvent& event);
     // The faces for the pointer's place and the program's focus.
     void ShowFaces();
 
@@ -65,6 +70,8 @@ private:
     wxBitmap m_hoverFace;
     wxBitmap m_hoverFocusFace;
     bool m_hovering = false;
+    // The window whose activation the faces follow.
+    wxWeakRef<wxWindow> m_topLevel;
 
     wxDECLARE_CLASS(WxControlButton);
 };

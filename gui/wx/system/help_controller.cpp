@@ -10,6 +10,7 @@
 #include <wx/treectrl.h>
 
 #include "gui/wx/controls/control_main.h"
+#include "gui/wx/controls/keyboard_handover.h"
 #include "gui/wx/controls/window_place.h"
 #include "gui/wx/look/bitmap_store.h"
 #include "gui/wx/system/wx_gui_system.h"
@@ -120,7 +121,10 @@ wxHtmlHelpFrame* WxHelpController::CreateHelpFrame(wxHtmlHelpData* data) {
             wxEVT_TEXT_ENTER, [frame](wxCommandEvent&) { Search(*frame); }, wxID_HTML_SEARCHTEXT);
     }
     frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& event) {
-        if (WxGuiSystem* system = WxGuiSystem::Get()) system->KeepPopupSize(kSizeKey, frame->GetClientSize());
+        WxGuiSystem* system = WxGuiSystem::Get();
+        if (system) system->KeepPopupSize(kSizeKey, frame->GetClientSize());
+        // The keys go on in the main window at once.
+        if (system && frame->IsActive()) HandKeyboardTo(system->GetMainWindowControl());
         event.Skip();
     });
     return frame;
