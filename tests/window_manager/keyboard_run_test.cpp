@@ -74,6 +74,15 @@ protected:
         ASSERT_EQ(next, m_session->Screen()) << "after " << screen << "; the focus is on " << m_person->Focused();
     }
 
+    // F1 with the focus on the question: the help shows.
+    void OpenHelpFrom(const std::string& question, wxHtmlHelpController*& help) {
+        ASSERT_TRUE(m_person->TabTo(question));
+        help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
+        ASSERT_NE(nullptr, help);
+        m_person->Press(WXK_F1);
+        ASSERT_TRUE(help->GetFrame() && help->GetFrame()->IsShown()) << "F1 showed no help";
+    }
+
     void FillPerson(const std::string& person, const Household::Person& p) {
         m_person->Fill(person + ".sVoorletters", p.initials);
         m_person->Fill(person + ".sAchternaam", p.surname);
@@ -280,11 +289,8 @@ TEST_F(KeyboardRunTest, EscapeClosesTheExplanationAndTheHelpAndKeepsTheProgramRu
 TEST_F(KeyboardRunTest, AHelpSearchWithoutAHitSaysSoAndTheKeysGoOn) {
     KeyboardPerson& k = *m_person;
     const std::string question = std::string(kRequest) + "eerderAangevraagd.vraag.cAntwoord";
-    ASSERT_TRUE(k.TabTo(question));
-    wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
-    ASSERT_NE(nullptr, help);
-    k.Press(WXK_F1);
-    ASSERT_TRUE(help->GetFrame() && help->GetFrame()->IsShown()) << "F1 showed no help";
+    wxHtmlHelpController* help = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenHelpFrom(question, help));
     wxHtmlHelpWindow* window = help->GetHelpWindow();
     ASSERT_NE(nullptr, window);
     // The search page open, its word entry focused, as a click on the tab
@@ -324,11 +330,8 @@ TEST_F(KeyboardRunTest, AHelpSearchWithoutAHitSaysSoAndTheKeysGoOn) {
 TEST_F(KeyboardRunTest, AKeyTypedRightAfterTheHelpClosesReachesTheMainWindow) {
     KeyboardPerson& k = *m_person;
     const std::string question = std::string(kRequest) + "eerderAangevraagd.vraag.cAntwoord";
-    ASSERT_TRUE(k.TabTo(question));
-    wxHtmlHelpController* help = WxGuiSystem::Get() ? WxGuiSystem::Get()->GetHelpController() : nullptr;
-    ASSERT_NE(nullptr, help);
-    k.Press(WXK_F1);
-    ASSERT_TRUE(help->GetFrame() && help->GetFrame()->IsShown()) << "F1 showed no help";
+    wxHtmlHelpController* help = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenHelpFrom(question, help));
     wxUIActionSimulator keys;
     keys.Char(WXK_ESCAPE);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
