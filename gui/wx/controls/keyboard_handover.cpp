@@ -1,7 +1,5 @@
 #include "gui/wx/controls/keyboard_handover.h"
 
-#include <dlfcn.h>
-
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -11,10 +9,6 @@ void HandKeyboardTo(wxTopLevelWindow* window) {
     if (!window || !window->IsShown() || !window->GetHandle()) return;
     GdkWindow* native = gtk_widget_get_window(window->GetHandle());
     if (!native || !GDK_IS_X11_WINDOW(native) || !gdk_window_is_viewable(native)) return;
-    // Xlib comes in through GDK; the program does not link it itself.
-    using SetInputFocus = int (*)(Display*, Window, int, Time);
-    static const auto setInputFocus = reinterpret_cast<SetInputFocus>(dlsym(RTLD_DEFAULT, "XSetInputFocus"));
-    if (!setInputFocus) return;
     GdkDisplay* display = gdk_window_get_display(native);
     // A window the window manager unmapped meanwhile refuses the focus:
     // nothing lost then, the window manager hands the keyboard over.
@@ -23,6 +17,6 @@ void HandKeyboardTo(wxTopLevelWindow* window) {
     // one without a time (CurrentTime) for stealing.
     const guint32 time = gdk_x11_display_get_user_time(display);
     gdk_x11_display_error_trap_push(display);
-    setInputFocus(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(native), RevertToParent, time);
+    XSetInputFocus(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(native), RevertToParent, time);
     gdk_x11_display_error_trap_pop_ignored(display);
 }
